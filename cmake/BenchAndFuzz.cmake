@@ -1,0 +1,27 @@
+# Helpers for benchmark programs (built by `make bench` into bench-bin/, never run as tests)
+# and fuzz targets (built by the fuzz preset, `make fuzz`, into fuzz-bin/).
+find_package(benchmark REQUIRED)
+add_custom_target(benchmarks)
+add_custom_target(fuzzers)
+
+# lessonar_add_benchmark(<name> SOURCES <files...> LIBS <libs...>)
+function(lessonar_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
+    add_dependencies(benchmarks ${name})
+endfunction()
+
+# lessonar_add_fuzzer(<name> SOURCES <files...> LIBS <libs...>): only in the fuzz build.
+function(lessonar_add_fuzzer name)
+    if(NOT LESSONAR_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-bin)
+    add_dependencies(fuzzers ${name})
+endfunction()
