@@ -45,7 +45,7 @@ inline constexpr std::string_view settingPrintTo = "LESSONAR_PRINT_TO";
 // A snapshot of the settings (and of HOME and XDG_DATA_HOME, which give the defaults). Tests
 // build one from a map; the programs read the environment once at start.
 class Settings {
-public:
+  public:
     Settings() = default;
     explicit Settings(const std::map<std::string, std::string>& values)
         : values_(values.begin(), values.end()) {}
@@ -54,7 +54,7 @@ public:
     // The value of `name`; nullopt when it is not set or set to the empty text.
     std::optional<std::string> value(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
@@ -108,7 +108,7 @@ struct WindowSpec {
 
 // What a program that takes part in the table hears about its windows.
 class WindowOwner {
-public:
+  public:
     virtual ~WindowOwner() = default;
     // Keystrokes for `target`, one of this program's windows, in the order typed.
     virtual void receiveKeys(Handle target, std::span<const forms::KeyStroke> keys) = 0;
@@ -117,7 +117,7 @@ public:
 };
 
 class WindowTable {
-public:
+  public:
     virtual ~WindowTable() = default;
 
     // Programs. `owner` may be null (a program that ignores keys); it must outlive its
@@ -144,7 +144,7 @@ public:
     virtual std::vector<Handle> topLevelWindows() const = 0;
     virtual Handle getWindow(Handle window, WindowRelation relation) const = 0;
     virtual Handle getParent(Handle window) const = 0;
-    virtual std::string getClassName(Handle window) const = 0;  // empty for no window
+    virtual std::string getClassName(Handle window) const = 0;   // empty for no window
     virtual std::string getWindowText(Handle window) const = 0;  // empty for no window
     int getWindowTextLength(Handle window) const;
     virtual ProcessId windowProcess(Handle window) const = 0;  // 0 for no window
@@ -177,7 +177,7 @@ public:
 // The table of one process: every program that takes part lives in this process (tests, and
 // the tutorial beside the stand-in editor model).
 class InProcessWindowTable final : public WindowTable {
-public:
+  public:
     InProcessWindowTable();
     ~InProcessWindowTable() override;
 
@@ -209,7 +209,7 @@ public:
     bool sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) override;
     void deliverPendingKeys() override;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };
@@ -249,7 +249,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // Drive letters to host folders: drive C is the host root unless LESSONAR_DRIVE_C names
 // another folder; every other drive exists only when LESSONAR_DRIVE_<letter> names a folder.
 class DriveTable {
-public:
+  public:
     DriveTable();  // drive C only, the host root
     explicit DriveTable(const Settings& settings);
     explicit DriveTable(std::map<char, std::string> hostFolders);
@@ -263,7 +263,7 @@ public:
     // prefix of it (whole names only); nullopt when no drive holds it.
     std::optional<std::string> toDos(std::string_view hostPath) const;
 
-private:
+  private:
     std::map<char, std::string> folders_;
 };
 
@@ -294,7 +294,7 @@ struct FileInfo {
 // folder, as in DOS. A held file can be read and copied but not replaced, renamed or deleted; a
 // read-only one cannot be written, replaced or deleted either.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     char currentDrive() const;
@@ -340,11 +340,11 @@ public:
     virtual std::optional<std::string> dosPath(std::string_view hostPath) const = 0;
     virtual bool hasDrive(char drive) const = 0;
 
-protected:
+  protected:
     // The current drive starts as C unless a subclass sets another.
     void setCurrent(char drive, std::string folder);
 
-private:
+  private:
     char drive_ = 'C';
     std::map<char, std::string> folders_;
 };
@@ -354,7 +354,7 @@ private:
 // no write permission bit; such a file is refused for writing and deletion here also when the
 // host would allow it (root).
 class HostFileSystem final : public FileSystem {
-public:
+  public:
     explicit HostFileSystem(DriveTable drives = DriveTable());
 
     std::optional<FileInfo> lookUp(std::string_view path) const override;
@@ -372,7 +372,7 @@ public:
     std::optional<std::string> dosPath(std::string_view hostPath) const override;
     bool hasDrive(char drive) const override;
 
-private:
+  private:
     DriveTable drives_;
     std::map<std::string, int> held_;  // host paths
 };
@@ -380,17 +380,17 @@ private:
 // Files in memory, for tests that run as root: drive C exists with an empty root; other drives
 // are added; files and folders can be made read-only, held or failing.
 class TestFileSystem final : public FileSystem {
-public:
+  public:
     // `drives` gives hostPath and dosPath their mapping; it does not add drives.
     explicit TestFileSystem(DriveTable drives = DriveTable());
     ~TestFileSystem() override;
 
     // Setting up.
     void addDrive(char drive);
-    void removeDrive(char drive);  // the drive and all on it are gone (DriveNotReady)
+    void removeDrive(char drive);           // the drive and all on it are gone (DriveNotReady)
     void addFolder(std::string_view path);  // with the folders above it
     void addFile(std::string_view path, std::string_view content = {});  // folders made too
-    void setReadOnly(std::string_view path, bool readOnly);  // a file or a folder
+    void setReadOnly(std::string_view path, bool readOnly);              // a file or a folder
     // Every write to `path` (a file, or a folder and all below it) fails with WriteFault.
     void setFailingWrites(std::string_view path, bool failing);
     bool isHeld(std::string_view path) const;
@@ -412,7 +412,7 @@ public:
     std::optional<std::string> dosPath(std::string_view hostPath) const override;
     bool hasDrive(char drive) const override;
 
-private:
+  private:
     struct State;
     DriveTable drives_;
     std::unique_ptr<State> state_;
@@ -454,7 +454,7 @@ struct StartedProgram {
 };
 
 class ProgramStarter {
-public:
+  public:
     virtual ~ProgramStarter() = default;
     // WinExec: starts the program file of `request` (looked up without regard to case) in the
     // current folder, without a shell, and returns at once with a WinExec result.
@@ -465,11 +465,11 @@ public:
 // The started program inherits the environment, plus LESSONAR_SHOW_COMMAND with the show
 // command's number; it is reaped when it ends.
 class HostProgramStarter final : public ProgramStarter {
-public:
+  public:
     explicit HostProgramStarter(FileSystem& files) : files_(files) {}
     int winExec(const StartRequest& request) override;
 
-private:
+  private:
     FileSystem& files_;
 };
 
@@ -477,7 +477,7 @@ private:
 // there); then `onStart` decides the result (33 when there is none), so a test can bring up
 // the stand-in editor model as the started program.
 class TestProgramStarter final : public ProgramStarter {
-public:
+  public:
     using OnStart = std::function<int(const StartedProgram&)>;
     explicit TestProgramStarter(FileSystem& files, OnStart onStart = {})
         : files_(files), onStart_(std::move(onStart)) {}
@@ -486,7 +486,7 @@ public:
     // Every start that found its program file, in order.
     const std::vector<StartedProgram>& started() const { return started_; }
 
-private:
+  private:
     FileSystem& files_;
     OnStart onStart_;
     std::vector<StartedProgram> started_;
@@ -519,7 +519,7 @@ struct DeviceContext {
 
 // GetWindowDC, SetMapMode, GetTextMetricsA and ReleaseDC on the system font of a display.
 class Display {
-public:
+  public:
     Display(const WindowTable& windows, int logicalDpi) : windows_(windows), dpi_(logicalDpi) {}
 
     int logicalDpi() const { return dpi_; }
@@ -531,7 +531,7 @@ public:
     TextMetrics getTextMetrics(const DeviceContext& context) const;
     bool releaseDC(DeviceContext& context) const;
 
-private:
+  private:
     const WindowTable& windows_;
     int dpi_;
 };
@@ -572,7 +572,7 @@ inline constexpr std::string_view helpFormName = "WinHelp_Window";
 // WinHelpA in place of the Windows help engine. Its help window is a form of the program's
 // forms (titled by the file, showing one topic), so it is one of the program's windows.
 class HelpEngine {
-public:
+  public:
     HelpEngine(forms::App& app, FileSystem& files);
     ~HelpEngine();
 
@@ -581,8 +581,7 @@ public:
     // Quit: `window` no longer needs help; the help window closes when no window of the
     // program that asked for it needs it any more (window 0: for the whole program at once).
     // False when nothing was shown or closed.
-    bool winHelp(Handle window, std::string_view helpFile, HelpCommand command,
-                 std::uint32_t data);
+    bool winHelp(Handle window, std::string_view helpFile, HelpCommand command, std::uint32_t data);
 
     bool isOpen() const;
     std::string openFile() const;  // absolute DOS path of the file shown; empty when closed
@@ -590,7 +589,7 @@ public:
     int context() const;  // the context shown; 0 when closed
     const HelpTopic* shownTopic() const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };
@@ -602,7 +601,7 @@ private:
 // caption, visible, minimised and topmost as the form is; keys sent to one of them reach the
 // form as key events, and fronting one from the table activates the form.
 class FormWindows {
-public:
+  public:
     FormWindows(forms::App& app, WindowTable& windows, std::string_view programName = "LESSONAR");
     ~FormWindows();
 
@@ -614,7 +613,7 @@ public:
     // Brings the table up to date with the forms (the forms layer calls it after each change).
     void sync();
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };
@@ -650,7 +649,7 @@ enum class EditorPane {
 //   C in a dialog         the dialog's Cancel
 //   F1                    the online help
 class StandInEditor final : public WindowOwner {
-public:
+  public:
     StandInEditor(WindowTable& windows, FileSystem& files, std::string_view workingFolder);
     ~StandInEditor() override;  // the editor ends: its windows go, its designs are released
 
@@ -659,7 +658,7 @@ public:
     Handle documentArea() const;  // the main window's first child
     Handle documentWindow(std::string_view title) const;
     Handle onlineHelpWindow() const;  // 0 when closed
-    Handle dialogWindow() const;  // the open dialog's pop-up; 0 when none
+    Handle dialogWindow() const;      // the open dialog's pop-up; 0 when none
 
     // Open designs, the active (top) one first, as absolute DOS paths.
     std::vector<std::string> openDesigns() const;
@@ -683,7 +682,7 @@ public:
 
     void receiveKeys(Handle target, std::span<const forms::KeyStroke> keys) override;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };
@@ -694,7 +693,7 @@ enum class TextViewer { Notepad, WordPad, Write };
 // A text viewer's main window (classes "Notepad", "WordPadClass", "MSWRITE_MENU") with a
 // title; it records the keys it receives. The window goes when the viewer does.
 class StandInViewer final : public WindowOwner {
-public:
+  public:
     StandInViewer(WindowTable& windows, TextViewer viewer, std::string_view title);
     ~StandInViewer() override;
 
@@ -702,7 +701,7 @@ public:
     std::string receivedKeys() const;
     void receiveKeys(Handle target, std::span<const forms::KeyStroke> keys) override;
 
-private:
+  private:
     WindowTable& windows_;
     ProcessId process_ = 0;
     Handle window_ = 0;
