@@ -136,6 +136,11 @@ const PadsCase kCases[] = {
      .lines = "*SIGNAL* GND\nU1.1\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const PadsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetfaCases : public ::testing::TestWithParam<PadsCase> {};
 
 TEST_P(NetfaCases, WritesAndWarnsAsExpected) {

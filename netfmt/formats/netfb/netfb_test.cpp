@@ -107,6 +107,11 @@ const EntryCase kCases[] = {
      .lines = "|   X (-)  | U1\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetfbCases : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(NetfbCases, WritesAndWarnsAsExpected) {

@@ -245,6 +245,7 @@ void WriteInterfaceSide(Formatter& formatter, State& s, std::string_view opening
     formatter.WriteString(kFirstOutputChannel, opening);
     int count = 0;
     bool firstEntry = true;
+    bool wroteEntry = false;
     for (int more = formatter.IterateFirst(s.signals); more;
          more = formatter.IterateNext(s.signals)) {
         if (!IsPort(formatter) || !takes(formatter.SymbolNumber(symbols::kNetDirection)))
@@ -262,8 +263,8 @@ void WriteInterfaceSide(Formatter& formatter, State& s, std::string_view opening
         formatter.WriteSymbol(kFirstOutputChannel, s.newNetName);
         count += formatter.SymbolLength(s.newNetName) + 1;
         firstEntry = false;
+        wroteEntry = true;
     }
-    const bool wroteEntry = !firstEntry || count > 0;
     if (!list.used) {
         formatter.WriteNewLine(kFirstOutputChannel);
         return;

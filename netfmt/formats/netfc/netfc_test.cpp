@@ -157,6 +157,11 @@ const PldCase kCases[] = {
      .lines = "|   PLD (A,PWR,C,X00004,-,)  | U1\n|  }\n\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const PldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetfcCases : public ::testing::TestWithParam<PldCase> {};
 
 TEST_P(NetfcCases, WritesAndReportsAsExpected) {

@@ -177,6 +177,11 @@ const ModelCase kCases[] = {
      .output = "NOR(PA);\n%\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const ModelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetfdCases : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(NetfdCases, WritesAndReportsAsExpected) {

@@ -101,6 +101,11 @@ const NetworkCase kCases[] = {
      .lines = "NETWORK:\nNORF(A)\nXOR2(A)\n\nEQUATIONS:\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const NetworkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetfeCases : public ::testing::TestWithParam<NetworkCase> {};
 
 TEST_P(NetfeCases, WritesAndWarnsAsExpected) {

@@ -107,6 +107,11 @@ const BoardCase kCases[] = {
      .lines = "  ( 1 PORT )\n  ( 2 PWR )\n  ( 3 X00003 )\n  ( 4 ?1 )\n  ( 5  )\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const BoardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetffCases : public ::testing::TestWithParam<BoardCase> {};
 
 TEST_P(NetffCases, WritesAndWarnsAsExpected) {

@@ -81,6 +81,11 @@ const InstanceCase kCases[] = {
      .lines = "{I 10K.PRT R1\n{CN\n    1 A\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const InstanceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetfgCases : public ::testing::TestWithParam<InstanceCase> {};
 
 TEST_P(NetfgCases, WritesAndWarnsAsExpected) {

@@ -126,6 +126,11 @@ const RecordCase kCases[] = {
      .lines = ".ADD_TER  U1 1 \"\"\n.ATT_TRE  \"WIDTH\" \"10\"\n\n"},
 };
 
+// Cases show by name in test listings.
+void PrintTo(const RecordCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NetfhCases : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(NetfhCases, WritesAndWarnsAsExpected) {

@@ -123,6 +123,10 @@ const StagedGolden kGoldens[] = {
     {"netfg", "instances", "I", "instances", 0},  {"netfh", "example", "", "example", 0},
 };
 
+void PrintTo(const StagedGolden& golden, std::ostream* out) {
+    *out << golden.format;
+}
+
 class StagedGoldens : public ::testing::TestWithParam<StagedGolden> {};
 
 TEST_P(StagedGoldens, HostWritesTheGoldenFile) {
