@@ -18,6 +18,9 @@ protected:
         Run([this] {
             CopyExerciseFiles(t);
             t.app.show(window::Exercises);
+            // The window model hands the foreground to the topmost window when the editor's
+            // open dialog closes, where the desktop hands it back to the dialog's owner.
+            t.app.form(window::Exercises).setTopmost(false);
         });
         running.clearReceivedKeys();
     }

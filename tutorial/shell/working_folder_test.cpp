@@ -25,9 +25,9 @@ void OwnFolderLocked(ShellTest& test) {
 
 struct FolderCase {
     std::string_view name;
-    std::string_view commandLine;
+    std::string_view commandLine = {};
     void (*arrange)(ShellTest&) = Nothing;
-    std::string_view workDir;
+    std::string_view workDir = {};
     std::optional<std::string_view> reported = std::nullopt;  // the folder the message names
 };
 
