@@ -12,7 +12,7 @@ std::vector<forms::KeyStroke> Keys(std::string_view braceText) {
 }
 
 class EditorWindowsTest : public ShellTest {
-protected:
+  protected:
     EditorWindowsTest() : running(StartEditorByHand()), t(MakeStartedTutorial()) {
         t.app.show(window::Exercises);
         running.clearReceivedKeys();
