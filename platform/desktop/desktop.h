@@ -97,8 +97,8 @@ enum class KeyWait { NoWait, Wait };
 // A new window. A window with a parent is a child window and lies within it; a top-level window
 // may have an owner (a pop-up such as a dialog, kept above its owner).
 struct WindowSpec {
-    std::string className;
-    std::string title;
+    std::string className = {};
+    std::string title = {};
     Handle parent = 0;
     Handle owner = 0;
     bool visible = true;
@@ -283,7 +283,7 @@ enum class FileError {
 };
 
 struct FileInfo {
-    std::string name;  // as stored, in its own case
+    std::string name = {};  // as stored, in its own case
     bool folder = false;
     bool readOnly = false;
     std::uint64_t length = 0;
@@ -439,17 +439,17 @@ inline constexpr int startedFirst = 32;
 inline constexpr std::string_view showCommandVariable = "LESSONAR_SHOW_COMMAND";
 
 struct StartRequest {
-    std::string program;                 // DOS path, absolute or relative to the current folder
-    std::vector<std::string> arguments;  // passed one by one, as they stand
+    std::string program = {};  // DOS path, absolute or relative to the current folder
+    std::vector<std::string> arguments = {};  // passed one by one, as they stand
     ShowCommand show = ShowCommand::ShowNoActivate;
 };
 
 // A start as it was made: what the started program receives.
 struct StartedProgram {
-    std::string program;                 // absolute DOS path of the program file as found
-    std::string hostProgram;             // its host path (empty without a host)
-    std::vector<std::string> arguments;  // after the program name
-    std::string workingFolder;           // the current folder at the start (DOS path)
+    std::string program = {};                 // absolute DOS path of the program file as found
+    std::string hostProgram = {};             // its host path (empty without a host)
+    std::vector<std::string> arguments = {};  // after the program name
+    std::string workingFolder = {};           // the current folder at the start (DOS path)
     ShowCommand show = ShowCommand::ShowNoActivate;
 };
 
@@ -548,13 +548,13 @@ class Display {
 
 struct HelpTopic {
     int context = 0;
-    std::string heading;
-    std::string text;  // lines joined with "\n", without the trailing empty lines
+    std::string heading = {};
+    std::string text = {};  // lines joined with "\n", without the trailing empty lines
 };
 
 struct HelpFile {
-    std::string title;
-    std::vector<HelpTopic> topics;
+    std::string title = {};
+    std::vector<HelpTopic> topics = {};
 
     // The topic of `context`; nullptr when the file has none.
     const HelpTopic* topic(int context) const;
@@ -578,8 +578,8 @@ class HelpEngine {
 
     // Context: opens `helpFile` (a DOS path) at topic `data` on behalf of `window`, reusing
     // the help window; a missing or unreadable file is reported in a message box that names it.
-    // Quit: `window` no longer needs help; the help window closes when no window of the
-    // program that asked for it needs it any more (window 0: for the whole program at once).
+    // Quit: closes the help window. The engine serves one program, so a quit from any of its
+    // windows (or with window 0) closes the help of the program as a whole.
     // False when nothing was shown or closed.
     bool winHelp(Handle window, std::string_view helpFile, HelpCommand command, std::uint32_t data);
 

@@ -36,3 +36,38 @@ TEST(DisplayMetrics, SystemFontHeightIsSixteenPerNinetySixDpi) {
 
 }  // namespace
 }  // namespace desktop
+
+namespace desktop {
+namespace {
+
+// The large-font test: the desktop's context, text mapping, the font's height, release.
+int characterHeight(const Display& display, const WindowTable& windows) {
+    auto context = display.getWindowDC(windows.getDesktopWindow());
+    if (!context) {
+        return 0;
+    }
+    MapMode old = display.setMapMode(*context, MapMode::Text);
+    int height = display.getTextMetrics(*context).height;
+    display.setMapMode(*context, old);
+    EXPECT_TRUE(display.releaseDC(*context));
+    return height;
+}
+
+TEST(DisplayMetrics, DeviceContextOfTheDesktop) {
+    InProcessWindowTable windows;
+    EXPECT_EQ(characterHeight(Display(windows, 96), windows), 16);
+    EXPECT_EQ(characterHeight(Display(windows, 120), windows), 20);
+
+    Display display(windows, 96);
+    EXPECT_FALSE(display.getWindowDC(0x999));
+    auto context = display.getWindowDC(windows.getDesktopWindow());
+    ASSERT_TRUE(context);
+    EXPECT_EQ(display.setMapMode(*context, MapMode::Twips), MapMode::Text);
+    EXPECT_EQ(display.getTextMetrics(*context).height, 240);  // 16 pixels at 15 twips each
+    display.releaseDC(*context);
+    EXPECT_EQ(display.getTextMetrics(*context).height, 0);
+    EXPECT_FALSE(display.releaseDC(*context));
+}
+
+}  // namespace
+}  // namespace desktop

@@ -362,6 +362,9 @@ void App::armClock() {
 }
 
 void App::runDueTimers() {
+    // Each timer ticks at most once per call, so a tick that lets time pass cannot starve the
+    // rest of the program; the clock's alarm brings the next round.
+    std::vector<std::uint32_t> ticked;
     for (;;) {
         if (ended_) {
             return;
@@ -372,6 +375,7 @@ void App::runDueTimers() {
             for (const auto& control : form->controls()) {
                 if (control->kind() == ControlKind::Timer && control->enabled() &&
                     control->interval() > 0 && !control->ticking_ && control->nextTick_ <= now &&
+                    std::find(ticked.begin(), ticked.end(), control->id()) == ticked.end() &&
                     (!due || control->nextTick_ < due->nextTick_)) {
                     due = control.get();
                 }
@@ -382,6 +386,7 @@ void App::runDueTimers() {
         }
         due->nextTick_ = now + due->interval();
         EventScope scope(*this);  // keeps the timer's form alive until the tick is over
+        ticked.push_back(due->id());
         due->ticking_ = true;
         struct TickDone {
             Control& timer;

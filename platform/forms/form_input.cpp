@@ -231,12 +231,13 @@ void Form::tab(bool backwards) {
 // ---- Keys ---------------------------------------------------------------------------------
 
 bool Form::accessKeyDown(int keyCode) {
-    const auto letter = static_cast<unsigned char>(keyCode);
-    if (keyCode > 0xFF || !std::isalnum(letter)) {
+    // Letters and digits only: other key codes (F1 is 112, 'p') are no access keys.
+    if (!(keyCode >= 'A' && keyCode <= 'Z') && !(keyCode >= '0' && keyCode <= '9')) {
         return false;
     }
+    const char letter = static_cast<char>(keyCode);
     for (const auto& control : controls_) {
-        if (isButtonKind(control->kind()) && control->accessKey() == std::toupper(letter) &&
+        if (isButtonKind(control->kind()) && control->accessKey() == letter &&
             control->shownOnForm() && control->enabledOnForm()) {
             moveFocus(control.get());
             if (loaded_) {
