@@ -5,11 +5,8 @@
 namespace tutorial {
 namespace {
 
+using testing_support::Keys;
 using testing_support::ShellTest;
-
-std::vector<forms::KeyStroke> Keys(std::string_view braceText) {
-    return forms::parseKeys(braceText).strokes;
-}
 
 class EditorWindowsTest : public ShellTest {
   protected:
