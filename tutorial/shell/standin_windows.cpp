@@ -130,6 +130,13 @@ constexpr FormDesign ContentsMenuDesign = [] {
 
 void BindMenu(Tutorial& t, forms::Form& form, int title) {
     form.events.load = [&t, &form, title] { form.setCaption(Text(t, title)); };
+    // A menu that becomes active ends the exercises and puts fresh copies in place.
+    form.events.activate = [&t] {
+        t.app.unload(window::Exercises);
+        t.ScrnNo = 0;
+        t.ExerDone = 0;
+        CopyExerciseFiles(t);
+    };
     form["Quit"].events.click = [&t] { QuitTutorial(t); };
     BindCloseRequest(t, form);
 }
