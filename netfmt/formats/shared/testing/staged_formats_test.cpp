@@ -114,13 +114,20 @@ struct StagedGolden {
     const char* switches;
     const char* expected;
     int result;
+    // The design path the host is given; the netlist is this path + ".KNL" in the run's folder.
+    const char* design = "DESIGN";
 };
 
 const StagedGolden kGoldens[] = {
-    {"netfa", "example", "", "example", 0},       {"netfb", "example", "", "example", 0},
-    {"netfc", "ports", "W", "ports_complete", 0}, {"netfd", "models", "N", "models_no_comments", 0},
-    {"netfe", "network", "", "network", 1},       {"netff", "board", "", "board", 0},
-    {"netfg", "instances", "I", "instances", 0},  {"netfh", "example", "", "example", 0},
+    {"netfa", "example", "", "example", 0},
+    {"netfb", "example", "", "example", 0},
+    {"netfc", "ports", "W", "ports_complete", 0},
+    {"netfd", "models", "N", "models_no_comments", 0},
+    {"netfe", "network", "", "network", 1},
+    {"netff", "board", "", "board", 0},
+    {"netfg", "instances", "I", "instances", 0},
+    // The editor's DOS path: the job record names the file without drive and folders.
+    {"netfh", "example", "", "example", 0, "C:\\WORK\\AMP.DSN"},
 };
 
 void PrintTo(const StagedGolden& golden, std::ostream* out) {
@@ -133,11 +140,12 @@ TEST_P(StagedGoldens, HostWritesTheGoldenFile) {
     const StagedGolden& golden = GetParam();
     const fs::path testdata = kFormats / golden.format / "testdata";
     TemporaryFolder folder;
-    fs::copy_file(testdata / (std::string(golden.fixture) + ".knl"), folder.path() / "DESIGN.KNL");
+    fs::copy_file(testdata / (std::string(golden.fixture) + ".knl"),
+                  folder.path() / (std::string(golden.design) + ".KNL"));
     std::vector<std::string> arguments;
     if (*golden.switches != '\0')
         arguments = {"--switches", golden.switches};
-    arguments.insert(arguments.end(), {golden.format, "DESIGN", "OUT.NET"});
+    arguments.insert(arguments.end(), {golden.format, golden.design, "OUT.NET"});
 
     const HostRun run = RunHost(arguments, folder.path());
     EXPECT_EQ(run.exitCode, golden.result) << run.out;
