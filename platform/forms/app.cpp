@@ -161,7 +161,14 @@ void App::setActive(Form* form) {
     if (!form || activeForm_ != form || !form->isLoaded()) {
         return;
     }
-    fire(form->events.activate);
+    form->activating_ = true;
+    try {
+        fire(form->events.activate);
+    } catch (...) {
+        form->activating_ = false;
+        throw;
+    }
+    form->activating_ = false;
     if (activeForm_ != form || !form->isLoaded()) {
         return;
     }

@@ -263,6 +263,11 @@ void Form::setWindowState(WindowState state) {
     }
 }
 
+void Form::showMinimised() {
+    setWindowState(WindowState::Minimised);
+    show();
+}
+
 void Form::setBackColour(Colour value) {
     backColour_ = value;
     changed();

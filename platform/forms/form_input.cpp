@@ -170,7 +170,7 @@ void Form::moveFocus(Control* to) {
     Control* from = activeControl_;
     activeControl_ = to;
     changed();
-    if (app_->activeForm() != this) {
+    if (app_->activeForm() != this || activating_) {
         return;  // the form's activation tells the control
     }
     if (from) {

@@ -419,6 +419,8 @@ class Form {
     WindowState windowState() const { return windowState_; }
     // Leaving the minimised state runs Resize.
     void setWindowState(WindowState state);
+    // Minimised and shown.
+    void showMinimised();
 
     Colour backColour() const { return backColour_; }
     Colour foreColour() const { return foreColour_; }
@@ -540,6 +542,7 @@ class Form {
     MousePointer mousePointer_;
     bool topmost_ = false;
     bool visible_ = false;
+    bool activating_ = false;  // Activate runs: focus moves are told once it is over
     bool shownOnce_ = false;
     Control* activeControl_ = nullptr;
     Control* mouseCapture_ = nullptr;

@@ -306,6 +306,34 @@ TEST_F(InputTest, AMessageHookHearsTheWatchedMessagesOfItsTarget) {
     EXPECT_EQ(steps["MessageProc1"].hookTarget(), &steps["TextBox"]);
 }
 
+TEST_F(InputTest, AFocusGivenInActivateIsToldOnceTheActivationIsOver) {
+    Form& menu = app.form("Sel_menu");
+    menu.events.activate = [&] {
+        log.push_back("activate");
+        menu["UseTOCMenu"].setFocus();
+    };
+    for (const char* name : {"Lsn_1", "UseTOCMenu"}) {
+        const std::string label = name;
+        menu[name].events.gotFocus = [this, label] { log.push_back(label + " got"); };
+        menu[name].events.lostFocus = [this, label] { log.push_back(label + " lost"); };
+    }
+    menu.show();
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "UseTOCMenu got"}));
+    log.clear();
+    app.activate(*lesson);
+    app.activate(menu);  // the focus comes back to where it was
+    EXPECT_EQ(log, (std::vector<std::string>{"UseTOCMenu lost", "activate", "UseTOCMenu got"}));
+}
+
+TEST_F(InputTest, SelectingAnOptionRunsItsClickEvenWhenItIsSelectedAlready) {
+    Form& menu = app.form("Sel_menu");
+    int clicks = 0;
+    menu["UseMainMenu"].events.click = [&] { ++clicks; };
+    menu["UseMainMenu"].setValue(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(menu["UseMainMenu"].value(), 1);
+}
+
 TEST_F(InputTest, InvalidKeystrokesAreRefusedWithTheirFault) {
     EXPECT_THROW(lesson->pressKeys("{NOPE}"), std::invalid_argument);
 }
