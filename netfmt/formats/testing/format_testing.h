@@ -1,0 +1,95 @@
+// Test support for formatter modules: a run of a real module through its IformDLL72 export, and
+// a builder of small intermediate netlists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace netfmt::testing {
+
+// What one call of a module gave: its result, every text its callback received (one entry per
+// call) and the bytes of its output files.
+struct FormatRun {
+    int result = -1;
+    std::vector<std::string> messages;
+    std::string output;
+    std::string secondOutput;
+    bool temporaryFileLeft = false;  // IFORM.TMP still in the folder after the call
+};
+
+struct RunOptions {
+    std::string switches;
+    // The second output name, in the run's folder; empty: an empty name is passed.
+    std::string secondOutputName = "SECOND.NET";
+};
+
+// Loads the module at `modulePath`, writes `netlist` as DESIGN.KNL in a fresh temporary folder,
+// makes that folder current (IFORM.TMP lives there) and calls IformDLL72 once.
+FormatRun RunModule(const std::string& modulePath, const std::string& netlist,
+                    const RunOptions& options = {});
+
+// The two exported texts of a module.
+struct ModuleTexts {
+    std::string switchDeclaration;
+    std::string versionText;
+};
+ModuleTexts ReadModuleTexts(const std::string& modulePath);
+
+// The message texts that every run sends around the format's own: the count line.
+std::string CountLine(int parts, int components, int nets, int pins);
+
+// Turns line feeds into the CR LF that output files hold.
+std::string Crlf(const std::string& text);
+
+// Reads a test fixture from the folder named by LESSONAR_TESTDATA.
+std::string ReadTestData(const std::string& name);
+
+// A design in table form. Each part has a component of its own unless `component` names a
+// shared one; the library image of a component lists the pins its parts use on nets, plus the
+// pins given in `pins`.
+struct PinSpec {
+    std::string component = {};
+    std::string pin = {};
+    std::string pinName = {};
+    std::string pinType = {};  // the pintype value as written in the netlist; empty: none
+};
+struct PartSpec {
+    std::string reference = {};
+    std::string value = {};
+    std::string footprint = {};
+    std::string component = {};  // empty: "C_" + reference
+};
+struct NetSpec {
+    std::string name = {};
+    std::string type = {};                // the nettype value; empty: none (the reader's "L")
+    std::vector<std::string> nodes = {};  // reference "-" pin
+};
+struct DesignSpec {
+    std::vector<std::pair<std::string, std::string>> description = {};  // keyword, value
+    std::vector<PartSpec> parts = {};
+    std::vector<NetSpec> nets = {};
+    std::vector<PinSpec> pins = {};
+};
+
+// The intermediate netlist of a design: values through partvaluecombine "{VALUE}", footprints
+// through pcbfootprintcombine "{FOOTPRINT}" (a part with an empty footprint has none).
+std::string BuildNetlist(const DesignSpec& design);
+
+// The count line that a run of `design` sends before the format's hooks run.
+std::string CountLine(const DesignSpec& design);
+
+// The messages of a run of a format that starts with `first` and ends with "Done": `first`, the
+// count line, the format's own messages, "Done".
+std::vector<std::string> RunMessages(const std::string& first, const DesignSpec& design,
+                                     const std::vector<std::string>& own);
+
+// Whether `output` holds `lines` (line feeds standing for CR LF) as a run of whole lines: the run
+// starts at the start of a line, and ends at a line end, or at the end of the file when `lines`
+// does not end with a line feed.
+bool HasLines(const std::string& output, const std::string& lines);
+
+// The part of `output` from the line `line` (without its line end) on; empty when no line holds
+// exactly that text.
+std::string OutputFrom(const std::string& output, const std::string& line);
+
+}  // namespace netfmt::testing

@@ -1,0 +1,192 @@
+#pragma once
+// The state of one call of the entry: design tables, symbols, channels and walks. Internal to
+// the framework; formats reach it only through Formatter's operations.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "netfmt_framework.h"
+#include "text_pool.h"
+
+namespace netfmt {
+
+struct PropertyEntry {
+    PropertyEntry* next = nullptr;
+    const char* name = kEmptyText;
+    const char* value = kEmptyText;
+};
+
+// A property list with its tail, so that appending stays cheap.
+struct PropertyList {
+    PropertyEntry* first = nullptr;
+    PropertyEntry* last = nullptr;
+};
+
+struct ComponentPin {
+    ComponentPin* next = nullptr;  // pin order
+    const char* pinText = kEmptyText;
+    int componentIndex = 0;
+    int pinNumber = -1;  // value of an all-digit pin text, else -1
+    int pinType = 0;
+    const char* pinName = kEmptyText;
+    const char* logicalPinName = kEmptyText;
+    PropertyList properties;
+    int position = 0;  // place in the component's pin list (valid while the list is unchanged)
+};
+
+struct ComponentRecord {
+    const char* name = kEmptyText;
+    const char* sourceLibrary = kEmptyText;
+    PropertyList properties;
+    ComponentPin* firstPin = nullptr;
+    ComponentPin* lastPin = nullptr;
+    int pinCount = 0;
+    bool positionsValid = true;
+    bool hasNumberedPins = false;
+    bool hasUnnumberedPins = false;
+    // Pins by text (first of equal texts), built for components with many pins.
+    std::unordered_map<std::string_view, ComponentPin*>* pinsByText = nullptr;
+};
+
+struct NodeRecord {
+    NodeRecord* nextOfPart = nullptr;  // pin order
+    NodeRecord* nextOfNet = nullptr;   // file order
+    ComponentPin* pin = nullptr;
+    int partIndex = 0;
+    int netIndex = 0;  // -1 only for the unconnected pin of the part-pin walk
+    PropertyList properties;
+};
+
+struct PartRecord {
+    const char* reference = kEmptyText;
+    const char* value = kEmptyText;
+    NodeRecord* firstNode = nullptr;
+    NodeRecord* lastNode = nullptr;
+    PropertyList properties;
+    int componentIndex = 0;
+};
+
+struct NetRecord {
+    const char* name = kEmptyText;
+    NodeRecord* firstNode = nullptr;
+    NodeRecord* lastNode = nullptr;
+    std::int16_t number = 0;
+    std::uint8_t direction = 0;
+    char type = 'L';
+    PropertyList properties;
+};
+
+struct CombinePiece {
+    CombinePiece* next = nullptr;
+    int isProperty = 0;
+    const char* text = kEmptyText;
+};
+
+struct CombineTemplate {
+    CombinePiece* first = nullptr;
+};
+
+struct PipeTextLine {
+    PipeTextLine* next = nullptr;
+    const char* text = kEmptyText;
+};
+
+// The twelve description texts.
+struct DescriptionTexts {
+    const char* title = kEmptyText;
+    const char* date = kEmptyText;
+    const char* document = kEmptyText;
+    const char* revision = kEmptyText;
+    const char* organization = kEmptyText;
+    std::array<const char*, 4> address{kEmptyText, kEmptyText, kEmptyText, kEmptyText};
+    const char* timestamp = kEmptyText;
+    const char* program = kEmptyText;
+    const char* source = kEmptyText;
+};
+
+struct ChannelFile {
+    std::FILE* file = nullptr;
+    bool readOnly = false;  // reopened for reading by ConcatenateFiles: writes go nowhere
+    std::string name;       // the name it was opened under
+};
+
+// The design as read: records live in the pool, the tables hold pointers to them.
+struct Design {
+    TextPool pool;
+    std::vector<PartRecord*> parts;
+    std::vector<ComponentRecord*> components;
+    std::vector<NetRecord*> nets;
+    int pinCount = 0;
+    std::unordered_map<std::string_view, int> componentByName;  // first index of each name
+    std::vector<std::unique_ptr<std::unordered_map<std::string_view, ComponentPin*>>> pinMaps;
+    DescriptionTexts description;
+    CombineTemplate partValueCombine;
+    CombineTemplate footprintCombine;
+    PipeTextLine* firstPipeTextLine = nullptr;
+};
+
+struct Formatter::CallState {
+    CallState(std::string_view designPath, std::string_view switches,
+              std::string_view switchDeclaration, MessageSink report);
+
+    // Entry.
+    std::string designPath;
+    std::string switchString;
+    bool hasSecondOutput = false;
+    MessageSink report;
+
+    // Design tables.
+    Design design;
+    int partSortKey = 0;
+
+    // Symbols.
+    std::vector<UserSymbolEntry> userSymbols;
+    std::string legalChars;
+
+    // Channels.
+    std::string messageLine;
+    std::array<ChannelFile, 4> channels;  // index 0 unused: channel 0 is the message line
+    int numberWidth = 1;
+    std::array<std::string, 16> tableTexts;
+
+    // Current records and walks.
+    NetRecord currentNet;
+    PartRecord currentPart;
+    NodeRecord currentNode;
+    int partCursor = 0;
+    int netCounter = 0;
+    ComponentRecord* walkComponent = nullptr;
+    ComponentPin* walkPin = nullptr;
+    NodeRecord* walkNode = nullptr;
+    PropertyEntry* partPropertyCursor = nullptr;
+    PropertyEntry* netPropertyCursor = nullptr;
+    PropertyEntry* pinPropertyCursor = nullptr;
+    PipeTextLine* nextPipeTextLine = nullptr;
+    std::string currentPipeTextLine;
+    bool pipeTextStarted = false;
+    std::string blockHeading;
+
+    // Shared result area of ExpandCombine.
+    mutable std::string expansion;
+
+    // States of the format itself.
+    struct FormatStateSlot {
+        void* value = nullptr;
+        void (*destroy)(void*) = nullptr;
+    };
+    std::unordered_map<std::type_index, FormatStateSlot> formatStates;
+
+    ~CallState();
+};
+
+// Sends one message to the host.
+void Report(Formatter::CallState& state, std::string_view text);
+
+}  // namespace netfmt

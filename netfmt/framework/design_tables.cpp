@@ -1,0 +1,318 @@
+#include "design_tables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace netfmt {
+namespace {
+
+// Components with more pins than this find their pins through a map.
+constexpr int kLinearPinSearchLimit = 16;
+
+// Tables grow by whole steps of 256 entries, at least doubling, so that adding stays cheap.
+template <class T>
+void reserveForOneMore(std::vector<T*>& table) {
+    if (table.size() < table.capacity()) return;
+    std::size_t room = std::max<std::size_t>(256, table.capacity() * 2);
+    table.reserve((room + 255) / 256 * 256);
+}
+
+int pinNumberOf(std::string_view text) {
+    if (text.empty()) return -1;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    bool allDigits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!allDigits || error != std::errc() || end != text.data() + text.size()) return -1;
+    return value;
+}
+
+bool sameNumber(const ComponentPin& a, const ComponentPin& b) {
+    return a.pinNumber >= 0 && a.pinNumber == b.pinNumber;
+}
+
+void renumberPins(ComponentRecord& component) {
+    int position = 0;
+    for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
+        pin->position = position++;
+    }
+    component.positionsValid = true;
+}
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+PartRecord* AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
+    reserveForOneMore(design.parts);
+    auto* part = design.pool.make<PartRecord>();
+    part->reference = design.pool.copy(reference);
+    part->componentIndex = componentIndex;
+    index = static_cast<int>(design.parts.size());
+    design.parts.push_back(part);
+    return part;
+}
+
+ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
+    reserveForOneMore(design.components);
+    auto* component = design.pool.make<ComponentRecord>();
+    component->name = design.pool.copy(name);
+    index = static_cast<int>(design.components.size());
+    design.components.push_back(component);
+    design.componentByName.emplace(std::string_view(component->name), index);
+    return component;
+}
+
+NetRecord* AddNet(Design& design, std::string_view name, int& index) {
+    reserveForOneMore(design.nets);
+    auto* net = design.pool.make<NetRecord>();
+    net->name = design.pool.copy(name);
+    index = static_cast<int>(design.nets.size());
+    design.nets.push_back(net);
+    return net;
+}
+
+ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index) {
+    auto found = design.componentByName.find(name);
+    if (found == design.componentByName.end()) {
+        index = -1;
+        return nullptr;
+    }
+    index = found->second;
+    return design.components[static_cast<std::size_t>(index)];
+}
+
+ComponentPin* FindComponentPin(Design& design, ComponentRecord& component, std::string_view text) {
+    if (component.pinCount <= kLinearPinSearchLimit) {
+        for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
+            if (text == pin->pinText) return pin;
+        }
+        return nullptr;
+    }
+    if (component.pinsByText == nullptr) {
+        design.pinMaps.push_back(std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
+        component.pinsByText = design.pinMaps.back().get();
+        for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
+            component.pinsByText->emplace(pin->pinText, pin);
+        }
+    }
+    auto found = component.pinsByText->find(text);
+    return found == component.pinsByText->end() ? nullptr : found->second;
+}
+
+ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
+                              std::string_view pinText) {
+    auto* pin = design.pool.make<ComponentPin>();
+    pin->pinText = design.pool.copy(pinText);
+    pin->componentIndex = componentIndex;
+    pin->pinNumber = pinNumberOf(pinText);
+
+    // Before the first pin that sorts after it. The tail is tried first, as libraries list
+    // pins in order; that shortcut is only exact while all pins are numbered or none is (mixed
+    // pins do not sort consistently), so a mixed component always walks.
+    (pin->pinNumber >= 0 ? component.hasNumberedPins : component.hasUnnumberedPins) = true;
+    bool consistent = !(component.hasNumberedPins && component.hasUnnumberedPins);
+    if (component.lastPin == nullptr ||
+        (consistent && ComparePinNumbers(*component.lastPin, *pin) <= 0)) {
+        if (component.lastPin == nullptr) {
+            component.firstPin = pin;
+        } else {
+            pin->position = component.lastPin->position + 1;
+            component.lastPin->next = pin;
+        }
+        component.lastPin = pin;
+    } else {
+        ComponentPin** link = &component.firstPin;
+        while (*link != nullptr && ComparePinNumbers(**link, *pin) <= 0) link = &(*link)->next;
+        pin->next = *link;
+        *link = pin;
+        if (pin->next == nullptr) component.lastPin = pin;
+        component.positionsValid = false;
+    }
+    ++component.pinCount;
+    if (component.pinsByText != nullptr) component.pinsByText->emplace(pin->pinText, pin);
+    return pin;
+}
+
+bool InsertPartNode(Design& design, PartRecord& part, NodeRecord& node) {
+    ComponentRecord& component = *design.components[static_cast<std::size_t>(part.componentIndex)];
+    if (!component.positionsValid) renumberPins(component);
+    const ComponentPin& pin = *node.pin;
+
+    if (part.lastNode == nullptr || part.lastNode->pin->position < pin.position) {
+        if (part.lastNode != nullptr && sameNumber(*part.lastNode->pin, pin)) return false;
+        (part.lastNode == nullptr ? part.firstNode : part.lastNode->nextOfPart) = &node;
+        part.lastNode = &node;
+        return true;
+    }
+    NodeRecord* previous = nullptr;
+    NodeRecord* current = part.firstNode;
+    while (current != nullptr && current->pin->position < pin.position) {
+        previous = current;
+        current = current->nextOfPart;
+    }
+    if (current != nullptr && (current->pin == &pin || sameNumber(*current->pin, pin))) return false;
+    if (previous != nullptr && sameNumber(*previous->pin, pin)) return false;
+    node.nextOfPart = current;
+    (previous == nullptr ? part.firstNode : previous->nextOfPart) = &node;
+    return true;
+}
+
+void AppendNetNode(NetRecord& net, NodeRecord& node) {
+    (net.lastNode == nullptr ? net.firstNode : net.lastNode->nextOfNet) = &node;
+    net.lastNode = &node;
+}
+
+void AppendProperty(Design& design, PropertyList& list, std::string_view name,
+                    std::string_view value) {
+    auto* entry = design.pool.make<PropertyEntry>();
+    entry->name = design.pool.copy(name);
+    entry->value = design.pool.copy(value);
+    (list.last == nullptr ? list.first : list.last->next) = entry;
+    list.last = entry;
+}
+
+int FindPartByRef(const Design& design, std::string_view reference, int count) {
+    count = std::min(count, static_cast<int>(design.parts.size()));
+    int low = 0;
+    int high = count - 1;
+    while (low <= high) {
+        int middle = low + (high - low) / 2;
+        int order = CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)]->reference);
+        if (order == 0) return middle;
+        if (order < 0) {
+            high = middle - 1;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return -1;
+}
+
+int ComparePinNumbers(const ComponentPin& a, const ComponentPin& b) {
+    if (a.pinNumber != -1 && b.pinNumber != -1) {
+        return a.pinNumber < b.pinNumber ? -1 : (a.pinNumber > b.pinNumber ? 1 : 0);
+    }
+    return CompareTexts(a.pinText, b.pinText);
+}
+
+int CompareTexts(std::string_view a, std::string_view b) {
+    int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+bool EqualsKeyword(std::string_view text, std::string_view keyword) {
+    if (text.size() != keyword.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lowerAscii(text[i]) != lowerAscii(keyword[i])) return false;
+    }
+    return true;
+}
+
+std::string_view FindProperty(std::string_view name, const PropertyList& list) {
+    for (const PropertyEntry* entry = list.first; entry != nullptr; entry = entry->next) {
+        if (name == entry->name) return entry->value;
+    }
+    return kEmptyText;
+}
+
+int NodePinNumber(const NodeRecord& node) { return node.pin == nullptr ? -1 : node.pin->pinNumber; }
+
+std::string_view NodePinText(const NodeRecord& node) {
+    return node.pin == nullptr ? kEmptyText : node.pin->pinText;
+}
+
+namespace {
+const ComponentRecord* componentOf(const Design& design, const PartRecord& part) {
+    if (part.componentIndex < 0 ||
+        static_cast<std::size_t>(part.componentIndex) >= design.components.size()) {
+        return nullptr;
+    }
+    return design.components[static_cast<std::size_t>(part.componentIndex)];
+}
+}  // namespace
+
+std::string_view ComponentNameOfPart(const Design& design, const PartRecord& part) {
+    const ComponentRecord* component = componentOf(design, part);
+    return component == nullptr ? kEmptyText : component->name;
+}
+
+std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& part) {
+    const ComponentRecord* component = componentOf(design, part);
+    return component == nullptr ? kEmptyText : component->sourceLibrary;
+}
+
+void ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+                   std::string& result) {
+    result.clear();
+    for (const CombinePiece* piece = combine.first; piece != nullptr; piece = piece->next) {
+        result += piece->isProperty != 0 ? FindProperty(piece->text, properties)
+                                         : std::string_view(piece->text);
+    }
+}
+
+bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine) {
+    combine.first = nullptr;
+    CombinePiece** tail = &combine.first;
+    auto addPiece = [&](int isProperty, std::string_view pieceText) {
+        auto* piece = design.pool.make<CombinePiece>();
+        piece->isProperty = isProperty;
+        piece->text = design.pool.copy(pieceText);
+        *tail = piece;
+        tail = &piece->next;
+    };
+    std::string literal;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '{') {
+            if (!literal.empty()) addPiece(0, literal);
+            literal.clear();
+            std::size_t close = text.find('}', i + 1);
+            if (close == std::string_view::npos) return false;
+            addPiece(1, text.substr(i + 1, close - i - 1));
+            i = close;
+        } else if (c == '\\') {
+            if (i + 1 == text.size()) return false;
+            char escaped = text[++i];
+            if (escaped == 't') {
+                literal += '\t';
+            } else if (escaped == 'n') {
+                literal += '\n';
+            } else {
+                literal += '\\';
+                literal += escaped;
+            }
+        } else {
+            literal += c;
+        }
+    }
+    if (!literal.empty()) addPiece(0, literal);
+    return true;
+}
+
+void RenumberPartNodes(Design& design) {
+    for (std::size_t j = 0; j < design.parts.size(); ++j) {
+        for (NodeRecord* node = design.parts[j]->firstNode; node != nullptr;
+             node = node->nextOfPart) {
+            node->partIndex = static_cast<int>(j);
+        }
+    }
+}
+
+void SortParts(Formatter::CallState& state, int key) {
+    Design& design = state.design;
+    auto byKey = [&](const PartRecord* part) -> std::string_view {
+        switch (key) {
+            case 1: return part->value;
+            case 2: return ComponentSourceOfPart(design, *part);
+            case 3: return ComponentNameOfPart(design, *part);
+            default: return part->reference;
+        }
+    };
+    std::stable_sort(design.parts.begin(), design.parts.end(),
+                     [&](const PartRecord* a, const PartRecord* b) { return byKey(a) < byKey(b); });
+    RenumberPartNodes(design);
+}
+
+}  // namespace netfmt

@@ -1,0 +1,54 @@
+#pragma once
+// Operations on the design tables, used by the reader, the symbols and the walks.
+
+#include <string_view>
+
+#include "call_state.h"
+
+namespace netfmt {
+
+PartRecord* AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
+ComponentRecord* AddComponent(Design& design, std::string_view name, int& index);
+NetRecord* AddNet(Design& design, std::string_view name, int& index);
+// The first component of that exact name, or nullptr and -1.
+ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
+// The first pin of the component with that exact pin text, or nullptr.
+ComponentPin* FindComponentPin(Design& design, ComponentRecord& component, std::string_view text);
+
+// Appends a new pin in pin order (equal pins keep file order).
+ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
+                              std::string_view pinText);
+// Puts a node into its part's node list at its pin's place in the component's pin list.
+// Returns false when the part holds that pin (or one of the same number) already.
+bool InsertPartNode(Design& design, PartRecord& part, NodeRecord& node);
+void AppendNetNode(NetRecord& net, NodeRecord& node);
+void AppendProperty(Design& design, PropertyList& list, std::string_view name,
+                    std::string_view value);
+
+// Binary search among the first `count` parts (the table in reference order); -1 when absent.
+int FindPartByRef(const Design& design, std::string_view reference, int count);
+
+// Pin order: by number when both pins have one, else by pin text in byte order.
+int ComparePinNumbers(const ComponentPin& a, const ComponentPin& b);
+// Byte order of two texts, as -1, 0 or 1.
+int CompareTexts(std::string_view a, std::string_view b);
+// Keywords compare without regard to case (A to Z only).
+bool EqualsKeyword(std::string_view text, std::string_view keyword);
+
+std::string_view FindProperty(std::string_view name, const PropertyList& list);
+int NodePinNumber(const NodeRecord& node);
+std::string_view NodePinText(const NodeRecord& node);
+std::string_view ComponentNameOfPart(const Design& design, const PartRecord& part);
+std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& part);
+
+// The expansion of a template over a property list, into `result`.
+void ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+                   std::string& result);
+// Parses a combine text into a new template; false when it stopped early.
+bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);
+
+// Sorting the part table by one of the four keys; every node's part index follows.
+void SortParts(Formatter::CallState& state, int key);
+void RenumberPartNodes(Design& design);
+
+}  // namespace netfmt

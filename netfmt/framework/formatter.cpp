@@ -1,0 +1,139 @@
+// The call state: its making and release, the design as a whole and the switches.
+
+#include <cstdio>
+
+#include "call_state.h"
+#include "design_tables.h"
+#include "netlist_reader.h"
+
+namespace netfmt {
+
+int EmptyHook(Formatter&) { return 0; }
+void DoNothing() {}
+
+Formatter::CallState::CallState(std::string_view designPathText, std::string_view switches,
+                                std::string_view switchDeclaration, MessageSink sink)
+    : designPath(designPathText),
+      switchString(switches),
+      hasSecondOutput(switchDeclaration.find("/2") != std::string_view::npos),
+      report(std::move(sink)) {
+    userSymbols.push_back({.name = "ExitType"});
+    userSymbols.push_back({.name = "LocalSignal"});
+    currentNet.type = 'L';
+}
+
+Formatter::CallState::~CallState() {
+    for (auto& [type, slot] : formatStates) slot.destroy(slot.value);
+    for (ChannelFile& channel : channels) {
+        if (channel.file != nullptr) std::fclose(channel.file);
+    }
+}
+
+void Report(Formatter::CallState& state, std::string_view text) {
+    if (!state.report) return;
+    std::string message(text);
+    state.report(message.c_str());
+}
+
+Formatter::Formatter(std::string_view designPath, std::string_view switches,
+                     std::string_view switchDeclaration, MessageSink report)
+    : state_(std::make_unique<CallState>(designPath, switches, switchDeclaration,
+                                         std::move(report))) {}
+
+Formatter::~Formatter() = default;
+
+void*& Formatter::formatStateSlot(std::type_index type, void (*destroy)(void*)) {
+    CallState::FormatStateSlot& slot = state_->formatStates[type];
+    slot.destroy = destroy;
+    return slot.value;
+}
+
+int Formatter::SwitchGiven(std::string_view text) const {
+    if (text.empty()) return 0;
+    return state_->switchString.find(text[0]) != std::string::npos ? 1 : 0;
+}
+
+int Formatter::ReadIntermediateNetlist(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return 0;
+    TokenReader tokens(file);
+    int result = ReadNetlist(*state_, tokens);
+    std::fclose(file);
+    return result;
+}
+
+int Formatter::ReadIntermediateNetlistText(std::string_view text) {
+    TokenReader tokens(text);
+    return ReadNetlist(*state_, tokens);
+}
+
+void Formatter::FreeDesign() {
+    CallState& s = *state_;
+    s.design.parts = {};
+    s.design.components = {};
+    s.design.nets = {};
+    s.design.componentByName = {};
+    s.design.pinMaps.clear();
+    s.design.pinCount = 0;
+    s.design.description = {};
+    s.design.partValueCombine = {};
+    s.design.footprintCombine = {};
+    s.design.firstPipeTextLine = nullptr;
+    s.userSymbols.resize(2);
+    for (std::string& text : s.tableTexts) text = {};
+    for (ChannelFile& channel : s.channels) channel.name = {};
+    s.blockHeading = {};
+    s.currentNet = {};
+    s.currentPart = {};
+    s.currentNode = {};
+    s.walkComponent = nullptr;
+    s.walkPin = nullptr;
+    s.walkNode = nullptr;
+    s.partPropertyCursor = s.netPropertyCursor = s.pinPropertyCursor = nullptr;
+    s.nextPipeTextLine = nullptr;
+    s.currentPipeTextLine = {};
+    s.pipeTextStarted = false;
+    s.design.pool.clear();
+}
+
+int Formatter::PartCount() const { return static_cast<int>(state_->design.parts.size()); }
+int Formatter::ComponentCount() const {
+    return static_cast<int>(state_->design.components.size());
+}
+int Formatter::NetCount() const { return static_cast<int>(state_->design.nets.size()); }
+int Formatter::PinCount() const { return state_->design.pinCount; }
+int Formatter::PartSortKey() const { return state_->partSortKey; }
+
+int Formatter::SortPartsByRef() {
+    SortParts(*state_, 0);
+    return 1;
+}
+
+int Formatter::SortNetsByName() {
+    auto& nets = state_->design.nets;
+    std::stable_sort(nets.begin(), nets.end(), [](const NetRecord* a, const NetRecord* b) {
+        return std::string_view(a->name) < std::string_view(b->name);
+    });
+    for (std::size_t i = 0; i < nets.size(); ++i) {
+        for (NodeRecord* node = nets[i]->firstNode; node != nullptr; node = node->nextOfNet) {
+            node->netIndex = static_cast<int>(i);
+        }
+    }
+    return 1;
+}
+
+int Formatter::SortPartsBy(std::string_view key) {
+    static constexpr std::string_view kKeys[] = {"REFERENCE", "PARTVALUE", "LIBRARY", "LOOKUP"};
+    for (int number = 0; number < 4; ++number) {
+        if (key != kKeys[number]) continue;
+        CallState& s = *state_;
+        s.partSortKey = number;
+        SortParts(s, number);
+        s.partCursor = 1;
+        if (!s.design.parts.empty()) s.currentPart = *s.design.parts.front();
+        return number + 1;
+    }
+    return 0;
+}
+
+}  // namespace netfmt

@@ -1,0 +1,245 @@
+// The walks over parts, pins and nets, and the named iterations.
+
+#include "call_state.h"
+#include "design_tables.h"
+
+namespace netfmt {
+namespace {
+
+using State = Formatter::CallState;
+
+std::string_view groupKey(const State& s, const PartRecord& part) {
+    switch (s.partSortKey) {
+        case 1: return part.value;
+        case 2: return ComponentSourceOfPart(s.design, part);
+        case 3: return ComponentNameOfPart(s.design, part);
+        default: return part.reference;
+    }
+}
+
+int partCount(const State& s) { return static_cast<int>(s.design.parts.size()); }
+
+const PartRecord& partAt(const State& s, int index) {
+    return *s.design.parts[static_cast<std::size_t>(index)];
+}
+
+// The net of the current node becomes the current net: NC for an unconnected pin.
+void pinToNet(State& s) {
+    if (s.currentNode.netIndex < 0 ||
+        static_cast<std::size_t>(s.currentNode.netIndex) >= s.design.nets.size()) {
+        NetRecord nc;
+        nc.name = "NC";
+        nc.type = 'U';
+        nc.direction = s.currentNet.direction;
+        nc.number = s.currentNet.number;
+        s.currentNet = nc;
+        s.netCounter = -1;
+        return;
+    }
+    s.currentNet = *s.design.nets[static_cast<std::size_t>(s.currentNode.netIndex)];
+    s.netCounter = s.currentNode.netIndex + 1;
+}
+
+// Makes the net at NetCounter current, with its first node and that node's part.
+int nextSignal(State& s) {
+    if (s.netCounter < 0 || static_cast<std::size_t>(s.netCounter) >= s.design.nets.size()) {
+        return 0;
+    }
+    const NetRecord& net = *s.design.nets[static_cast<std::size_t>(s.netCounter)];
+    s.currentNet = net;
+    ++s.netCounter;
+    if (net.firstNode != nullptr) {
+        s.currentNode = *net.firstNode;
+        s.currentPart = partAt(s, net.firstNode->partIndex);
+        s.partCursor = net.firstNode->partIndex + 1;
+    }
+    return 1;
+}
+
+int pinPosition(const ComponentPin& pin) { return pin.position; }
+
+// Step 1 of the part-pin walk: the pin is the next node's, comes before it, or the lists are
+// out of step.
+int matchPinAndNode(Formatter& formatter, State& s) {
+    if (s.walkNode == nullptr) return formatter.SelectUnconnectedNode();
+    if (s.walkNode->pin == s.walkPin) {
+        s.currentNode = *s.walkNode;
+        return 1;
+    }
+    if (pinPosition(*s.walkPin) < pinPosition(*s.walkNode->pin)) {
+        return formatter.SelectUnconnectedNode();
+    }
+    return 0;
+}
+
+ComponentRecord* componentOfCurrentPart(State& s) {
+    int index = s.currentPart.componentIndex;
+    if (index < 0 || static_cast<std::size_t>(index) >= s.design.components.size()) return nullptr;
+    return s.design.components[static_cast<std::size_t>(index)];
+}
+
+void renumberPinsWhenNeeded(ComponentRecord& component) {
+    if (component.positionsValid) return;
+    int position = 0;
+    for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
+        pin->position = position++;
+    }
+    component.positionsValid = true;
+}
+
+}  // namespace
+
+int Formatter::NextPart() {
+    CallState& s = *state_;
+    if (s.partCursor < 0 || s.partCursor >= partCount(s)) {
+        ++s.partCursor;
+        return 0;
+    }
+    s.currentPart = partAt(s, s.partCursor);
+    ++s.partCursor;
+    return 1;
+}
+
+int Formatter::ResetPartCursor() {
+    state_->partCursor = 0;
+    return 0;
+}
+
+int Formatter::FindPartByRef(std::string_view reference, int count) const {
+    return netfmt::FindPartByRef(state_->design, reference, count);
+}
+
+int Formatter::SelectPartByRef(int id) {
+    const UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    CallState& s = *state_;
+    int found = -1;
+    if (s.partSortKey == 0) {
+        found = FindPartByRef(entry->text, partCount(s));
+    } else {
+        for (int i = 0; i < partCount(s) && found < 0; ++i) {
+            if (entry->text == partAt(s, i).reference) found = i;
+        }
+    }
+    if (found < 0) return 0;
+    s.partCursor = found;
+    return NextPart();
+}
+
+int Formatter::SelectPart(int id) { return SelectPartByRef(id); }
+
+int Formatter::SkipPartGroup() {
+    CallState& s = *state_;
+    if (s.partCursor < 0 || s.partCursor >= partCount(s)) return 0;
+    if (s.partSortKey == 0) {
+        s.currentPart = partAt(s, s.partCursor);
+        return 1;
+    }
+    std::string_view key = groupKey(s, s.currentPart);
+    for (int i = s.partCursor; i < partCount(s); ++i) {
+        if (groupKey(s, partAt(s, i)) == key) continue;
+        s.partCursor = i > s.partCursor ? i + 1 : i;
+        s.currentPart = partAt(s, i);
+        return 1;
+    }
+    return 0;
+}
+
+int Formatter::NextPartInGroup() {
+    CallState& s = *state_;
+    if (s.partCursor < 0 || s.partCursor >= partCount(s) || s.partSortKey == 0) return 0;
+    const PartRecord& part = partAt(s, s.partCursor);
+    if (groupKey(s, part) != groupKey(s, s.currentPart)) return 0;
+    s.currentPart = part;
+    ++s.partCursor;
+    return 1;
+}
+
+int Formatter::FirstPartNode() {
+    CallState& s = *state_;
+    ComponentRecord* component = componentOfCurrentPart(s);
+    if (component == nullptr || component->firstPin == nullptr) return 0;
+    renumberPinsWhenNeeded(*component);
+    s.walkComponent = component;
+    s.walkPin = component->firstPin;
+    s.walkNode = s.currentPart.firstNode;
+    return matchPinAndNode(*this, s);
+}
+
+int Formatter::NextPartNode() {
+    CallState& s = *state_;
+    if (s.walkPin == nullptr) return 0;
+    if (s.walkNode == nullptr) {
+        s.walkPin = s.walkPin->next;
+        if (s.walkPin == nullptr) return 0;
+        return SelectUnconnectedNode();
+    }
+    if (s.walkNode->pin == s.walkPin) {
+        s.walkPin = s.walkPin->next;
+        s.walkNode = s.walkNode->nextOfPart;
+        if (s.walkPin == nullptr) return 0;
+        return matchPinAndNode(*this, s);
+    }
+    if (pinPosition(*s.walkPin) < pinPosition(*s.walkNode->pin)) {
+        s.walkPin = s.walkPin->next;
+        if (s.walkPin == nullptr) return 0;
+        return matchPinAndNode(*this, s);
+    }
+    return 0;
+}
+
+int Formatter::SelectUnconnectedNode() {
+    CallState& s = *state_;
+    NodeRecord node;
+    node.pin = s.walkPin;
+    node.partIndex = s.partCursor;
+    node.netIndex = -1;
+    if (s.walkPin != nullptr) node.properties = s.walkPin->properties;
+    s.currentNode = node;
+    return 1;
+}
+
+int Formatter::IsLastNetNode() const { return state_->currentNode.nextOfNet == nullptr ? 1 : 0; }
+
+int Formatter::IterateFirst(int id) {
+    const UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    CallState& s = *state_;
+    if (entry->text == "ALL") {
+        s.partCursor = 0;
+        if (NextPart() == 0) return 0;
+        if (FirstPartNode() == 1) pinToNet(s);
+        return 1;
+    }
+    if (entry->text == "SIGNALS") {
+        s.netCounter = 0;
+        return nextSignal(s);
+    }
+    if (entry->text == "NODES") {
+        if (FirstPartNode() == 0) return 0;
+        pinToNet(s);
+        return 1;
+    }
+    return 0;
+}
+
+int Formatter::IterateNext(int id) {
+    const UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    CallState& s = *state_;
+    if (entry->text == "ALL") {
+        if (s.partCursor >= partCount(s)) return 0;
+        NextPart();
+        if (FirstPartNode() == 1) pinToNet(s);
+        return 1;
+    }
+    if (entry->text == "SIGNALS") return nextSignal(s);
+    if (entry->text == "NODES") {
+        if (NextPartNode() == 0) return 0;
+        pinToNet(s);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace netfmt

@@ -1,0 +1,402 @@
+// The reader of the intermediate netlist: one parenthesised list of sections, each read by its
+// own reader into the design tables.
+
+#include "netlist_reader.h"
+
+#include "design_tables.h"
+#include "messages.h"
+
+namespace netfmt {
+namespace {
+
+bool isOpen(const std::string& token) { return token == "("; }
+bool isClose(const std::string& token) { return token == ")"; }
+
+// The "%[^(); -]-%s" split of a node token: a reference without "(", ")", ";", blank or "-",
+// a "-", then a pin text up to the first white space (leading white space skipped).
+bool splitNode(std::string_view token, std::string_view& reference, std::string_view& pin) {
+    std::size_t end = token.find_first_of("(); -");
+    if (end == 0 || end == std::string_view::npos || token[end] != '-') return false;
+    reference = token.substr(0, end);
+    auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    std::size_t start = end + 1;
+    while (start < token.size() && isSpace(token[start])) ++start;
+    std::size_t stop = start;
+    while (stop < token.size() && !isSpace(token[stop])) ++stop;
+    if (stop == start) return false;
+    pin = token.substr(start, stop - start);
+    return true;
+}
+
+class NetlistReader {
+public:
+    NetlistReader(Formatter::CallState& state, TokenReader& tokens)
+        : state_(state), design_(state.design), tokens_(tokens) {}
+
+    int read();
+
+private:
+    bool next() { return tokens_.NextToken(token_) == 1; }
+    void report(std::string text) { Report(state_, text); }
+
+    int ReadPlacement();
+    int ReadLibrary();
+    int ReadNetwork();
+    int ReadDescription();
+    int ReadPipeText();
+    int SkipList();
+    int ReadPropertyList(PropertyList& list);
+    int ReadImageProperties(ComponentRecord& component);
+    int ReadPinProperties(ComponentPin& pin);
+    int ReadNetProperties(NetRecord& net);
+    int readNode(NetRecord* net, int netIndex, NodeRecord*& lastNode);
+    bool checkReferences();
+
+    // Reads a property list, handing each complete name-value pair met one level inside it
+    // to `takePair`.
+    template <class TakePair>
+    int readPairs(TakePair takePair);
+
+    Formatter::CallState& state_;
+    Design& design_;
+    TokenReader& tokens_;
+    std::string token_;
+};
+
+int NetlistReader::read() {
+    if (!next() || !isOpen(token_)) return 0;
+    if (!next() || !EqualsKeyword(token_, "pcb")) return 0;
+    int depth = 1;
+    while (next()) {
+        if (isOpen(token_)) {
+            ++depth;
+            continue;
+        }
+        if (isClose(token_)) {
+            --depth;
+            continue;
+        }
+        if (depth != 2) continue;
+        int result = -1;
+        if (EqualsKeyword(token_, "placement")) {
+            result = ReadPlacement();
+        } else if (EqualsKeyword(token_, "library")) {
+            result = ReadLibrary();
+        } else if (EqualsKeyword(token_, "network")) {
+            result = ReadNetwork();
+        } else if (EqualsKeyword(token_, "description")) {
+            result = ReadDescription();
+        } else if (EqualsKeyword(token_, "pipetext")) {
+            result = ReadPipeText();
+        }
+        if (result == 0) return 0;
+        if (result == 1) depth = 1;
+    }
+    return 1;
+}
+
+template <class TakePair>
+int NetlistReader::readPairs(TakePair takePair) {
+    int depth = 1;
+    bool haveName = false;
+    std::string name;
+    while (next()) {
+        if (isOpen(token_)) {
+            ++depth;
+        } else if (isClose(token_)) {
+            if (--depth == 0) return 1;
+        } else if (depth == 2) {
+            if (!haveName) {
+                name.swap(token_);
+                haveName = true;
+            } else {
+                takePair(name, token_);
+                haveName = false;
+            }
+        }
+    }
+    return 0;
+}
+
+int NetlistReader::ReadPropertyList(PropertyList& list) {
+    return readPairs([&](std::string_view name, std::string_view value) {
+        AppendProperty(design_, list, name, value);
+    });
+}
+
+int NetlistReader::ReadImageProperties(ComponentRecord& component) {
+    return readPairs([&](std::string_view name, std::string_view value) {
+        if (name == "sourcelib") {
+            component.sourceLibrary = design_.pool.copy(value);
+        } else {
+            AppendProperty(design_, component.properties, name, value);
+        }
+    });
+}
+
+int NetlistReader::ReadPinProperties(ComponentPin& pin) {
+    return readPairs([&](std::string_view name, std::string_view value) {
+        if (name == "pinname") {
+            pin.pinName = design_.pool.copy(value);
+        } else if (name == "lpinname") {
+            pin.logicalPinName = design_.pool.copy(value);
+        } else if (name == "pintype") {
+            pin.pinType = (value.empty() ? 0 : static_cast<signed char>(value[0])) - '0';
+        } else {
+            AppendProperty(design_, pin.properties, name, value);
+        }
+    });
+}
+
+int NetlistReader::ReadNetProperties(NetRecord& net) {
+    return readPairs([&](std::string_view name, std::string_view value) {
+        if (name == "nettype") {
+            net.type = value.empty() ? '\0' : value[0];
+        } else if (name == "netdir") {
+            net.direction = static_cast<std::uint8_t>(
+                (value.empty() ? 0 : static_cast<signed char>(value[0])) - '0');
+        } else {
+            AppendProperty(design_, net.properties, name, value);
+        }
+    });
+}
+
+int NetlistReader::SkipList() {
+    int depth = 1;
+    while (next()) {
+        if (isOpen(token_)) {
+            ++depth;
+        } else if (isClose(token_) && --depth == 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int NetlistReader::ReadPlacement() {
+    int depth = 1;
+    ComponentRecord* component = nullptr;
+    int componentIndex = -1;
+    PartRecord* lastPart = nullptr;
+    while (next()) {
+        if (isOpen(token_)) {
+            ++depth;
+        } else if (isClose(token_)) {
+            if (--depth == 0) return checkReferences() ? 1 : 0;
+        } else if (depth == 2 && EqualsKeyword(token_, "component")) {
+            if (!next()) return 0;
+            component = AddComponent(design_, token_, componentIndex);
+        } else if (depth == 3 && EqualsKeyword(token_, "place")) {
+            if (!next()) return 0;
+            // A part belongs to the component named before it; without one the file is bad.
+            if (component == nullptr) return 0;
+            int index = 0;
+            lastPart = AddPart(design_, token_, index, componentIndex);
+            lastPart->value = component->name;
+        } else if (depth == 4 && EqualsKeyword(token_, "property")) {
+            if (lastPart == nullptr) return 0;
+            if (ReadPropertyList(lastPart->properties) == 0) return 0;
+            --depth;
+            ExpandCombine(design_.partValueCombine, lastPart->properties, state_.expansion);
+            lastPart->value = design_.pool.copy(state_.expansion);
+        }
+    }
+    return 0;
+}
+
+// Sorts the parts by reference and refuses references that differ only in case.
+bool NetlistReader::checkReferences() {
+    SortParts(state_, 0);
+    const auto& parts = design_.parts;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (EqualsKeyword(parts[i - 1]->reference, parts[i]->reference)) {
+            report(formatMessage(17, {textArgument(parts[i - 1]->reference)}));
+            return false;
+        }
+    }
+    return true;
+}
+
+int NetlistReader::ReadLibrary() {
+    int depth = 1;
+    ComponentRecord* image = nullptr;
+    int imageIndex = -1;
+    int imageDepth = 0;
+    ComponentPin* lastPin = nullptr;
+    while (next()) {
+        if (isOpen(token_)) {
+            ++depth;
+        } else if (isClose(token_)) {
+            if (--depth == 0) return 1;
+            if (image != nullptr && depth < imageDepth) {
+                image = nullptr;
+                lastPin = nullptr;
+            }
+        } else if (EqualsKeyword(token_, "image")) {
+            if (!next()) return 0;
+            image = FindComponent(design_, token_, imageIndex);
+            lastPin = nullptr;
+            if (image == nullptr) {
+                if (SkipList() == 0) return 0;
+                if (--depth == 0) return 1;
+            } else {
+                imageDepth = depth;
+            }
+        } else if (image != nullptr && EqualsKeyword(token_, "pin")) {
+            if (!next() || !next()) return 0;
+            lastPin = AddComponentPin(design_, *image, imageIndex, token_);
+        } else if (image != nullptr && depth == 3 && EqualsKeyword(token_, "property")) {
+            if (ReadImageProperties(*image) == 0) return 0;
+            --depth;
+        } else if (image != nullptr && depth == 4 && EqualsKeyword(token_, "property")) {
+            if (lastPin == nullptr) return 0;
+            if (ReadPinProperties(*lastPin) == 0) return 0;
+            --depth;
+        }
+    }
+    return 0;
+}
+
+int NetlistReader::ReadNetwork() {
+    int depth = 1;
+    NetRecord* net = nullptr;
+    int netIndex = -1;
+    NodeRecord* lastNode = nullptr;
+    while (next()) {
+        if (isOpen(token_)) {
+            ++depth;
+        } else if (isClose(token_)) {
+            if (--depth == 0) return 1;
+        } else if (EqualsKeyword(token_, "net")) {
+            if (!next()) return 0;
+            net = AddNet(design_, token_, netIndex);
+        } else if (EqualsKeyword(token_, "pins")) {
+            continue;
+        } else if (depth == 3 && EqualsKeyword(token_, "property")) {
+            if (net == nullptr) return 0;
+            if (ReadNetProperties(*net) == 0) return 0;
+            --depth;
+        } else if (depth == 4 && EqualsKeyword(token_, "property")) {
+            if (lastNode == nullptr) return 0;
+            if (ReadPropertyList(lastNode->properties) == 0) return 0;
+            --depth;
+        } else if (readNode(net, netIndex, lastNode) == 0) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int NetlistReader::readNode(NetRecord* net, int netIndex, NodeRecord*& lastNode) {
+    std::string_view reference;
+    std::string_view pinText;
+    if (!splitNode(token_, reference, pinText)) return 0;
+    ++design_.pinCount;
+    int partIndex = FindPartByRef(design_, reference, static_cast<int>(design_.parts.size()));
+    if (partIndex < 0) {
+        report(formatMessage(24));
+        return 0;
+    }
+    PartRecord& part = *design_.parts[static_cast<std::size_t>(partIndex)];
+    ComponentRecord& component = *design_.components[static_cast<std::size_t>(part.componentIndex)];
+    ComponentPin* pin = FindComponentPin(design_, component, pinText);
+    if (pin == nullptr) {
+        report(formatMessage(23, {textArgument(reference), textArgument(pinText)}));
+        return 0;
+    }
+    // A node belongs to the net named before it; without one the file is bad.
+    if (net == nullptr) return 0;
+    auto* node = design_.pool.make<NodeRecord>();
+    node->pin = pin;
+    node->partIndex = partIndex;
+    node->netIndex = netIndex;
+    if (!InsertPartNode(design_, part, *node)) {
+        report(formatMessage(3, {textArgument(reference), textArgument(pinText)}));
+        return 0;
+    }
+    AppendNetNode(*net, *node);
+    lastNode = node;
+    return 1;
+}
+
+int NetlistReader::ReadDescription() {
+    struct DescriptionKeyword {
+        std::string_view keyword;
+        const char* DescriptionTexts::*text;
+    };
+    static constexpr DescriptionKeyword kTexts[] = {
+        {.keyword = "title", .text = &DescriptionTexts::title},
+        {.keyword = "date", .text = &DescriptionTexts::date},
+        {.keyword = "document", .text = &DescriptionTexts::document},
+        {.keyword = "revision", .text = &DescriptionTexts::revision},
+        {.keyword = "organization", .text = &DescriptionTexts::organization},
+        {.keyword = "timestamp", .text = &DescriptionTexts::timestamp},
+        {.keyword = "Program", .text = &DescriptionTexts::program},
+        {.keyword = "source", .text = &DescriptionTexts::source},
+    };
+    static constexpr std::string_view kAddresses[] = {"address1", "address2", "address3",
+                                                      "address4"};
+    int depth = 1;
+    while (next()) {
+        if (isOpen(token_)) {
+            ++depth;
+            continue;
+        }
+        if (isClose(token_)) {
+            if (--depth == 0) return 1;
+            continue;
+        }
+        const char** target = nullptr;
+        CombineTemplate* combine = nullptr;
+        for (const DescriptionKeyword& entry : kTexts) {
+            if (EqualsKeyword(token_, entry.keyword)) target = &(design_.description.*entry.text);
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (EqualsKeyword(token_, kAddresses[i])) target = &design_.description.address[i];
+        }
+        if (EqualsKeyword(token_, "partvaluecombine")) combine = &design_.partValueCombine;
+        if (EqualsKeyword(token_, "pcbfootprintcombine")) combine = &design_.footprintCombine;
+        if (target == nullptr && combine == nullptr) continue;
+        if (!next()) return 0;
+        if (token_.empty()) continue;
+        if (target != nullptr) {
+            *target = design_.pool.copy(token_);
+        } else {
+            ParseCombine(design_, token_, *combine);
+        }
+    }
+    return 0;
+}
+
+int NetlistReader::ReadPipeText() {
+    PipeTextLine* first = nullptr;
+    PipeTextLine** tail = &first;
+    while (next()) {
+        if (isClose(token_)) {
+            if (first != nullptr) design_.firstPipeTextLine = first;
+            return 1;
+        }
+        auto* line = design_.pool.make<PipeTextLine>();
+        line->text = design_.pool.copy(token_);
+        *tail = line;
+        tail = &line->next;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
+    Design& design = state.design;
+    design.parts.clear();
+    design.components.clear();
+    design.nets.clear();
+    design.componentByName.clear();
+    design.pinCount = 0;
+    NetlistReader reader(state, tokens);
+    return reader.read();
+}
+
+}  // namespace netfmt

@@ -1,0 +1,306 @@
+// System and user symbols: reading, declaring, setting and editing.
+
+#include <algorithm>
+#include <cstring>
+
+#include "call_state.h"
+#include "messages.h"
+#include "system_symbols.h"
+
+namespace netfmt {
+namespace {
+
+// Texts end at their first NUL character.
+std::string_view untilNul(std::string_view text) {
+    std::size_t nul = text.find('\0');
+    return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    }
+    return true;
+}
+
+bool isTextKind(const SystemSymbolDefinition* definition) {
+    return definition != nullptr && (definition->kind == SymbolKind::kText ||
+                                     definition->kind == SymbolKind::kDescription);
+}
+
+bool isNumberOrLetter(const SystemSymbolDefinition* definition) {
+    return definition != nullptr && (definition->kind == SymbolKind::kNumber ||
+                                     definition->kind == SymbolKind::kLetter);
+}
+
+// Gate names by which "ADF" and "MOD" shorten a name, in the order they are tried.
+constexpr std::string_view kAdfGates[] = {"AND", "NAND", "OR", "NORF", "NOR"};
+constexpr std::string_view kModGates[] = {"AND",  "NAND", "OR",  "NOR",   "XOR", "XNOR", "LAND",
+                                          "LNAND", "LOR", "LNOR", "LXOR", "LXNOR", "RAM", "ROM"};
+
+template <std::size_t N>
+void cutAfterGateName(std::string& text, const std::string_view (&gates)[N]) {
+    for (std::string_view gate : gates) {
+        if (text.starts_with(gate)) {
+            text.resize(gate.size());
+            return;
+        }
+    }
+}
+
+void normalizeEdif(std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        int position = static_cast<int>(i);
+        if (c == '+') {
+            InsertText(text, "PLUS", position);
+        } else if (c == '-') {
+            InsertText(text, "MINUS", position);
+        } else if (c == '/' || c == '\\') {
+            InsertText(text, "BAR", position);
+        } else if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            text[i] = '_';
+        }
+    }
+}
+
+const UserSymbolEntry* userSymbol(const Formatter::CallState& state, int id) {
+    const auto& symbols = state.userSymbols;
+    if (id < kFirstUserSymbol || id >= kFirstUserSymbol + static_cast<int>(symbols.size())) {
+        return nullptr;
+    }
+    return &symbols[static_cast<std::size_t>(id - kFirstUserSymbol)];
+}
+
+}  // namespace
+
+int InsertText(std::string& text, std::string_view insertion, int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= text.size()) return 0;
+    text.replace(static_cast<std::size_t>(position), 1, untilNul(insertion));
+    return 1;
+}
+
+int Formatter::SystemNumber(int id) const {
+    const SystemSymbolDefinition* definition = systemSymbol(id);
+    if (!isNumberOrLetter(definition)) return 0;
+    return definition->number(*state_);
+}
+
+int Formatter::SymbolNumber(int id) const { return SystemNumber(id); }
+
+std::string_view Formatter::SystemText(int id) const {
+    const SystemSymbolDefinition* definition = systemSymbol(id);
+    if (!isTextKind(definition)) return kEmptyText;
+    return definition->text(*state_);
+}
+
+int Formatter::SymbolLength(int id) const {
+    if (const UserSymbolEntry* entry = userSymbol(*state_, id)) {
+        return static_cast<int>(entry->text.size());
+    }
+    const SystemSymbolDefinition* definition = systemSymbol(id);
+    if (definition == nullptr) return 0;
+    switch (definition->kind) {
+        case SymbolKind::kNumber: return 4;
+        case SymbolKind::kLetter: return 1;
+        default: return static_cast<int>(definition->text(*state_).size());
+    }
+}
+
+int Formatter::SymbolChar(int position, int id) const {
+    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    if (entry == nullptr || position < 0 || static_cast<std::size_t>(position) >= entry->text.size()) {
+        return 0;
+    }
+    return static_cast<signed char>(entry->text[static_cast<std::size_t>(position)]);
+}
+
+int Formatter::FindCharInSymbol(int character, int id) const {
+    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    if (entry == nullptr) return -1;
+    std::size_t found = entry->text.find(static_cast<char>(character));
+    return found == std::string::npos ? -1 : static_cast<int>(found);
+}
+
+int Formatter::CompareSymbols(int a, int b) const {
+    auto textOf = [&](int id, std::string_view& text) {
+        if (const UserSymbolEntry* entry = userSymbol(*state_, id)) {
+            text = entry->text;
+            return true;
+        }
+        const SystemSymbolDefinition* definition = systemSymbol(id);
+        if (!isTextKind(definition)) return false;
+        text = definition->text(*state_);
+        return true;
+    };
+    std::string_view first;
+    std::string_view second;
+    if (!textOf(a, first)) return 1;
+    std::string firstCopy(first);  // the footprint shares one area with every expansion
+    if (!textOf(b, second)) return 1;
+    int order = std::string_view(firstCopy).compare(second);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+int Formatter::HasOnlyLegalChars(int id) const {
+    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    const std::string& legal = state_->legalChars;
+    if (entry == nullptr || legal.empty()) return 0;
+    return entry->text.find_first_not_of(legal) == std::string::npos ? 1 : 0;
+}
+
+int Formatter::DeclareSymbol(std::string_view name) {
+    name = untilNul(name);
+    auto& symbols = state_->userSymbols;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (equalsIgnoringCase(symbols[i].name, name)) return kFirstUserSymbol + static_cast<int>(i);
+    }
+    if (static_cast<int>(symbols.size()) >= kMaxUserSymbols) {
+        Report(*state_, formatMessage(8));
+        return 0;
+    }
+    symbols.push_back({.name = std::string(name)});
+    return kFirstUserSymbol + static_cast<int>(symbols.size()) - 1;
+}
+
+UserSymbolEntry* Formatter::FindUserSymbol(int id) {
+    return const_cast<UserSymbolEntry*>(userSymbol(*state_, id));
+}
+
+void Formatter::ReserveSymbolText(UserSymbolEntry& entry, int size) {
+    int rounded = (std::max(size, 0) + 7) / 8 * 8;
+    if (rounded <= entry.capacity) return;
+    entry.text.reserve(static_cast<std::size_t>(rounded));
+    entry.capacity = rounded;
+}
+
+int Formatter::SetSymbolText(int id, std::string_view text) {
+    UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    text = untilNul(text);
+    ReserveSymbolText(*entry, static_cast<int>(text.size()) + 1);
+    entry->text.assign(text);
+    return 1;
+}
+
+int Formatter::CopySymbol(int source, int target) {
+    if (FindUserSymbol(target) == nullptr) return 0;
+    if (const UserSymbolEntry* entry = FindUserSymbol(source)) {
+        if (source != target) SetSymbolText(target, std::string(entry->text));
+        return 1;
+    }
+    const SystemSymbolDefinition* definition = systemSymbol(source);
+    if (definition == nullptr) return 0;
+    switch (definition->kind) {
+        case SymbolKind::kLetter: return 1;
+        case SymbolKind::kNumber: return SetSymbolText(target, FormatNumber(definition->number(*state_)));
+        default: {
+            std::string text(definition->text(*state_));
+            if (definition->writtenLength > 0 &&
+                text.size() > static_cast<std::size_t>(definition->writtenLength)) {
+                text.resize(static_cast<std::size_t>(definition->writtenLength));
+            }
+            return SetSymbolText(target, text);
+        }
+    }
+}
+
+int Formatter::SetLegalChars(std::string_view text) {
+    state_->legalChars.assign(untilNul(text));
+    return 0;
+}
+
+int Formatter::MakeLocalSignal(std::string_view suffix) {
+    const NetRecord& net = state_->currentNet;
+    std::string text(net.name);
+    text += untilNul(suffix);
+    text += FormatNumber(net.number);
+    SetSymbolText(kLocalSignal, text);
+    return 0;
+}
+
+int Formatter::PadSymbol(int id, int n) {
+    UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    std::size_t length = static_cast<std::size_t>(std::max(n, 0));
+    ReserveSymbolText(*entry, static_cast<int>(length) + 1);
+    entry->text.resize(length, ' ');
+    return 1;
+}
+
+int Formatter::SetSymbolChar(int position, int character, int id) {
+    UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    if (position < 0 || static_cast<std::size_t>(position) > entry->text.size()) return 1;
+    auto at = static_cast<std::size_t>(position);
+    char c = static_cast<char>(character);
+    if (c == '\0') {
+        entry->text.resize(at);  // a NUL ends the text there
+    } else if (at == entry->text.size()) {
+        ReserveSymbolText(*entry, static_cast<int>(at) + 2);
+        entry->text += c;
+    } else {
+        entry->text[at] = c;
+    }
+    return 1;
+}
+
+int Formatter::CutSymbol(int from, int to, int source, int target) {
+    UserSymbolEntry* sourceEntry = FindUserSymbol(source);
+    UserSymbolEntry* targetEntry = FindUserSymbol(target);
+    if (sourceEntry == nullptr || targetEntry == nullptr) return 0;
+    int length = static_cast<int>(sourceEntry->text.size());
+    int first = std::clamp(from, 0, length);
+    int last = std::clamp(to, -1, length - 1);
+    std::string cut;
+    if (last >= first) {
+        cut = sourceEntry->text.substr(static_cast<std::size_t>(first),
+                                       static_cast<std::size_t>(last - first + 1));
+        sourceEntry->text.erase(static_cast<std::size_t>(first),
+                                static_cast<std::size_t>(last - first + 1));
+    }
+    SetSymbolText(target, cut);
+    return 1;
+}
+
+int Formatter::UppercaseSymbol(int id) {
+    if (UserSymbolEntry* entry = FindUserSymbol(id)) {
+        std::transform(entry->text.begin(), entry->text.end(), entry->text.begin(), upperAscii);
+    }
+    return 0;
+}
+
+int Formatter::NormalizeName(std::string_view mode, int id) {
+    UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    std::string text = entry->text;
+    if (mode == "EDIF") {
+        normalizeEdif(text);
+    } else if (mode == "ADF") {
+        cutAfterGateName(text, kAdfGates);
+    } else if (mode == "MOD") {
+        cutAfterGateName(text, kModGates);
+    }
+    SetSymbolText(id, text);
+    return 0;
+}
+
+int Formatter::StripDirectory(int id) {
+    UserSymbolEntry* entry = FindUserSymbol(id);
+    if (entry == nullptr) return 0;
+    std::string text = entry->text;
+    std::size_t slash = text.find_last_of("/\\");
+    if (slash != std::string::npos) {
+        text.erase(0, slash + 1);
+    } else if (text.size() >= 2 && text[1] == ':' &&
+               ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+        text.erase(0, 2);
+    }
+    SetSymbolText(id, text);
+    return 0;
+}
+
+}  // namespace netfmt

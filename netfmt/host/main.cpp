@@ -1,0 +1,15 @@
+// netfmt: calls a netlist formatter module as the editor does.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "netfmt_host.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) program = std::filesystem::absolute(argv[0], error);
+    return netfmt::host::runHost(arguments, program, stdout, stderr);
+}

@@ -1,0 +1,198 @@
+#include "netfmt_host.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+namespace netfmt::host {
+namespace {
+
+using EntryFunction = int (*)(const char*, const char*, const char*, const char*,
+                              void (*)(const char*), void*);
+
+constexpr std::string_view kModuleSuffix = ".so";
+
+// The message callback: the module gives no context, so messages go to standard output,
+// each on its own line.
+void printMessage(const char* text) {
+    std::string_view message = text == nullptr ? std::string_view() : text;
+    std::fwrite(message.data(), 1, message.size(), stdout);
+    if (!message.ends_with('\n')) std::fputc('\n', stdout);
+}
+
+struct ModuleCloser {
+    void operator()(void* handle) const { dlclose(handle); }
+};
+using ModuleHandle = std::unique_ptr<void, ModuleCloser>;
+
+ModuleHandle loadModule(const std::filesystem::path& module, std::string& error) {
+    dlerror();
+    ModuleHandle handle(dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (!handle) {
+        const char* reason = dlerror();
+        error = reason == nullptr ? "cannot load " + module.string() : reason;
+    }
+    return handle;
+}
+
+const char* moduleText(void* handle, const char* name) {
+    return static_cast<const char*>(dlsym(handle, name));
+}
+
+void printIndented(std::string_view text, std::FILE* out) {
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        std::fprintf(out, "    %.*s\n", static_cast<int>(line.size()), line.data());
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: netfmt [options] FORMATTER DESIGN OUTPUT [SECOND-OUTPUT]\n"
+           "Writes the netlist of DESIGN (read from DESIGN.KNL) with a formatter module.\n"
+           "FORMATTER is a module name such as netfa, or the path of a module file.\n"
+           "options:\n"
+           "  --switches LETTERS  the formatter's switch letters, such as WN\n"
+           "  --list              list the installed formatters with their switches\n"
+           "  --help              show this text\n"
+           "Exit status: the formatter's result (0 done, 1 warnings, 2 errors), 3 when the\n"
+           "module cannot be loaded, 64 for a wrong command line.\n";
+}
+
+std::optional<HostOptions> parseArguments(const std::vector<std::string>& arguments,
+                                          std::string& error) {
+    HostOptions options;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--list") {
+            options.list = true;
+        } else if (argument == "--switches") {
+            if (i + 1 == arguments.size()) {
+                error = "--switches needs the switch letters";
+                return std::nullopt;
+            }
+            options.switches = arguments[++i];
+        } else if (argument.starts_with("--switches=")) {
+            options.switches = argument.substr(std::string_view("--switches=").size());
+        } else if (argument == "--") {
+            positional.insert(positional.end(), arguments.begin() + static_cast<long>(i) + 1,
+                              arguments.end());
+            break;
+        } else if (argument.starts_with("--")) {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        } else {
+            positional.push_back(argument);
+        }
+    }
+    if (options.help || options.list) return options;
+    if (positional.size() < 3 || positional.size() > 4) {
+        error = "FORMATTER, DESIGN and OUTPUT are needed";
+        return std::nullopt;
+    }
+    options.formatter = positional[0];
+    options.designPath = positional[1];
+    options.firstOutputPath = positional[2];
+    if (positional.size() == 4) options.secondOutputPath = positional[3];
+    return options;
+}
+
+std::vector<std::filesystem::path> moduleFolders(const std::filesystem::path& programPath) {
+    std::filesystem::path folder = programPath.parent_path();
+    return {folder, folder.parent_path() / "lib" / "netfmt"};
+}
+
+std::filesystem::path findModule(const std::string& formatter,
+                                 const std::vector<std::filesystem::path>& folders) {
+    std::error_code ignored;
+    if (formatter.find('/') != std::string::npos) {
+        return std::filesystem::is_regular_file(formatter, ignored) ? formatter : "";
+    }
+    std::string fileName = formatter;
+    if (!fileName.ends_with(kModuleSuffix)) fileName += kModuleSuffix;
+    for (const std::filesystem::path& folder : folders) {
+        std::filesystem::path candidate = folder / fileName;
+        if (std::filesystem::is_regular_file(candidate, ignored)) return candidate;
+    }
+    return {};
+}
+
+void listFormatters(const std::vector<std::filesystem::path>& folders, std::FILE* out) {
+    std::vector<std::filesystem::path> modules;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == kModuleSuffix) modules.push_back(entry.path());
+        }
+    }
+    std::sort(modules.begin(), modules.end(),
+              [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+    for (const std::filesystem::path& module : modules) {
+        std::string error;
+        ModuleHandle handle = loadModule(module, error);
+        if (!handle || dlsym(handle.get(), "IformDLL72") == nullptr) continue;
+        const char* version = moduleText(handle.get(), "VersionText");
+        const char* switches = moduleText(handle.get(), "SwitchDeclaration");
+        std::fprintf(out, "%s  %s\n", module.stem().c_str(), version == nullptr ? "" : version);
+        printIndented(switches == nullptr ? "" : switches, out);
+    }
+}
+
+int runModule(const std::filesystem::path& module, const HostOptions& options, std::FILE* err) {
+    std::string error;
+    ModuleHandle handle = loadModule(module, error);
+    if (!handle) {
+        std::fprintf(err, "netfmt: cannot load formatter %s: %s\n", module.c_str(), error.c_str());
+        return kModuleNotLoaded;
+    }
+    auto entry = reinterpret_cast<EntryFunction>(dlsym(handle.get(), "IformDLL72"));
+    if (entry == nullptr) {
+        std::fprintf(err, "netfmt: %s is not a formatter module (no IformDLL72)\n",
+                     module.c_str());
+        return kModuleNotLoaded;
+    }
+    std::fflush(stdout);
+    int result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
+                       options.secondOutputPath.c_str(), options.switches.c_str(), printMessage,
+                       handle.get());
+    std::fflush(stdout);
+    return result;
+}
+
+int runHost(const std::vector<std::string>& arguments, const std::filesystem::path& programPath,
+            std::FILE* out, std::FILE* err) {
+    std::string error;
+    std::optional<HostOptions> options = parseArguments(arguments, error);
+    if (!options) {
+        std::fprintf(err, "netfmt: %s\n%s", error.c_str(), usageText().c_str());
+        return kUsageError;
+    }
+    if (options->help) {
+        std::fputs(usageText().c_str(), out);
+        return 0;
+    }
+    std::vector<std::filesystem::path> folders = moduleFolders(programPath);
+    if (options->list) {
+        listFormatters(folders, out);
+        return 0;
+    }
+    std::filesystem::path module = findModule(options->formatter, folders);
+    if (module.empty()) {
+        std::fprintf(err, "netfmt: cannot load formatter %s: no such module\n",
+                     options->formatter.c_str());
+        return kModuleNotLoaded;
+    }
+    std::fflush(out);
+    return runModule(module, *options, err);
+}
+
+}  // namespace netfmt::host
