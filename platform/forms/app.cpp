@@ -199,6 +199,16 @@ void App::setScreenMousePointer(MousePointer value) {
     }
 }
 
+MousePointer App::effectiveMousePointer(const Form& form, const Control* control) const {
+    if (screenMousePointer_ != MousePointer::Default) {
+        return screenMousePointer_;
+    }
+    if (control && control->mousePointer() != MousePointer::Default) {
+        return control->mousePointer();
+    }
+    return form.mousePointer();
+}
+
 int App::msgBox(std::string_view text, int style, std::string_view title) {
     EventScope scope(*this);
     MessageBoxRequest request{.text = std::string(text),

@@ -132,6 +132,16 @@ void Form::doubleClick(double x, double y, int button, int shift) {
         if (!loaded_ || controlAt(x, y) != pressed) {
             return;
         }
+        // Buttons and check boxes know no double-click: the second click is one more click.
+        if (pressed && pressed->kind() != ControlKind::OptionButton &&
+            isButtonKind(pressed->kind())) {
+            mouseDown(button, shift, x, y);
+            mouseUp(button, shift, x, y);
+            if (loaded_ && button == ButtonLeft && pressed->enabledOnForm()) {
+                pressButton(*pressed);
+            }
+            return;
+        }
         app_->fire(pressed ? pressed->events.dblClick : events.dblClick);
         mouseUp(button, shift, x, y);
     });

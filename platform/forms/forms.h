@@ -586,7 +586,9 @@ class App {
     bool isDefined(std::string_view name) const;
 
     // The form named `name`, loaded (hidden) first when it is not loaded: touching a form loads
-    // it. Throws NoSuchName for a name that no form kind has.
+    // it. Throws NoSuchName for a name that no form kind has, and ProgramEnded once the program
+    // has ended (also when the form's Load ends it). A Form& stays valid until the event in
+    // which the form is unloaded is over; code that may outlive an unload reaches forms by name.
     Form& form(std::string_view name);
     // Touching a control touches its form.
     Control& control(std::string_view formName, std::string_view controlName,
@@ -621,6 +623,9 @@ class App {
     // The pointer over every window of the program; Default lets each form's show.
     MousePointer screenMousePointer() const { return screenMousePointer_; }
     void setScreenMousePointer(MousePointer value);
+    // The pointer shown over `control` of `form` (nullptr: the form's surface): the screen's
+    // when set, else the control's, else the form's; Default means the arrow.
+    MousePointer effectiveMousePointer(const Form& form, const Control* control) const;
 
     // The program: its title (shown on message boxes without a title of their own), whether
     // another copy was already running when it started.
@@ -649,7 +654,7 @@ class App {
     bool endSession();
 
     // Services. The app owns the test ones it starts with; replacements are owned by the caller
-    // and must outlive their use.
+    // and must outlive the app (or be replaced by the app's own again before they go).
     Dialogs& dialogs() const { return *dialogs_; }
     Clock& clock() const { return *clock_; }
     Printer& printer() const { return *printer_; }

@@ -263,6 +263,25 @@ TEST_F(InputTest, MouseEventsGoToTheControlThatTookThePress) {
                                                 "up 1500,100 b1", "click"}));
 }
 
+TEST_F(InputTest, ADoubleClickRunsItsEventsInOrderAndIsTwoClicksOnAButton) {
+    Form& form = *lesson;
+    std::vector<std::string> events;
+    form.events.mouseDown = [&](const MouseEvent&) { events.push_back("down"); };
+    form.events.mouseUp = [&](const MouseEvent&) { events.push_back("up"); };
+    form.events.click = [&] { events.push_back("click"); };
+    form.events.dblClick = [&] { events.push_back("dblclick"); };
+    form.doubleClick(7000, 1000);  // the disabled picture there leaves it to the form
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click", "dblclick", "up"}));
+
+    int clicks = 0;
+    int doubles = 0;
+    form["Fwd_1"].events.click = [&] { ++clicks; };
+    form["Fwd_1"].events.dblClick = [&] { ++doubles; };
+    form.doubleClick(8100, 6600);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubles, 0);
+}
+
 TEST_F(InputTest, ACheckBoxClickTogglesItsValueAndAButtonValueRunsItsClick) {
     Form& steps = app.show("Steps");
     Control& onTop = steps["On_Top_Check"];
