@@ -23,6 +23,39 @@
 //   handler; the run time's entry points catch it, so the caller sees App::ended().
 // - Observing: every change bumps a revision counter of its form and of the app, and listeners
 //   (AppListener) hear of loads, unloads, changes, activation and the end of each event.
+//
+// Order of events
+// - Touch of a form not loaded: the binder runs, then Load. First show: Resize, then (the form
+//   becoming active) Deactivate of the form that was active, Activate, GotFocus of the first
+//   control of the Tab order (or of the one given the focus in Activate), then Paint.
+// - Focus moves: LostFocus of the old control, then GotFocus of the new one.
+// - Mouse: MouseDown (the pressed control captures the mouse), MouseMove, MouseUp to the control
+//   that took the press, then Click when the release is over it. A double-click: MouseDown,
+//   MouseUp, Click, DblClick, MouseUp (buttons take it as two clicks). Clicking a check box or an
+//   option button sets its value before Click runs.
+// - Keys: KeyDown to the form when it has key preview (or when no control has the focus), then to
+//   the focused control, then the run time's own use of the key (Tab, Alt with an access key,
+//   Space or Enter on a button); KeyPress likewise, a text box that is not locked taking the
+//   character; KeyUp likewise. A handler that sets the key to 0 stops it there.
+// - Unload from the program: QueryUnload (reason FromCode), Unload, gone. A close request from
+//   outside: QueryUnload with its reason, Unload, gone; either may cancel.
+//
+// Example
+//   constexpr forms::ControlDesign controls[] = {
+//       {.kind = forms::ControlKind::CommandButton, .name = "Quit_Sel", .left = 120,
+//        .top = 120, .width = 1890, .height = 345, .caption = "&Quit"},
+//   };
+//   constexpr forms::FormDesign menu = {.name = "Sel_menu", .clientWidth = 9600,
+//                                       .clientHeight = 6915, .controls = controls};
+//   forms::App app;
+//   app.define(menu, [&](forms::Form& form) {
+//       form["Quit_Sel"].events.click = [&] {
+//           if (app.msgBox("Do you want to quit?", 36) == forms::answer::yes) app.endNow();
+//       };
+//   });
+//   app.show("sel_menu");
+//   app.testDialogs().expectAnswer("quit", forms::answer::yes);
+//   app.form("Sel_menu").pressKeys("%q");  // Alt+Q presses Quit; the program ends
 
 #include <cstdint>
 #include <functional>
