@@ -550,6 +550,10 @@ class Form {
     void pressButton(Control& button);
     void moveFocus(Control* to);
     bool accessKeyDown(int keyCode);
+    // Runs the key handler of the form (with key preview, or when nothing has the focus), then
+    // the focused control's; false when one consumed the key, moved the focus or unloaded.
+    template <class Event, class Handler>
+    bool routeKey(Event& event, Handler FormEvents::*onForm, Handler ControlEvents::*onControl);
     void keyDownBody(int keyCode, int shift);
     void keyPressBody(int keyAscii);
     void keyUpBody(int keyCode, int shift);
