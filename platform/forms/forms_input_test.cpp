@@ -176,6 +176,23 @@ TEST_F(InputTest, WithoutPreviewTheFormSeesKeysOnlyWhenNoControlHasTheFocus) {
     EXPECT_EQ(log, (std::vector<std::string>{"Lsn_1 112"}));
 }
 
+TEST_F(InputTest, KeysGoToTheFormWhenNoControlHasTheFocus) {
+    Form& menu = app.show("Sel_menu");
+    for (const char* name : {"Lsn_1", "UseMainMenu", "UseTOCMenu"}) {
+        menu[name].setEnabled(false);
+    }
+    EXPECT_EQ(menu.activeControl(), nullptr);
+    std::vector<std::string> keys;
+    menu.events.keyDown = [&](KeyEvent& e) { keys.push_back("down " + std::to_string(e.keyCode)); };
+    menu.events.keyPress = [&](KeyPressEvent& e) {
+        keys.push_back("press " + std::to_string(e.keyAscii));
+    };
+    menu.events.keyUp = [&](KeyEvent& e) { keys.push_back("up " + std::to_string(e.keyCode)); };
+    menu.pressKeys("a{F1}");
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"down 65", "press 97", "up 65", "down 112", "up 112"}));
+}
+
 TEST_F(InputTest, SpaceAndEnterPressTheFocusedButtonAndTypedTextReachesATextBox) {
     watch({"Fwd_1"});
     (*lesson)["Fwd_1"].setFocus();
