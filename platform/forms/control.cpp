@@ -47,6 +47,7 @@ Colour orDefault(Colour colour, Colour fallback) {
 
 Control::Control(Form& form, const ControlDesign& design, Control* container)
     : form_(&form),
+      design_(&design),
       kind_(design.kind),
       name_(design.name),
       index_(design.index),

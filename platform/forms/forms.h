@@ -195,6 +195,8 @@ class Control {
 
     // Identity.
     Form& form() const { return *form_; }
+    // The design row the control was built from.
+    const ControlDesign& design() const { return *design_; }
     ControlKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     int index() const { return index_; }  // notAnArrayElement unless an array element
@@ -346,6 +348,7 @@ class Control {
     void changed();
 
     Form* form_;
+    const ControlDesign* design_;
     ControlKind kind_;
     std::string name_;
     int index_;
