@@ -303,9 +303,10 @@ class Control {
     // How often the surface was cleared (for views and tests).
     int clearCount() const { return clearCount_; }
 
-    // Value: check boxes 0 clear, 1 checked, 2 grey; option buttons and command buttons 0 or 1
-    // (true). Setting a check box to a new value, an option button or a command button to true
-    // runs its Click; an option button set true clears the others of its container.
+    // Value: check boxes 0 clear, 1 checked, 2 grey; option buttons 0 or 1; command buttons
+    // always read 0. Setting a check box to a new value runs its Click; setting an option button
+    // true selects it, clears the other options of its container and runs its Click (also when
+    // it was selected already); setting a command button true runs its Click.
     int value() const { return value_; }
     void setValue(int value);
     void setValue(bool value) { setValue(value ? 1 : 0); }
@@ -660,7 +661,7 @@ class App {
     int screenWidth() const { return screenWidthPixels_ * twipsPerPixel; }
     int screenHeight() const { return screenHeightPixels_ * twipsPerPixel; }
     void setScreenSizePixels(int width, int height);
-    // The pointer over every window of the program; Default lets each form's show.
+    // The pointer over every window of the program; Default leaves it to each form and control.
     MousePointer screenMousePointer() const { return screenMousePointer_; }
     void setScreenMousePointer(MousePointer value);
     // The pointer shown over `control` of `form` (nullptr: the form's surface): the screen's
