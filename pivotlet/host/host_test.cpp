@@ -84,7 +84,9 @@ TEST_F(HostTest, TurnsTheSampleDesignAsTheReadmeShows) {
                                       "RotateDesignAliases\n"));
     EXPECT_THAT(result.out, HasSubstr("Schematic page editor menu: Rotate Aliases<TAB>F9 (key F9) "
                                       "calls RotatePageAliases\n"));
-    EXPECT_THAT(result.out, HasSubstr("\nCORE\\CLOCKS:\nFixing alias 'CLK' at 200,200\n"));
+    // Measured in Liberation Sans, the stand-in of the alias's MS Sans Serif, 11 pixels high.
+    EXPECT_THAT(result.out, HasSubstr("\nCORE\\CLOCKS:\nFixing alias 'CLK' at 200,200\n"
+                                      "The new location for the rotated alias is 200,221\n"));
     EXPECT_THAT(result.out, HasSubstr("\n5 aliases rotated\n3 names rotated\n"));
     EXPECT_THAT(result.err, HasSubstr("See the session log for report tracking information"));
     const std::string report = ReadFile(folder / "Pivotlet.log");
