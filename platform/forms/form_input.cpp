@@ -132,6 +132,16 @@ void Form::doubleClick(double x, double y, int button, int shift) {
         if (!loaded_ || controlAt(x, y) != pressed) {
             return;
         }
+        // Buttons and check boxes know no double-click: the second click is one more click.
+        if (pressed && pressed->kind() != ControlKind::OptionButton &&
+            isButtonKind(pressed->kind())) {
+            mouseDown(button, shift, x, y);
+            mouseUp(button, shift, x, y);
+            if (loaded_ && button == ButtonLeft && pressed->enabledOnForm()) {
+                pressButton(*pressed);
+            }
+            return;
+        }
         app_->fire(pressed ? pressed->events.dblClick : events.dblClick);
         mouseUp(button, shift, x, y);
     });
@@ -170,7 +180,7 @@ void Form::moveFocus(Control* to) {
     Control* from = activeControl_;
     activeControl_ = to;
     changed();
-    if (app_->activeForm() != this) {
+    if (app_->activeForm() != this || activating_) {
         return;  // the form's activation tells the control
     }
     if (from) {
@@ -249,52 +259,64 @@ bool Form::accessKeyDown(int keyCode) {
     return false;
 }
 
-void Form::keyDownBody(int keyCode, int shift) {
-    KeyEvent event{.keyCode = keyCode, .shift = shift};
+namespace {
+
+bool consumed(const KeyEvent& event) {
+    return event.keyCode == KeyNone;
+}
+bool consumed(const KeyPressEvent& event) {
+    return event.keyAscii == 0;
+}
+
+}  // namespace
+
+template <class Event, class Handler>
+bool Form::routeKey(Event& event, Handler FormEvents::*onForm, Handler ControlEvents::*onControl) {
     focusMayHaveGone();
     Control* target = activeControl_;
     if (keyPreview_ || !target) {
-        app_->fire(events.keyDown, event);
-        if (event.keyCode == KeyNone || !loaded_) {
-            return;
+        app_->fire(events.*onForm, event);
+        if (consumed(event) || !loaded_) {
+            return false;
         }
     }
-    if (target && activeControl_ == target) {
-        app_->fire(target->events.keyDown, event);
-        if (event.keyCode == KeyNone || !loaded_) {
-            return;
+    if (target) {
+        if (activeControl_ != target) {
+            return false;  // the form's handler moved the focus: the key is spent
         }
+        app_->fire(target->events.*onControl, event);
+    }
+    return !consumed(event) && loaded_;
+}
+
+void Form::keyDownBody(int keyCode, int shift) {
+    KeyEvent event{.keyCode = keyCode, .shift = shift};
+    if (!routeKey(event, &FormEvents::keyDown, &ControlEvents::keyDown)) {
+        return;
     }
     // What the run time itself does with the key.
     const bool alt = (event.shift & ShiftAlt) != 0;
     const bool ctrl = (event.shift & ShiftCtrl) != 0;
+    Control* focused = activeControl_;
     if (event.keyCode == KeyTab && !alt && !ctrl) {
         tab((event.shift & ShiftShift) != 0);
-    } else if (alt && accessKeyDown(event.keyCode)) {
-    } else if (!alt && !ctrl && activeControl_ && isButtonKind(activeControl_->kind()) &&
+    } else if (alt) {
+        accessKeyDown(event.keyCode);
+    } else if (!ctrl && focused && isButtonKind(focused->kind()) &&
                (event.keyCode == KeySpace ||
-                (event.keyCode == KeyReturn && activeControl_->kind() != ControlKind::CheckBox &&
-                 activeControl_->kind() != ControlKind::OptionButton))) {
-        pressButton(*activeControl_);
+                (event.keyCode == KeyReturn && focused->kind() != ControlKind::CheckBox &&
+                 focused->kind() != ControlKind::OptionButton))) {
+        pressButton(*focused);
     }
 }
 
 void Form::keyPressBody(int keyAscii) {
     KeyPressEvent event{.keyAscii = keyAscii};
-    focusMayHaveGone();
-    Control* target = activeControl_;
-    if (keyPreview_ || !target) {
-        app_->fire(events.keyPress, event);
-        if (event.keyAscii == 0 || !loaded_) {
-            return;
-        }
-    }
-    if (!target || activeControl_ != target) {
+    if (!routeKey(event, &FormEvents::keyPress, &ControlEvents::keyPress)) {
         return;
     }
-    app_->fire(target->events.keyPress, event);
-    if (event.keyAscii == 0 || !loaded_ || target->kind() != ControlKind::TextBox ||
-        target->locked()) {
+    Control* target = activeControl_;
+    if (!target || target->kind() != ControlKind::TextBox || target->locked()) {
         return;
     }
     std::string text = target->text();
@@ -317,17 +339,7 @@ void Form::keyPressBody(int keyAscii) {
 
 void Form::keyUpBody(int keyCode, int shift) {
     KeyEvent event{.keyCode = keyCode, .shift = shift};
-    focusMayHaveGone();
-    Control* target = activeControl_;
-    if (keyPreview_ || !target) {
-        app_->fire(events.keyUp, event);
-        if (event.keyCode == KeyNone || !loaded_) {
-            return;
-        }
-    }
-    if (target && activeControl_ == target) {
-        app_->fire(target->events.keyUp, event);
-    }
+    routeKey(event, &FormEvents::keyUp, &ControlEvents::keyUp);
 }
 
 void Form::keyDown(int keyCode, int shift) {
