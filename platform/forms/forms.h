@@ -174,9 +174,11 @@ struct FormEvents {
 };
 
 // Thrown by App::endNow to unwind the program's handlers; caught by the run time's entry points.
-class ProgramEnded : public std::exception {
+// It is no std::exception, so that code which traps its own failures with
+// `catch (const std::exception&)` cannot stop the end by accident.
+class ProgramEnded {
   public:
-    const char* what() const noexcept override { return "the program has ended"; }
+    const char* what() const noexcept { return "the program has ended"; }
 };
 
 // A form or control name that the program does not have.

@@ -127,6 +127,21 @@ TEST_F(AppTest, EndNowEndsAtOnceWithoutUnloadHandlers) {
     EXPECT_THROW(app.form("L1"), ProgramEnded);
 }
 
+TEST_F(AppTest, AHandlerThatTrapsItsOwnFailuresCannotStopTheEnd) {
+    bool trapped = false;
+    app.control("L1", "Fwd_1").events.click = [&] {
+        try {
+            app.endNow();
+        } catch (const std::exception&) {
+            trapped = true;  // a step that gives up on failure and goes on
+        }
+    };
+    app.show("L1");
+    app.form("L1").clickOn(app.form("L1")["Fwd_1"]);
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(trapped);
+}
+
 TEST_F(AppTest, EndNowInsideLoadStopsTheLoadingCode) {
     bool after = false;
     app.define(menuWindow, [&](Form& form) {
