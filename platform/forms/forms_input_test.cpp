@@ -289,9 +289,8 @@ TEST_F(InputTest, APressAndReleaseOverTheSameControlClickIt) {
     form.mouseUp(ButtonLeft, ShiftNone, 6600, 6600);  // released over Back_1: nothing
     form.mouseUp(ButtonLeft, ShiftNone, 6600, 6600);  // a release without a press: nothing
     form.mouseDown(ButtonRight, ShiftNone, 6600, 6600);
-    form.mouseUp(ButtonRight, ShiftNone, 6600, 6600);  // the right button clicks nothing
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"Fwd_1 got", "Fwd_1 click", "Fwd_1 lost", "Back_1 got"}));
+    form.mouseUp(ButtonRight, ShiftNone, 6600, 6600);  // the right button: no focus, no click
+    EXPECT_EQ(log, (std::vector<std::string>{"Fwd_1 got", "Fwd_1 click"}));
 }
 
 TEST_F(InputTest, ADoubleClickRunsItsEventsInOrderAndIsTwoClicksOnAButton) {
