@@ -179,6 +179,16 @@ TEST_F(AppTest, EndSessionAsksEveryFormWithItsReason) {
     EXPECT_TRUE(app.loadedForms().empty());
 }
 
+TEST_F(AppTest, ACancelAtSessionEndKeepsEveryForm) {
+    app.show("L1");
+    app.form("Steps");
+    cancelClose = true;
+    EXPECT_FALSE(app.endSession());
+    EXPECT_TRUE(app.isLoaded("L1"));
+    EXPECT_TRUE(app.isLoaded("Steps"));
+    EXPECT_EQ(log.back(), "L1.QueryUnload 2");  // the first refusal ends the round
+}
+
 TEST_F(AppTest, UnknownNamesAreReportedByName) {
     EXPECT_THROW(app.form("L14"), NoSuchName);
     try {
