@@ -112,7 +112,8 @@ class WindowOwner {
     virtual ~WindowOwner() = default;
     // Keystrokes for `target`, one of this program's windows, in the order typed.
     virtual void receiveKeys(Handle target, std::span<const forms::KeyStroke> keys) = 0;
-    // Another program showed, hid, restored, minimised or fronted `window`.
+    // `window` was shown, hidden, restored, minimised or fronted through the table (by any
+    // program, this one too: an owner compares with what it holds and ignores its own changes).
     virtual void windowChanged(Handle /*window*/) {}
 };
 
@@ -248,6 +249,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 // Drive letters to host folders: drive C is the host root unless LESSONAR_DRIVE_C names
 // another folder; every other drive exists only when LESSONAR_DRIVE_<letter> names a folder.
+// A setting that is not an absolute host path is ignored.
 class DriveTable {
   public:
     DriveTable();  // drive C only, the host root

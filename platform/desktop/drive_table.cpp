@@ -23,7 +23,8 @@ DriveTable::DriveTable() : folders_{{'C', "/"}} {}
 
 DriveTable::DriveTable(const Settings& settings) : DriveTable() {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (auto folder = settings.value(std::string(settingDrivePrefix) + letter)) {
+        auto folder = settings.value(std::string(settingDrivePrefix) + letter);
+        if (folder && folder->front() == '/') {
             folders_[letter] = trimmedFolder(*folder);
         }
     }

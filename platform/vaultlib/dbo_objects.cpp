@@ -164,16 +164,18 @@ DboObject* DboWire::GetOwner(DboState&) const {
 }
 
 int DboWire::PointOnWire(CPoint point) const {
-    const std::int64_t dx = std::int64_t{end_.x} - start_.x;
-    const std::int64_t dy = std::int64_t{end_.y} - start_.y;
-    const std::int64_t px = std::int64_t{point.x} - start_.x;
-    const std::int64_t py = std::int64_t{point.y} - start_.y;
-    if (dx * py - dy * px != 0) {
-        return -1;
-    }
     const bool inX = point.x >= std::min(start_.x, end_.x) && point.x <= std::max(start_.x, end_.x);
     const bool inY = point.y >= std::min(start_.y, end_.y) && point.y <= std::max(start_.y, end_.y);
-    return inX && inY ? 0 : -1;
+    if (!inX || !inY) {
+        return -1;
+    }
+    // Differences of 32-bit coordinates need 33 bits, their products 66.
+    __extension__ typedef __int128 Wide;
+    const Wide dx = Wide{end_.x} - start_.x;
+    const Wide dy = Wide{end_.y} - start_.y;
+    const Wide px = Wide{point.x} - start_.x;
+    const Wide py = Wide{point.y} - start_.y;
+    return dx * py == dy * px ? 0 : -1;
 }
 
 DboAlias& DboWire::AddAlias(CString id, CString text, CPoint location) {

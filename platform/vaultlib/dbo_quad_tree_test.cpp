@@ -32,6 +32,7 @@ TEST(DboQuadTree, FindsTheSameWiresAsAScanOfThePage) {
     // Long wires across the midlines and wires at the far corners of the plane.
     page.AddWire("across", {-2000, 0}, {2000, 0});
     page.AddWire("corner", {2147483600, -2147483648}, {2147483647, -2147483648});
+    page.AddWire("everywhere", {-2147483648, 7}, {2147483647, 7});
     for (int i = 0; i < 3000; ++i) {
         const auto& wire = page.Wires()[std::uniform_int_distribution<std::size_t>(
             0, page.Wires().size() - 1)(random)];
@@ -43,6 +44,7 @@ TEST(DboQuadTree, FindsTheSameWiresAsAScanOfThePage) {
         }
     }
     EXPECT_EQ(page.QuadTree()->WiresAtPoint({2147483647, -2147483648}).size(), 1u);
+    EXPECT_EQ(page.QuadTree()->WiresAtPoint({-2147483648, 7}).size(), 1u);
 }
 
 TEST(DboQuadTree, GivesTheWiresThroughAPointInPageOrder) {

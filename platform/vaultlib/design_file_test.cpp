@@ -88,7 +88,7 @@ TEST(DesignFile, KeepsQuotedTextsWhole) {
 }
 
 TEST(DesignFile, ReadsLinesEndedByCarriageReturns) {
-    auto design = ReadText("vaultlib-design 1\r\ndesign D\r\nschematic S SCH\r\n");
+    auto design = ReadText("vaultlib-design 1\r\ndesign D\r\n\r\r\r\n \r\nschematic S SCH\r\n");
     ASSERT_EQ(design->Schematics().size(), 1u);
 }
 

@@ -347,7 +347,7 @@ std::unique_ptr<DboDesign> ReadDesign(std::istream& in) {
             signed_ = true;
             continue;
         }
-        const std::size_t first = line.find_first_not_of(" \t");
+        const std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') {
             continue;
         }
@@ -355,6 +355,9 @@ std::unique_ptr<DboDesign> ReadDesign(std::istream& in) {
         auto tokens = design_file::SplitLine(line, error);
         if (!tokens) {
             r.Fail(error);
+        }
+        if (tokens->empty()) {
+            continue;
         }
         ReadRecord(r, *tokens);
     }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vaultlib {
@@ -265,27 +266,21 @@ class DboWire : public DboObject {
     std::vector<std::unique_ptr<DboAlias>> aliases_;
 };
 
-// The spatial index of a page's wires: a quad tree over the coordinate plane. A wire sits in
-// the smallest node whose square holds its whole bounding box.
+// The spatial index of a page's wires: a loose quad tree. A wire sits on the level whose
+// squares are as large as its bounding box, in the square that holds the box's centre; each
+// square reaches half its size beyond its edges, so it holds all of its wires, and a point
+// is looked for in at most four squares per level, whatever the wires elsewhere.
 class DboQuadTree {
   public:
-    DboQuadTree();
     void Insert(DboWire* wire);
     // The wires through `point`, in the page's wire order.
     std::vector<DboWire*> WiresAtPoint(CPoint point) const;
 
   private:
-    struct Node {
-        std::int64_t minX, minY, maxX, maxY;  // inclusive
-        std::array<int, 4> children{-1, -1, -1, -1};
-        std::vector<DboWire*> wires{};
-    };
-    int ChildFor(const Node& node, std::int64_t minX, std::int64_t minY, std::int64_t maxX,
-                 std::int64_t maxY) const;
-    void Split(int index);
-    void InsertAt(int index, DboWire* wire);
-
-    std::vector<Node> nodes_;
+    static constexpr int kFinestLevel = 4;  // squares of 16 units
+    static constexpr int kLevels = 34;
+    // Per level, the wires of each occupied square, by the square's packed column and row.
+    std::array<std::unordered_map<std::uint64_t, std::vector<DboWire*>>, kLevels> levels_;
 };
 
 class DboPage : public DboObject {

@@ -14,6 +14,11 @@ namespace tutorial::testing_support {
 
 inline constexpr std::string_view TutorialDir = "C:\\SKEMRA\\TUTORIAL";
 
+// The strokes of a brace-notation text, to compare with what a window received.
+inline std::vector<forms::KeyStroke> Keys(std::string_view braceText) {
+    return forms::parseKeys(braceText).strokes;
+}
+
 class ShellTest : public ::testing::Test {
   public:
     ShellTest() {
