@@ -167,22 +167,20 @@ bool TextBoxWidget::eventFilter(QObject* watched, QEvent* event) {
         (watched != verticalScrollBar() && watched != horizontalScrollBar())) {
         return QPlainTextEdit::eventFilter(watched, event);
     }
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QEvent::Type type = event->type();
     int message = 0;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            message = mouse->button() == Qt::LeftButton ? kNonClientLeftDown : 0;
-            break;
-        case QEvent::MouseButtonDblClick:
-            message = mouse->button() == Qt::LeftButton ? kNonClientLeftDoubleClick : 0;
-            break;
-        case QEvent::MouseButtonRelease:
-            message = mouse->button() == Qt::LeftButton    ? kNonClientLeftUp
-                      : mouse->button() == Qt::RightButton ? kNonClientRightUp
-                                                           : 0;
-            break;
-        default:
-            break;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        type == QEvent::MouseButtonRelease) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
+            message = kNonClientLeftDown;
+        } else if (type == QEvent::MouseButtonDblClick && button == Qt::LeftButton) {
+            message = kNonClientLeftDoubleClick;
+        } else if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) {
+            message = kNonClientLeftUp;
+        } else if (type == QEvent::MouseButtonRelease && button == Qt::RightButton) {
+            message = kNonClientRightUp;
+        }
     }
     if (message != 0) {
         window_.routeWindowMessage(*control_, message);

@@ -7,7 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include "view_parts.h"
 
@@ -183,6 +186,10 @@ void FormWindow::syncWindow() {
             showMinimized();
         } else {
             show();
+        }
+        if (windowHandle() != nullptr) {
+            windowHandle()->removeEventFilter(this);
+            windowHandle()->installEventFilter(this);
         }
     } else if (minimised != isMinimized()) {
         if (minimised) {
@@ -502,6 +509,21 @@ void FormWindow::changeEvent(QEvent* event) {
         forms::Form& form = *form_;
         context_.app.run([&] { form.setWindowState(state); });
     }
+}
+
+// The window system shows the window again (uncovered, restored): the form repaints, and its
+// Paint event runs once the exposure has been handled.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && form_ != nullptr &&
+        windowHandle()->isExposed()) {
+        QPointer<FormWindow> self = this;
+        QTimer::singleShot(0, this, [self] {
+            if (self != nullptr && self->form_ != nullptr) {
+                self->form_->paintRequested();
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -15,11 +15,17 @@ struct QtClock::Impl {
     QTimer alarm;
 };
 
-QtClock::QtClock() : impl_(std::make_unique<Impl>()) {
+QtClock::QtClock(std::function<void()> afterRing)
+    : impl_(std::make_unique<Impl>()), afterRing_(std::move(afterRing)) {
     impl_->elapsed.start();
     impl_->alarm.setSingleShot(true);
     impl_->alarm.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&impl_->alarm, &QTimer::timeout, [this] { ring(); });
+    QObject::connect(&impl_->alarm, &QTimer::timeout, [this] {
+        ring();
+        if (afterRing_) {
+            afterRing_();
+        }
+    });
 }
 
 QtClock::~QtClock() = default;

@@ -118,7 +118,9 @@ class QtDialogs final : public forms::Dialogs {
 // (so timers tick while a message box is open).
 class QtClock final : public forms::Clock {
   public:
-    QtClock();
+    // `afterRing` runs after each alarm's handler (the view syncs there: ticks that come while a
+    // message box is open show at once).
+    explicit QtClock(std::function<void()> afterRing = {});
     ~QtClock() override;
     std::int64_t now() const override;
     void setAlarm(std::optional<std::int64_t> when) override;
@@ -126,6 +128,7 @@ class QtClock final : public forms::Clock {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::function<void()> afterRing_;
 };
 
 // The printer on QPrinter: each document goes to the default printer, or into the PDF file

@@ -47,6 +47,7 @@ struct View::Impl final : forms::AppListener {
     Impl(forms::App& app, ViewOptions options)
         : app(app),
           dialogs([this] { syncAll(); }),
+          clock([this] { syncAll(); }),
           printer(std::move(options.printTo)),
           context{.app = app, .syncAll = [this] { syncAll(); }} {}
 

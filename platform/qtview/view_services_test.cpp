@@ -148,6 +148,11 @@ TEST_F(ViewTest, AMessageBoxWithoutATitleShowsTheProgramsTitle) {
 
 TEST_F(ViewTest, TimersTickWhileAMessageBoxIsOpen) {
     static constexpr ControlDesign controls[] = {
+        {.kind = ControlKind::Label,
+         .name = "Slide",
+         .width = 300,
+         .height = 300,
+         .backColour = colours::yellow},
         {.kind = ControlKind::Timer, .name = "Slideshow", .enabled = true, .interval = 20},
     };
     static constexpr forms::FormDesign design = {
@@ -155,16 +160,22 @@ TEST_F(ViewTest, TimersTickWhileAMessageBoxIsOpen) {
     app.define(design);
     forms::Form& form = showForm("Ticking");
     int ticks = 0;
-    form.control("Slideshow").events.timer = [&] { ++ticks; };
+    form.control("Slideshow").events.timer = [&] {
+        ++ticks;
+        form.control("Slide").move(600);  // the next slide, shown while the box is open
+    };
     int ticksSeen = 0;
+    QRgb slideSeen = 0;
     whenBoxOpens([&](QMessageBox& box) {
         QTimer::singleShot(200, &box, [&] {
             ticksSeen = ticks;
+            slideSeen = imageOf("Ticking").pixel(45, 5);
             box.defaultButton()->click();
         });
     });
     app.run([&] { app.msgBox("Wait"); });
     EXPECT_GE(ticksSeen, 2);
+    EXPECT_EQ(slideSeen, qRgb(255, 255, 0));
 }
 
 TEST_F(ViewTest, DoEventsRunsPendingEvents) {
