@@ -443,9 +443,10 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     }
     // The model does not scroll: a text box with the focus scrolls its own view.
     if (form_ != nullptr && isScrollKey(event->key())) {
-        if (forms::Control* focused = form.activeControl();
-            focused != nullptr && focused->kind() == forms::ControlKind::TextBox) {
-            QCoreApplication::sendEvent(widgets_.at(focused->id()), event);
+        forms::Control* focused = form.activeControl();
+        const auto widget = focused != nullptr ? widgets_.find(focused->id()) : widgets_.end();
+        if (widget != widgets_.end() && focused->kind() == forms::ControlKind::TextBox) {
+            QCoreApplication::sendEvent(widget->second, event);
         }
     }
 }

@@ -152,6 +152,23 @@ TEST_F(ViewTest, ClicksOnTheTextBoxScrollBarReachTheHookAndStillScroll) {
     EXPECT_NE(std::find(messages.begin(), messages.end(), 0xA3), messages.end());
 }
 
+TEST_F(ViewTest, ScrollKeysScrollTheTextBoxWithTheFocus) {
+    forms::Form& form = showForm("Steps");
+    std::string text;
+    for (int line = 1; line <= 60; ++line) {
+        text += "Line " + std::to_string(line) + "\r\n";
+    }
+    app.run([&] { form.control("TextBox").setText(text); });
+    QScrollBar* bar = childOf<QPlainTextEdit>("Steps", "TextBox").verticalScrollBar();
+    QWidget& window = windowOf("Steps");
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 0) << "the check box has the focus";
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(form.control("TextBox").text(), text) << "a locked text box keeps its text";
+}
+
 TEST_F(ViewTest, RealResizesMovesAndMinimisingGoBackToTheModel) {
     forms::Form& form = showForm("Steps");
     int resizes = 0;
