@@ -100,6 +100,57 @@ TEST_F(ViewTest, HiddenAndMovedControlsFollowTheModel) {
     EXPECT_FALSE(black);
 }
 
+TEST_F(ViewTest, ShapesDrawTheirOutlineInsideAndFillOnlyWhenFilled) {
+    // Each shape is 40 x 40 pixels on a white form; the probes are relative to its corner.
+    static constexpr ControlDesign controls[] = {
+        {.kind = ControlKind::Shape,
+         .name = "Frame",
+         .left = 150,
+         .top = 150,
+         .width = 600,
+         .height = 600,
+         .borderWidth = 5,
+         .borderColour = colours::red},
+        {.kind = ControlKind::Shape,
+         .name = "Shadow",
+         .left = 900,
+         .top = 150,
+         .width = 600,
+         .height = 600,
+         .lineStyle = forms::LineStyle::Transparent,
+         .fillStyle = forms::FillStyle::Solid,
+         .fillColour = colours::darkGrey},
+        {.kind = ControlKind::Shape,
+         .name = "Oval",
+         .left = 1650,
+         .top = 150,
+         .width = 600,
+         .height = 600,
+         .shape = forms::ShapeKind::Oval,
+         .borderColour = colours::blue,
+         .fillStyle = forms::FillStyle::Solid,
+         .fillColour = colours::blue},
+    };
+    static constexpr forms::FormDesign design = {.name = "Shapes",
+                                                 .clientWidth = 2400,
+                                                 .clientHeight = 900,
+                                                 .borderStyle = forms::BorderStyle::FixedSingle,
+                                                 .backColour = colours::white,
+                                                 .controls = controls};
+    app.define(design);
+    showForm("Shapes");
+    const QImage image = imageOf("Shapes");
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(image.pixel(10, 10), kRed) << "outline at the shape's edge";
+    EXPECT_EQ(image.pixel(14, 30), kRed) << "five pixels wide, inside";
+    EXPECT_EQ(image.pixel(15, 30), white);
+    EXPECT_EQ(image.pixel(9, 30), white) << "nothing outside";
+    EXPECT_EQ(image.pixel(30, 30), white) << "a shape is transparent unless filled";
+    EXPECT_EQ(image.pixel(60, 10), qRgb(64, 64, 64)) << "filled, without an outline";
+    EXPECT_EQ(image.pixel(130, 30), qRgb(0, 0, 255)) << "the oval's middle";
+    EXPECT_EQ(image.pixel(111, 11), white) << "the oval leaves its corners";
+}
+
 // The expected look of the sample form, kept as a PNG beside the tests. The comparison
 // tolerates small differences of font rendering.
 TEST_F(ViewTest, TheSampleFormLooksAsExpected) {
@@ -134,6 +185,25 @@ TEST_F(ViewTest, ATextBoxShowsItsTextReadOnlyWithItsScrollBar) {
     EXPECT_EQ(text.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(text.viewport()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(text.geometry(), QRect(4, 56, 255, 100));
+}
+
+TEST_F(ViewTest, ACheckBoxShowsItsValue) {
+    forms::Form& form = showForm("Steps");
+    // The box is 13 pixels square at the left of the check box (9,7 to 112,23).
+    const auto blackInBox = [&] {
+        const QImage image = imageOf("Steps");
+        for (int y = 10; y < 20; ++y) {
+            for (int x = 11; x < 20; ++x) {
+                if (image.pixel(x, y) == qRgb(0, 0, 0)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(blackInBox()) << "checked";
+    app.run([&] { form.control("On_Top_Check").setValue(0); });
+    EXPECT_FALSE(blackInBox()) << "clear";
 }
 
 TEST_F(ViewTest, TopmostFormsStayOnTop) {
