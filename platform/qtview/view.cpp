@@ -114,9 +114,14 @@ struct View::Impl final : forms::AppListener {
         if (id == activeId) {
             return;
         }
+        // The focused control of the form that was active draws its focus no longer.
+        if (const auto previous = windows.find(activeId); previous != windows.end()) {
+            previous->second->sync();
+        }
         activeId = id;
         const auto found = windows.find(id);
         if (found != windows.end() && found->second->isVisible()) {
+            found->second->sync();
             found->second->raise();
             found->second->activateWindow();
             found->second->setFocus(Qt::ActiveWindowFocusReason);
