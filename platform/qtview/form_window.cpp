@@ -296,47 +296,16 @@ void FormWindow::routeMouse(QWidget* source, QMouseEvent* event) {
     const int shift = shiftOf(event->modifiers());
     const int button = buttonOf(event->button());
     switch (event->type()) {
-        case QEvent::MouseButtonDblClick: {
-            forms::Control* hit = form.controlAt(x, y);
-            if (hit == nullptr || !forms::isButtonKind(hit->kind())) {
-                // The second press of a double-click: DblClick, and no Click on its release.
-                pressedId_ = 0;
-                pressedForm_ = false;
-                const std::uint32_t hitId = hit != nullptr ? hit->id() : 0;
-                context_.app.run([&] {
-                    if (form_ == nullptr || context_.app.ended()) {
-                        return;
-                    }
-                    forms::Control* target = hitId != 0 ? form.controlById(hitId) : nullptr;
-                    forms::Handler handler =
-                        target != nullptr ? target->events.dblClick : form.events.dblClick;
-                    if (handler && (target == nullptr || target->enabledOnForm())) {
-                        handler();
-                    }
-                });
-                break;
-            }
-            [[fallthrough]];  // a button is pressed again
-        }
-        case QEvent::MouseButtonPress: {
-            forms::Control* hit = form.controlAt(x, y);
-            pressedId_ = hit != nullptr ? hit->id() : 0;
-            pressedForm_ = hit == nullptr;
+        case QEvent::MouseButtonPress:
             form.mouseDown(button, shift, x, y);
             break;
-        }
-        case QEvent::MouseButtonRelease: {
-            const std::uint32_t pressedId = pressedId_;
-            const bool pressedForm = pressedForm_;
-            pressedId_ = 0;
-            pressedForm_ = false;
-            form.mouseUp(button, shift, x, y);
-            if (form_ != nullptr && event->button() == Qt::LeftButton &&
-                (pressedId != 0 || pressedForm)) {
-                clickAfterRelease(pressedId, x, y);
-            }
+        // Qt's second press of a double-click comes in place of its press.
+        case QEvent::MouseButtonDblClick:
+            form.mouseDoubleClick(button, shift, x, y);
             break;
-        }
+        case QEvent::MouseButtonRelease:
+            form.mouseUp(button, shift, x, y);
+            break;
         case QEvent::MouseMove: {
             form.mouseMove(buttonsOf(event->buttons()), shift, x, y);
             if (form_ != nullptr && source == this) {
@@ -350,46 +319,6 @@ void FormWindow::routeMouse(QWidget* source, QMouseEvent* event) {
         default:
             break;
     }
-}
-
-// The click that a release makes over what took the press, as the platform gives it.
-void FormWindow::clickAfterRelease(std::uint32_t pressedId, double x, double y) {
-    forms::Form& form = *form_;
-    context_.app.run([&] {
-        if (form_ == nullptr || context_.app.ended() || !form.visible()) {
-            return;
-        }
-        forms::Control* hit = form.controlAt(x, y);
-        if (pressedId == 0) {
-            if (hit == nullptr && form.events.click) {
-                forms::Handler handler = form.events.click;
-                handler();
-            }
-            return;
-        }
-        forms::Control* pressed = form.controlById(pressedId);
-        if (pressed == nullptr || hit != pressed || !pressed->enabledOnForm()) {
-            return;
-        }
-        switch (pressed->kind()) {
-            case forms::ControlKind::CheckBox:
-                pressed->setValue(pressed->value() == 1 ? 0 : 1);  // runs Click
-                break;
-            case forms::ControlKind::OptionButton:
-            case forms::ControlKind::CommandButton:
-            case forms::ControlKind::Command3D:
-                if (pressed->kind() != forms::ControlKind::OptionButton || pressed->value() == 0) {
-                    pressed->setValue(true);  // runs Click
-                    break;
-                }
-                [[fallthrough]];
-            default:
-                if (pressed->events.click) {
-                    forms::Handler handler = pressed->events.click;
-                    handler();
-                }
-        }
-    });
 }
 
 void FormWindow::routeToolTip(QWidget* source, QPoint position, QPoint globalPosition) {

@@ -141,7 +141,6 @@ class FormWindow : public QWidget {
     bool focusNextPrevChild(bool next) override;
 
   private:
-    void clickAfterRelease(std::uint32_t pressedId, double x, double y);
     void syncWindow();
     void syncControls();
     QWidget* widgetFor(forms::Control& control);
@@ -158,10 +157,6 @@ class FormWindow : public QWidget {
     bool shownOnce_ = false;
     // What the window was last told by the model, so that user moves are not undone.
     int modelLeft_ = -1, modelTop_ = -1, modelWidth_ = -1, modelHeight_ = -1;
-    bool topmost_ = false;
-    // What took the last mouse press, for the click that its release makes.
-    std::uint32_t pressedId_ = 0;
-    bool pressedForm_ = false;
 };
 
 }  // namespace qtview::detail

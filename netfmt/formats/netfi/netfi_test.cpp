@@ -27,7 +27,7 @@ TEST(NetfiGolden, WritesTheWireListOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("wirelist.KNL"));
     EXPECT_EQ(run.output, ReadTestData("wirelist.out"));
     EXPECT_EQ(run.messages,
-              (std::vector<std::string>{"Initialize", CountLine(2, 2, 2, 4), "Done"}));
+              (std::vector<std::string>{CountLine(2, 2, 2, 4), "Initialize", "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -55,6 +55,11 @@ struct WireListCase {
     std::vector<std::string> warnings = {};
     int result = 0;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const WireListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::string kInput = "Input          ";  // pin type 0, the type of a pin without one
 const std::string kLongValue = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123";  // 29 characters

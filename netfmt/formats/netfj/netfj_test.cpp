@@ -13,7 +13,7 @@ const std::string kStart = "Creating Netlist...";
 TEST(NetfjGolden, WritesTheBoardNetlistOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("footprints.KNL"));
     EXPECT_EQ(run.output, ReadTestData("footprints.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(3, 2, 2, 7), "Done"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(3, 2, 2, 7), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -31,6 +31,11 @@ struct BoardCase {
     std::vector<std::string> warnings = {};
     int result = 0;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const BoardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Parts in reference order A1, A2, ... with the given footprints and values.
 DesignSpec PartsWith(const std::vector<std::pair<std::string, std::string>>& footprintAndValue) {

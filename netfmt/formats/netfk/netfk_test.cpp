@@ -13,7 +13,7 @@ const std::string kStart = "Creating Netlist...";
 TEST(NetfkGolden, WritesThePartsAndNetListsOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("partslist.KNL"));
     EXPECT_EQ(run.output, ReadTestData("partslist.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(5, 2, 2, 7), "Done"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(5, 2, 2, 7), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -31,6 +31,11 @@ struct PartsListCase {
     std::vector<std::string> warnings = {};
     int result = 0;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const PartsListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 DesignSpec OnePart(const std::string& value, const std::string& footprint) {
     return {.parts = {{"R1", value, footprint}}, .nets = {{"GND", "", {"R1-1"}}}};

@@ -13,7 +13,7 @@ const std::string kStart = "Creating Netlist...";
 TEST(NetflGolden, WritesThePadsPcbNetlistOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("padspcb.KNL"));
     EXPECT_EQ(run.output, ReadTestData("padspcb.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(2, 2, 2, 3), "Done"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(2, 2, 2, 3), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -31,6 +31,11 @@ struct PadsCase {
     std::vector<std::string> warnings = {};
     int result = 0;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const PadsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // One part `reference` on two nets, so that its reference shows in the parts section and in a
 // node line.

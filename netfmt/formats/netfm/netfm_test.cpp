@@ -14,7 +14,7 @@ TEST(NetfmGolden, WritesTheConnectionAndComponentFilesOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.KNL"));
     EXPECT_EQ(run.output, ReadTestData("dotrecord.out"));
     EXPECT_EQ(run.secondOutput, ReadTestData("dotrecord.out2"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(11, 2, 2, 12), "Done"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(11, 2, 2, 12), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -71,6 +71,11 @@ struct DotRecordCase {
     std::string connections = {};  // a run of whole lines the first file must hold
     std::string components = {};   // and the second
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const DotRecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const DotRecordCase kCases[] = {
     {.name = "EightNodesAreOneLine",

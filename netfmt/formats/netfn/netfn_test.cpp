@@ -13,7 +13,7 @@ const std::string kStart = "Creating Netlist...";
 TEST(NetfnGolden, WritesThePercentSectionNetlistOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("percent.KNL"));
     EXPECT_EQ(run.output, ReadTestData("percent.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(5, 2, 2, 7), "Done"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(5, 2, 2, 7), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -29,6 +29,11 @@ struct PercentCase {
     DesignSpec design;
     std::string lines = {};  // a run of whole lines the file must hold
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const PercentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 DesignSpec OnePart(const std::string& value, const std::string& footprint) {
     return {.parts = {{"R1", value, footprint}}, .nets = {{"GND", "", {"R1-1"}}}};

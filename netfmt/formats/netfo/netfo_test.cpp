@@ -13,7 +13,7 @@ const std::string kStart = "Creating Netlist...";
 TEST(NetfoGolden, WritesOneLinePerNodeOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("pernode.KNL"));
     EXPECT_EQ(run.output, ReadTestData("pernode.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(2, 2, 3, 5), "Done"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(2, 2, 3, 5), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -41,6 +41,11 @@ struct PerNodeCase {
     std::vector<std::string> warnings = {};
     int result = 0;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const PerNodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // One net of `name` and `type` on pin 1 of `reference`, with a pin text of `pin`.
 DesignSpec NodeOf(const std::string& name, const std::string& type,

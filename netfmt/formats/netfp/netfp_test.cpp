@@ -13,7 +13,7 @@ const std::string kStart = "Creating Netlist...";
 TEST(NetfpGolden, WritesThePackageAndNetListOfTheFixture) {
     const FormatRun run = RunModule(kModule, ReadTestData("packages.KNL"));
     EXPECT_EQ(run.output, ReadTestData("packages.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(2, 2, 1, 5), "Done"}));
+    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(2, 2, 1, 5), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }
@@ -29,6 +29,11 @@ struct PackageCase {
     DesignSpec design;
     std::string lines = {};  // a run of whole lines the file must hold
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const PackageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // One net of `name` and `type` whose nodes are pins 1, 2, ... of U1.
 DesignSpec NetOf(const std::string& name, const std::string& type, int nodes) {

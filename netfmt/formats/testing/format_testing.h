@@ -78,8 +78,8 @@ std::string BuildNetlist(const DesignSpec& design);
 // The count line that a run of `design` sends before the format's hooks run.
 std::string CountLine(const DesignSpec& design);
 
-// The messages of a run of a format that starts with `first` and ends with "Done": `first`, the
-// count line, the format's own messages, "Done".
+// The messages of a run of a format whose first message is `first` and whose last is "Done":
+// the count line (sent before the hooks run), `first`, the format's own messages, "Done".
 std::vector<std::string> RunMessages(const std::string& first, const DesignSpec& design,
                                      const std::vector<std::string>& own);
 
