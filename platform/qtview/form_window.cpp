@@ -145,7 +145,13 @@ void FormWindow::syncWindow() {
         flags |= Qt::WindowStaysOnTopHint;
     }
     if (flags != windowFlags()) {
-        setWindowFlags(flags);  // hides the window; it is shown again below
+        if (isVisible() && windowHandle() != nullptr) {
+            // Told to the shown window directly: setWindowFlags would hide and re-create it.
+            overrideWindowFlags(flags);
+            windowHandle()->setFlags(flags);
+        } else {
+            setWindowFlags(flags);
+        }
     }
     if (!shownOnce_ && !f.icon().empty()) {
         setWindowIcon(iconPixmap(f.icon()));

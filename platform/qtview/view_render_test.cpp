@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -210,8 +211,11 @@ TEST_F(ViewTest, TopmostFormsStayOnTop) {
     forms::Form& form = showForm("Steps");
     QWidget& window = windowOf("Steps");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    const QWindow* shown = window.windowHandle();
     app.run([&] { form.setTopmost(true); });
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.windowHandle(), shown) << "the shown window is kept, not made again";
     EXPECT_TRUE(window.isVisible()) << "changing the flags must not hide the window";
     app.run([&] { form.setTopmost(false); });
     EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
