@@ -232,7 +232,11 @@ QtFontCatalog& View::fontCatalog() {
 }
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : app(argc, argv) {
+        // The program ends when its forms say so (View::exec), not when a message box shown
+        // before any form closes as the last window.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     QApplication app;
 };
 

@@ -170,6 +170,16 @@ TEST_F(ViewTest, TheSampleFormLooksAsExpected) {
     folder.setAutoRemove(!HasFailure());
 }
 
+TEST_F(ViewTest, AHiddenFormCanBeSnapshotWithoutShowingIt) {
+    app.run([&] { app.load("Sample"); });
+    const QString file = folder.filePath("hidden.png");
+    ASSERT_TRUE(view.saveSnapshot("Sample", file.toStdString()));
+    EXPECT_FALSE(windowOf("Sample").isVisible());
+    const QImage image(file);
+    EXPECT_EQ(image.size(), QSize(320, 240));
+    EXPECT_EQ(image.pixel(5, 5), kTeal);
+}
+
 TEST_F(ViewTest, SnapshotsOfFormsThatAreNotLoadedFail) {
     EXPECT_FALSE(view.saveSnapshot("Sample", folder.filePath("x.png").toStdString()));
     showForm("Sample");
