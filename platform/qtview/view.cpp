@@ -48,8 +48,7 @@ struct View::Impl final : forms::AppListener {
         : app(app),
           dialogs([this] { syncAll(); }),
           clock([this] { syncAll(); }),
-          printer(std::move(options.printTo)),
-          context{.app = app, .syncAll = [this] { syncAll(); }} {}
+          printer(std::move(options.printTo)) {}
 
     void formUnloaded(forms::Form& form) override { dropWindow(form.id()); }
 
@@ -86,7 +85,7 @@ struct View::Impl final : forms::AppListener {
                 windows.erase(form.id());
                 return nullptr;
             }
-            window = new detail::FormWindow(context, form);
+            window = new detail::FormWindow(app, form);
             window->sync();
         }
         return window;
@@ -143,7 +142,6 @@ struct View::Impl final : forms::AppListener {
     QtClock clock;
     QtPrinter printer;
     QtFontCatalog fonts;
-    detail::ViewContext context;
     std::map<std::uint32_t, detail::FormWindow*> windows;  // by form id
     std::uint32_t activeId = 0;
     bool running = false;
