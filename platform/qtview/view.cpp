@@ -6,42 +6,11 @@
 #include <QScreen>
 #include <QSessionManager>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "view_parts.h"
 
 namespace qtview {
-
-namespace detail {
-
-namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-}  // namespace
-
-// A picture is described where the layout names it; a picture moved to another control (as a
-// slide show does) keeps the description of the row that first names it.
-std::string_view pictureDescriptionOf(const forms::Control& control) {
-    if (control.picture().empty()) {
-        return {};
-    }
-    for (const forms::ControlDesign& row : control.form().design().controls) {
-        if (!row.pictureDescription.empty() && sameName(row.picture, control.picture())) {
-            return row.pictureDescription;
-        }
-    }
-    return {};
-}
-
-}  // namespace detail
 
 struct View::Impl final : forms::AppListener {
     Impl(forms::App& app, ViewOptions options)

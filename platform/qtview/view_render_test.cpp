@@ -152,6 +152,35 @@ TEST_F(ViewTest, ShapesDrawTheirOutlineInsideAndFillOnlyWhenFilled) {
     EXPECT_EQ(image.pixel(111, 11), white) << "the oval leaves its corners";
 }
 
+TEST_F(ViewTest, APictureMovedToAnotherControlKeepsItsDescription) {
+    static constexpr ControlDesign controls[] = {
+        {.kind = ControlKind::Image,
+         .name = "Btn05",
+         .width = 360,
+         .height = 330,
+         .visible = false,
+         .picture = "Btn05",
+         .pictureDescription = "[arrow down] the Save button"},
+        {.kind = ControlKind::Image,
+         .name = "Btn",
+         .left = 600,
+         .top = 600,
+         .width = 600,
+         .height = 600},
+    };
+    static constexpr forms::FormDesign design = {.name = "Store",
+                                                 .clientWidth = 1800,
+                                                 .clientHeight = 1800,
+                                                 .borderStyle = forms::BorderStyle::FixedSingle,
+                                                 .backColour = colours::white,
+                                                 .controls = controls};
+    app.define(design);
+    forms::Form& form = showForm("Store");
+    EXPECT_EQ(imageOf("Store").pixel(60, 70), qRgb(255, 255, 255)) << "no picture yet";
+    app.run([&] { form.control("Btn").setPicture(form.control("Btn05").picture()); });
+    EXPECT_EQ(imageOf("Store").pixel(60, 70), kRed) << "the red arrow of Btn05's description";
+}
+
 // The expected look of the sample form, kept as a PNG beside the tests. The comparison
 // tolerates small differences of font rendering.
 TEST_F(ViewTest, TheSampleFormLooksAsExpected) {
