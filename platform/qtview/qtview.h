@@ -182,8 +182,9 @@ struct Artwork {
 // Reads a picture's description. It may begin with a tag in brackets naming the kind and,
 // for pointers and arrows, the direction: "[screen]", "[pointer down-left]",
 // "[arrow right]", "[icon]", "[check]", "[banner]". Without a tag the kind follows the
-// picture's name ("Pointer1", "Left_ptr" a pointer, "Arrow_Down" an arrow, "Chk_1_Lsn" a
-// check, "Btn01" an icon, anything else a screen) and so does the direction ("left",
+// picture's name ("Pointer1", "Left_ptr" a pointer, "Arrow_Down" an arrow, "Chk_1_Lsn" and
+// "Sample_Marker_Left" a check, "Btn01" and "Def_Frame_Icon" an icon, "Norvane_Logo" and
+// "Product_Name" a banner, anything else a screen) and so does the direction ("left",
 // "right", "top" or "up", "down" or "bottom" in the name). For a screen the first line of
 // the description is the title bar and the rest the body; a one-line description keeps the
 // picture's name as the title.
