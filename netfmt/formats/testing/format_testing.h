@@ -18,7 +18,7 @@ struct FormatRun {
 };
 
 struct RunOptions {
-    std::string switches;
+    std::string switches = {};
     // The second output name, in the run's folder; empty: an empty name is passed.
     std::string secondOutputName = "SECOND.NET";
 };
