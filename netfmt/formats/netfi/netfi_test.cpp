@@ -24,7 +24,7 @@ std::string NodeLine(const std::string& reference, const std::string& pinField,
 }
 
 TEST(NetfiGolden, WritesTheWireListOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("wirelist.KNL"));
+    const FormatRun run = RunModule(kModule, ReadTestData("wirelist.knl"));
     EXPECT_EQ(run.output, ReadTestData("wirelist.out"));
     EXPECT_EQ(run.messages,
               (std::vector<std::string>{CountLine(2, 2, 2, 4), "Initialize", "Done"}));
@@ -33,8 +33,8 @@ TEST(NetfiGolden, WritesTheWireListOfTheFixture) {
 }
 
 TEST(NetfiGolden, SecondRunInTheSameModuleGivesTheSameFile) {
-    const FormatRun first = RunModule(kModule, ReadTestData("wirelist.KNL"), {.switches = "N"});
-    const FormatRun second = RunModule(kModule, ReadTestData("wirelist.KNL"), {.switches = "N"});
+    const FormatRun first = RunModule(kModule, ReadTestData("wirelist.knl"), {.switches = "N"});
+    const FormatRun second = RunModule(kModule, ReadTestData("wirelist.knl"), {.switches = "N"});
     EXPECT_EQ(first.output, second.output);
     EXPECT_EQ(first.messages, second.messages);
 }

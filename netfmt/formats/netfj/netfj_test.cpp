@@ -11,7 +11,7 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfjGolden, WritesTheBoardNetlistOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("footprints.KNL"));
+    const FormatRun run = RunModule(kModule, ReadTestData("footprints.knl"));
     EXPECT_EQ(run.output, ReadTestData("footprints.out"));
     EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(3, 2, 2, 7), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);

@@ -11,9 +11,9 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfmGolden, WritesTheConnectionAndComponentFilesOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.KNL"));
+    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.knl"));
     EXPECT_EQ(run.output, ReadTestData("dotrecord.out"));
-    EXPECT_EQ(run.secondOutput, ReadTestData("dotrecord.out2"));
+    EXPECT_EQ(run.secondOutput, ReadTestData("dotrecord_components.out"));
     EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(11, 2, 2, 12), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
@@ -27,7 +27,7 @@ TEST(NetfmTexts, DeclaresTheSecondFileAndTheCommonVersion) {
 
 TEST(NetfmSecondFile, MissingSecondNameFailsAndLeavesTheFirstFileEmpty) {
     const FormatRun run =
-        RunModule(kModule, ReadTestData("dotrecord.KNL"), {.secondOutputName = ""});
+        RunModule(kModule, ReadTestData("dotrecord.knl"), {.secondOutputName = ""});
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(run.messages, (std::vector<std::string>{"[FMT0014] Two output file names required"}));
     EXPECT_EQ(run.output, "");
@@ -36,7 +36,7 @@ TEST(NetfmSecondFile, MissingSecondNameFailsAndLeavesTheFirstFileEmpty) {
 
 TEST(NetfmSecondFile, SecondFileThatCannotBeOpenedFailsAndLeavesTheFirstFileEmpty) {
     // A path through a file cannot be opened, also by root.
-    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.KNL"),
+    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.knl"),
                                     {.secondOutputName = "DESIGN.KNL/SECOND.NET"});
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(run.messages, (std::vector<std::string>{"[FMT0013] Can't open second output file"}));

@@ -11,7 +11,7 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfoGolden, WritesOneLinePerNodeOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("pernode.KNL"));
+    const FormatRun run = RunModule(kModule, ReadTestData("pernode.knl"));
     EXPECT_EQ(run.output, ReadTestData("pernode.out"));
     EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(2, 2, 3, 5), kStart, "Done"}));
     EXPECT_EQ(run.result, 0);
