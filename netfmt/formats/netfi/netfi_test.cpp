@@ -40,31 +40,16 @@ TEST(NetfiGolden, SecondRunInTheSameModuleGivesTheSameFile) {
 }
 
 TEST(NetfiTexts, DeclaresItsTwoSwitchesAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration,
-              "NVSWITCHES /P Do not output pin numbers for Grid Array parts\n"
-              " /N Sort nets by net name\n");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
-}
-
-struct WireListCase {
-    std::string name;
-    DesignSpec design;
-    std::string switches = {};
-    std::string lines = {};  // a run of whole lines the file must hold
-    std::vector<std::string> warnings = {};
-    int result = 0;
-};
-
-// Failures name the case, not its bytes.
-void PrintTo(const WireListCase& c, std::ostream* os) {
-    *os << c.name;
+    ExpectModuleTexts(kModule,
+                      "NVSWITCHES /P Do not output pin numbers for Grid Array parts\n"
+                      " /N Sort nets by net name\n",
+                      "VERSION=\"7.20  Mar 10 1998\"");
 }
 
 const std::string kInput = "Input          ";  // pin type 0, the type of a pin without one
 const std::string kLongValue = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123";  // 29 characters
 
-const WireListCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "ValueOf29CharactersFillsItsColumn",
      .design = {.parts = {{"U1", kLongValue, "DIP14"}}, .nets = {{"GND", "", {"U1-7"}}}},
      .lines = kLongValue + " U1        DIP14\n"},
@@ -161,18 +146,13 @@ const WireListCase kCases[] = {
               "[00004] \n" + NodeLine("U1", "4       ", "", kInput, "7400") + "\n"},
 };
 
-class NetfiCases : public ::testing::TestWithParam<WireListCase> {};
+class NetfiCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfiCases, WritesAndWarnsAsExpected) {
-    const WireListCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design), {.switches = c.switches});
-    EXPECT_TRUE(HasLines(run.output, c.lines)) << run.output;
-    EXPECT_EQ(run.messages, RunMessages("Initialize", c.design, c.warnings));
-    EXPECT_EQ(run.result, c.result);
+    ExpectCase(kModule, "Initialize", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfiCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfiCases, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(NetfiLayout, EveryNetIsFollowedByOneEmptyLineAndNothingAfterTheLast) {
     const DesignSpec design{.parts = {{"U1", "7400", ""}},

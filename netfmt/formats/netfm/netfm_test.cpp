@@ -20,9 +20,7 @@ TEST(NetfmGolden, WritesTheConnectionAndComponentFilesOfTheFixture) {
 }
 
 TEST(NetfmTexts, DeclaresTheSecondFileAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration, "NVSWITCHES /2\n ");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
+    ExpectModuleTexts(kModule, "NVSWITCHES /2\n ", "VERSION=\"7.20  Mar 10 1998\"");
 }
 
 TEST(NetfmSecondFile, MissingSecondNameFailsAndLeavesTheFirstFileEmpty) {
@@ -65,58 +63,39 @@ std::string Pairs(int from, int to) {
     return pairs;
 }
 
-struct DotRecordCase {
-    std::string name;
-    DesignSpec design;
-    std::string connections = {};  // a run of whole lines the first file must hold
-    std::string components = {};   // and the second
-};
-
-// Failures name the case, not its bytes.
-void PrintTo(const DotRecordCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const DotRecordCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "EightNodesAreOneLine",
      .design = NetOfParts(8),
-     .connections = ".REM BUS\n" + Pairs(1, 8) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n.EOD\n"},
     {.name = "NinthNodeStartsALineThatRepeatsTheEighth",
      .design = NetOfParts(9),
-     .connections = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 9) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 9) + "\n.EOD\n"},
     {.name = "SixteenNodesAreTwoLines",
      .design = NetOfParts(16),
-     .connections = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n.EOD\n"},
     {.name = "SeventeenthNodeStartsAThirdLineThatRepeatsTheSixteenth",
      .design = NetOfParts(17),
-     .connections =
-         ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n" + Pairs(16, 17) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n" + Pairs(16, 17) + "\n.EOD\n"},
     {.name = "ShortReferenceIsFilledToFourAndALongOneWrittenWhole",
      .design = {.parts = {{"R12", "1K", "AXIAL"}, {"R1234", "2K", "AXIAL"}},
                 .nets = {{"A", "", {"R12-1", "R1234-1"}}}},
-     .connections = ".REM A\nR12 1 R1234 1 \n",
-     .components = ".REM 1K\nR12  AXIAL\n.REM 2K\nR1234 AXIAL\n.EOD\n"},
+     .lines = ".REM A\nR12 1 R1234 1 \n",
+     .secondLines = ".REM 1K\nR12  AXIAL\n.REM 2K\nR1234 AXIAL\n.EOD\n"},
     {.name = "PartWithoutFootprintWritesItsValueTwice",
      .design = {.parts = {{"R1", "10K", ""}}, .nets = {{"A", "", {"R1-1"}}}},
-     .components = ".REF\n\n.REM 10K\nR1   10K\n.EOD\n"},
+     .secondLines = ".REF\n\n.REM 10K\nR1   10K\n.EOD\n"},
     {.name = "NetsOfTypeNAndUAreNamedByNumber",
      .design = {.parts = {{"U1", "CHIP", "DIP"}},
                 .nets = {{"N1", "N", {"U1-1"}}, {"U2", "U", {"U1-2"}}, {"Q3", "Q", {"U1-3"}}}},
-     .connections = ".REM X00001\nU1 1 \n.REM X00002\nU1 2 \n.REM \nU1 3 \n.EOD\n"},
+     .lines = ".REM X00001\nU1 1 \n.REM X00002\nU1 2 \n.REM \nU1 3 \n.EOD\n"},
 };
 
-class NetfmCases : public ::testing::TestWithParam<DotRecordCase> {};
+class NetfmCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfmCases, WritesBothFilesAsExpected) {
-    const DotRecordCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design));
-    EXPECT_TRUE(HasLines(run.output, c.connections)) << run.output;
-    EXPECT_TRUE(HasLines(run.secondOutput, c.components)) << run.secondOutput;
-    EXPECT_EQ(run.messages, RunMessages(kStart, c.design, {}));
-    EXPECT_EQ(run.result, 0);
+    ExpectCase(kModule, kStart, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfmCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfmCases, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace
