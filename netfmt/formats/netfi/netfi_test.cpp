@@ -24,12 +24,9 @@ std::string NodeLine(const std::string& reference, const std::string& pinField,
 }
 
 TEST(NetfiGolden, WritesTheWireListOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("wirelist.knl"));
-    EXPECT_EQ(run.output, ReadTestData("wirelist.out"));
-    EXPECT_EQ(run.messages,
-              (std::vector<std::string>{CountLine(2, 2, 2, 4), "Initialize", "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "wirelist.knl",
+                           .output = "wirelist.out",
+                           .messages = {CountLine(2, 2, 2, 4), "Initialize", "Done"}});
 }
 
 TEST(NetfiGolden, SecondRunInTheSameModuleGivesTheSameFile) {

@@ -3,6 +3,7 @@
 
 #include "net_output_name.h"
 #include "netfmt_framework.h"
+#include "node_lines.h"
 #include "system_symbols.h"
 #include "title_block.h"
 #include "wire_list_end.h"
@@ -15,7 +16,8 @@ namespace netfmt::netfj {
 namespace {
 
 constexpr int kModuleWidth = 15;
-constexpr int kNodesPerLine = 4;
+constexpr NodeLineLayout kNodeLine = {
+    .nodesPerLine = 4, .continuation = "           ", .separator = "/"};
 
 struct Board {
     int moduleNameStr = 0;
@@ -104,15 +106,7 @@ int FormatNetBegin(Formatter& formatter) {
 }
 
 int FormatNode(Formatter& formatter) {
-    Board& b = formatter.FormatState<Board>();
-    if (b.nodesOnLine == kNodesPerLine) {
-        formatter.WriteNewLine(kFirstOutputChannel);
-        formatter.WriteString(kFirstOutputChannel, "           ");
-        b.nodesOnLine = 0;
-    }
-    WritePieces(formatter, kFirstOutputChannel,
-                {" ", Sym{symbols::kReference}, "/", Sym{symbols::kPinText}});
-    ++b.nodesOnLine;
+    WriteNodeInLine(formatter, kNodeLine, formatter.FormatState<Board>().nodesOnLine);
     return 0;
 }
 

@@ -11,11 +11,9 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfjGolden, WritesTheBoardNetlistOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("footprints.knl"));
-    EXPECT_EQ(run.output, ReadTestData("footprints.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(3, 2, 2, 7), kStart, "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "footprints.knl",
+                           .output = "footprints.out",
+                           .messages = {CountLine(3, 2, 2, 7), kStart, "Done"}});
 }
 
 TEST(NetfjTexts, DeclaresNoSwitchAndTheCommonVersion) {

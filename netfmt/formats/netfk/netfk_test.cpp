@@ -11,11 +11,9 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfkGolden, WritesThePartsAndNetListsOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("partslist.knl"));
-    EXPECT_EQ(run.output, ReadTestData("partslist.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(5, 2, 2, 7), kStart, "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "partslist.knl",
+                           .output = "partslist.out",
+                           .messages = {CountLine(5, 2, 2, 7), kStart, "Done"}});
 }
 
 TEST(NetfkTexts, DeclaresNoSwitchAndTheCommonVersion) {

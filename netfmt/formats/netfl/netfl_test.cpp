@@ -11,11 +11,9 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetflGolden, WritesThePadsPcbNetlistOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("padspcb.knl"));
-    EXPECT_EQ(run.output, ReadTestData("padspcb.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(2, 2, 2, 3), kStart, "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "padspcb.knl",
+                           .output = "padspcb.out",
+                           .messages = {CountLine(2, 2, 2, 3), kStart, "Done"}});
 }
 
 TEST(NetflTexts, DeclaresNoSwitchAndTheCommonVersion) {

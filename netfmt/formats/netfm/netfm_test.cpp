@@ -11,12 +11,10 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfmGolden, WritesTheConnectionAndComponentFilesOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.knl"));
-    EXPECT_EQ(run.output, ReadTestData("dotrecord.out"));
-    EXPECT_EQ(run.secondOutput, ReadTestData("dotrecord_components.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(11, 2, 2, 12), kStart, "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "dotrecord.knl",
+                           .output = "dotrecord.out",
+                           .secondOutput = "dotrecord_components.out",
+                           .messages = {CountLine(11, 2, 2, 12), kStart, "Done"}});
 }
 
 TEST(NetfmTexts, DeclaresTheSecondFileAndTheCommonVersion) {

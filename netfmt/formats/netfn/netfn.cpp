@@ -4,6 +4,7 @@
 
 #include "net_output_name.h"
 #include "netfmt_framework.h"
+#include "node_lines.h"
 #include "pads_net_hooks.h"
 #include "system_symbols.h"
 #include "write_pieces.h"
@@ -16,7 +17,8 @@ namespace {
 
 constexpr int kPartColumn = 16;
 constexpr int kNameColumn = 23;
-constexpr int kNodesPerLine = 4;
+constexpr NodeLineLayout kNodeLine = {
+    .nodesPerLine = 4, .continuation = "*                      ", .separator = "-"};
 
 struct Percent {
     int moduleNameStr = 0;
@@ -83,15 +85,7 @@ int FormatNetBegin(Formatter& formatter) {
 }
 
 int FormatNode(Formatter& formatter) {
-    Percent& p = formatter.FormatState<Percent>();
-    if (p.nodesOnLine == kNodesPerLine) {
-        formatter.WriteNewLine(kFirstOutputChannel);
-        formatter.WriteString(kFirstOutputChannel, "*                      ");
-        p.nodesOnLine = 0;
-    }
-    WritePieces(formatter, kFirstOutputChannel,
-                {" ", Sym{symbols::kReference}, "-", Sym{symbols::kPinText}});
-    ++p.nodesOnLine;
+    WriteNodeInLine(formatter, kNodeLine, formatter.FormatState<Percent>().nodesOnLine);
     return 0;
 }
 

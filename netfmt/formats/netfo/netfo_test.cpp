@@ -11,11 +11,9 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfoGolden, WritesOneLinePerNodeOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("pernode.knl"));
-    EXPECT_EQ(run.output, ReadTestData("pernode.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(2, 2, 3, 5), kStart, "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "pernode.knl",
+                           .output = "pernode.out",
+                           .messages = {CountLine(2, 2, 3, 5), kStart, "Done"}});
 }
 
 TEST(NetfoTexts, DeclaresNoSwitchAndTheCommonVersion) {

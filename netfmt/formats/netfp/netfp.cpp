@@ -3,6 +3,7 @@
 
 #include "net_output_name.h"
 #include "netfmt_framework.h"
+#include "node_lines.h"
 #include "pads_net_hooks.h"
 #include "system_symbols.h"
 #include "write_pieces.h"
@@ -14,7 +15,8 @@ extern "C" const char VersionText[] = "VERSION=\"2.00  Mar 10 1998\"";
 namespace netfmt::netfp {
 namespace {
 
-constexpr int kNodesPerLine = 4;
+constexpr NodeLineLayout kNodeLine = {
+    .nodesPerLine = 4, .beforeLineEnd = ",", .continuation = "    ", .separator = "."};
 
 struct Packages {
     int moduleNameStr = 0;
@@ -50,15 +52,7 @@ int FormatNetBegin(Formatter& formatter) {
 }
 
 int FormatNode(Formatter& formatter) {
-    Packages& p = formatter.FormatState<Packages>();
-    if (p.nodesOnLine == kNodesPerLine) {
-        WriteLine(formatter, {","});
-        formatter.WriteString(kFirstOutputChannel, "    ");
-        p.nodesOnLine = 0;
-    }
-    WritePieces(formatter, kFirstOutputChannel,
-                {" ", Sym{symbols::kReference}, ".", Sym{symbols::kPinText}});
-    ++p.nodesOnLine;
+    WriteNodeInLine(formatter, kNodeLine, formatter.FormatState<Packages>().nodesOnLine);
     return 0;
 }
 

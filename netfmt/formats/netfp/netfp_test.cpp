@@ -11,11 +11,9 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfpGolden, WritesThePackageAndNetListOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("packages.knl"));
-    EXPECT_EQ(run.output, ReadTestData("packages.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{CountLine(2, 2, 1, 5), kStart, "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "packages.knl",
+                           .output = "packages.out",
+                           .messages = {CountLine(2, 2, 1, 5), kStart, "Done"}});
 }
 
 TEST(NetfpTexts, DeclaresNoSwitchAndItsOwnVersion) {

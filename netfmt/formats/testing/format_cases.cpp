@@ -31,6 +31,17 @@ void ExpectCase(const std::string& modulePath, const std::string& first,
     EXPECT_FALSE(run.temporaryFileLeft);
 }
 
+void ExpectGolden(const std::string& modulePath, const Golden& golden) {
+    const FormatRun run = RunModule(modulePath, ReadTestData(golden.netlist), golden.options);
+    EXPECT_EQ(run.output, ReadTestData(golden.output));
+    if (!golden.secondOutput.empty()) {
+        EXPECT_EQ(run.secondOutput, ReadTestData(golden.secondOutput));
+    }
+    EXPECT_EQ(run.messages, golden.messages);
+    EXPECT_EQ(run.result, golden.result);
+    EXPECT_FALSE(run.temporaryFileLeft);
+}
+
 void ExpectModuleTexts(const std::string& modulePath, const std::string& switchDeclaration,
                        const std::string& versionText) {
     const ModuleTexts texts = ReadModuleTexts(modulePath);

@@ -119,6 +119,20 @@ std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info);
 void ExpectCase(const std::string& modulePath, const std::string& first,
                 const FormatCase& formatCase);
 
+// A golden run: fixtures of testdata/ by name, and what the run must send and return.
+struct Golden {
+    std::string netlist;
+    std::string output;
+    std::string secondOutput = {};  // for a "/2" format
+    std::vector<std::string> messages = {};
+    int result = 0;
+    RunOptions options = {};
+};
+
+// Runs the netlist fixture through the module and checks the output files byte for byte, the
+// messages and the result, and that the temporary file is gone.
+void ExpectGolden(const std::string& modulePath, const Golden& golden);
+
 // The two exported texts of a module.
 void ExpectModuleTexts(const std::string& modulePath, const std::string& switchDeclaration,
                        const std::string& versionText);
