@@ -128,6 +128,8 @@ struct StagedGolden {
     const char* switches;
     const char* expected;
     int result;
+    // The design path the host is given; the netlist is this path + ".KNL" in the run's folder.
+    const char* design = "DESIGN";
     const char* first = "Creating Netlist...";  // the format's first message
     const char* secondExpected = nullptr;       // the second output file, for a "/2" format
 };
@@ -140,12 +142,15 @@ const StagedGolden kGoldens[] = {
     {"netfe", "network", "", "network", 1},
     {"netff", "board", "", "board", 0},
     {"netfg", "instances", "I", "instances", 0},
-    {"netfh", "example", "", "example", 0},
-    {"netfi", "wirelist", "", "wirelist", 0, "Initialize"},
+    // The editor's DOS path: the job record names the file without drive and folders.
+    {"netfh", "example", "", "example", 0, "C:\\WORK\\AMP.DSN"},
+    {.format = "netfi", .fixture = "wirelist", .switches = "", .expected = "wirelist",
+     .result = 0, .first = "Initialize"},
     {"netfj", "footprints", "", "footprints", 0},
     {"netfk", "partslist", "", "partslist", 0},
     {"netfl", "padspcb", "", "padspcb", 0},
-    {"netfm", "dotrecord", "", "dotrecord", 0, "Creating Netlist...", "dotrecord_components"},
+    {.format = "netfm", .fixture = "dotrecord", .switches = "", .expected = "dotrecord",
+     .result = 0, .secondExpected = "dotrecord_components"},
     {"netfn", "percent", "", "percent", 0},
     {"netfo", "pernode", "", "pernode", 0},
     {"netfp", "packages", "", "packages", 0},
@@ -161,11 +166,12 @@ TEST_P(StagedGoldens, HostWritesTheGoldenFile) {
     const StagedGolden& golden = GetParam();
     const fs::path testdata = kFormats / golden.format / "testdata";
     TemporaryFolder folder;
-    fs::copy_file(testdata / (std::string(golden.fixture) + ".knl"), folder.path() / "DESIGN.KNL");
+    fs::copy_file(testdata / (std::string(golden.fixture) + ".knl"),
+                  folder.path() / (std::string(golden.design) + ".KNL"));
     std::vector<std::string> arguments;
     if (*golden.switches != '\0')
         arguments = {"--switches", golden.switches};
-    arguments.insert(arguments.end(), {golden.format, "DESIGN", "OUT.NET"});
+    arguments.insert(arguments.end(), {golden.format, golden.design, "OUT.NET"});
     if (golden.secondExpected != nullptr)
         arguments.push_back("SECOND.NET");
 
