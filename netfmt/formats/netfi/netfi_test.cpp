@@ -160,4 +160,15 @@ TEST(NetfiLayout, EveryNetIsFollowedByOneEmptyLineAndNothingAfterTheLast) {
                    "[00002] B\n" + NodeLine("U1", "2       ", "", kInput, "7400") + "\n"));
 }
 
+// A node always has a pin text: the reader refuses a node token without one, so the empty pin
+// text of a node line cannot occur.
+TEST(NetfiEmpty, NodeWithoutPinTextIsRefusedBeforeTheFormatRuns) {
+    const DesignSpec design{.parts = {{"U1", "CHIP", ""}}, .nets = {{"A", "", {"U1-"}}}};
+    const FormatRun run = RunModule(kModule, BuildNetlist(design));
+    EXPECT_EQ(run.result, 2);
+    EXPECT_EQ(run.messages,
+              (std::vector<std::string>{"[FMT0018] Errors processing intermediate file"}));
+    EXPECT_EQ(run.output, "");
+}
+
 }  // namespace

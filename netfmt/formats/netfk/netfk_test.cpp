@@ -90,6 +90,9 @@ const FormatCase kCases[] = {
      .lines = "    R123456712345\n",
      .warnings = {"WARNING: Reference plus Pin Number is too long 'R1234567' and '12345'"},
      .result = 1},
+    {.name = "NetWithoutNodesGivesALineOfTwoBlanks",
+     .design = {.parts = {{"U1", "CHIP", "DIP"}}, .nets = {{"EMPTY", "", {}}, {"A", "", {"U1-1"}}}},
+     .lines = "NODENAME EMPTY            $\n  \nNODENAME A                $\n"},
 };
 
 class NetfkCases : public ::testing::TestWithParam<FormatCase> {};

@@ -86,6 +86,9 @@ const FormatCase kCases[] = {
      .design = {.parts = {{"U1", "CHIP", "DIP"}},
                 .nets = {{"N1", "N", {"U1-1"}}, {"U2", "U", {"U1-2"}}, {"Q3", "Q", {"U1-3"}}}},
      .lines = ".REM X00001\nU1 1 \n.REM X00002\nU1 2 \n.REM \nU1 3 \n.EOD\n"},
+    {.name = "NetWithoutNodesGivesAnEmptyLine",
+     .design = {.parts = {{"U1", "CHIP", "DIP"}}, .nets = {{"EMPTY", "", {}}, {"A", "", {"U1-1"}}}},
+     .lines = ".REM EMPTY\n\n.REM A\nU1 1 \n.EOD\n"},
 };
 
 class NetfmCases : public ::testing::TestWithParam<FormatCase> {};

@@ -60,6 +60,9 @@ const FormatCase kCases[] = {
     {.name = "FifthNodeStandsOnAStarLine",
      .design = OneNet("A", "", 5),
      .lines = "A" + std::string(22, ' ') + " U1-1 U1-2 U1-3 U1-4\n" + kContinuation + " U1-5\n$"},
+    {.name = "NetWithoutNodesGivesItsNameColumnAlone",
+     .design = {.parts = {{"U1", "CHIP", "DIP"}}, .nets = {{"EMPTY", "", {}}, {"A", "", {"U1-1"}}}},
+     .lines = "%NET\nEMPTY" + std::string(18, ' ') + "\nA" + std::string(22, ' ') + " U1-1\n$"},
 };
 
 class NetfnCases : public ::testing::TestWithParam<FormatCase> {};
