@@ -44,6 +44,7 @@ private:
     int ReadPlacement();
     int ReadLibrary();
     int ReadNetwork();
+    int readNetworkEntries();
     int ReadDescription();
     int ReadPipeText();
     int SkipList();
@@ -63,6 +64,7 @@ private:
     Design& design_;
     TokenReader& tokens_;
     std::string token_;
+    std::string nodeFailure_;  // the message of a node that failed, sent after the check below
 };
 
 int NetlistReader::read() {
@@ -259,7 +261,21 @@ int NetlistReader::ReadLibrary() {
     return 0;
 }
 
+// A node that repeats a pin of its part stops the read where it stands, before any later
+// failure, so the repeat check of the section's nodes comes first.
 int NetlistReader::ReadNetwork() {
+    nodeFailure_.clear();
+    int result = readNetworkEntries();
+    if (NodeRecord* repeat = PlacePendingNodes(design_)) {
+        const PartRecord& part = *design_.parts[static_cast<std::size_t>(repeat->partIndex)];
+        report(formatMessage(3, {textArgument(part.reference), textArgument(NodePinText(*repeat))}));
+        return 0;
+    }
+    if (result == 0 && !nodeFailure_.empty()) report(nodeFailure_);
+    return result;
+}
+
+int NetlistReader::readNetworkEntries() {
     int depth = 1;
     NetRecord* net = nullptr;
     int netIndex = -1;
@@ -294,16 +310,15 @@ int NetlistReader::readNode(NetRecord* net, int netIndex, NodeRecord*& lastNode)
     std::string_view pinText;
     if (!splitNode(token_, reference, pinText)) return 0;
     ++design_.pinCount;
-    int partIndex = FindPartByRef(design_, reference, static_cast<int>(design_.parts.size()));
+    int componentIndex = 0;
+    int partIndex = FindPartOfNode(design_, reference, componentIndex);
     if (partIndex < 0) {
-        report(formatMessage(24));
+        nodeFailure_ = formatMessage(24);
         return 0;
     }
-    PartRecord& part = *design_.parts[static_cast<std::size_t>(partIndex)];
-    ComponentRecord& component = *design_.components[static_cast<std::size_t>(part.componentIndex)];
-    ComponentPin* pin = FindComponentPin(design_, component, pinText);
+    ComponentPin* pin = FindComponentPin(design_, componentIndex, pinText);
     if (pin == nullptr) {
-        report(formatMessage(23, {textArgument(reference), textArgument(pinText)}));
+        nodeFailure_ = formatMessage(23, {textArgument(reference), textArgument(pinText)});
         return 0;
     }
     // A node belongs to the net named before it; without one the file is bad.
@@ -312,10 +327,7 @@ int NetlistReader::readNode(NetRecord* net, int netIndex, NodeRecord*& lastNode)
     node->pin = pin;
     node->partIndex = partIndex;
     node->netIndex = netIndex;
-    if (!InsertPartNode(design_, part, *node)) {
-        report(formatMessage(3, {textArgument(reference), textArgument(pinText)}));
-        return 0;
-    }
+    design_.pendingNodes.push_back(node);
     AppendNetNode(*net, *node);
     lastNode = node;
     return 1;
@@ -396,7 +408,13 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     design.componentByName.clear();
     design.pinCount = 0;
     NetlistReader reader(state, tokens);
-    return reader.read();
+    int result = reader.read();
+    design.partIndex.clear();
+    design.partIndexValid = false;
+    design.pendingNodes = {};
+    design.pinKeys = {};
+    design.pinKeyPool.clear();
+    return result;
 }
 
 }  // namespace netfmt
