@@ -176,11 +176,16 @@ void AppendProperty(Design& design, PropertyList& list, std::string_view name,
     list.last = entry;
 }
 
-int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex) {
+void PrepareNodeLookups(Design& design) {
     if (!design.partIndexValid) {
         design.partIndex.build(design.parts);
         design.partIndexValid = true;
     }
+    if (design.pinKeys.size() != design.components.size()) buildPinKeys(design);
+}
+
+int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex) {
+    PrepareNodeLookups(design);
     return design.partIndex.find(reference, design.parts, componentIndex);
 }
 

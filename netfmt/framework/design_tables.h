@@ -33,6 +33,8 @@ int FindPartByRef(const Design& design, std::string_view reference, int count);
 // The position of the part with that exact reference, the table being in reference order
 // (as FindPartByRef over the whole table gives it, through a map); -1 when absent.
 int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex);
+// Builds the part index and the pin keys when the tables changed since they were built.
+void PrepareNodeLookups(Design& design);
 
 // Pin order: by number when both pins have one, else by pin text in byte order.
 int ComparePinNumbers(const ComponentPin& a, const ComponentPin& b);

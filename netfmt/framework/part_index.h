@@ -22,6 +22,12 @@ public:
     // component's index (kept here, so that a node need not visit its part record).
     int find(std::string_view reference, const std::vector<PartRecord*>& parts,
              int& componentIndex) const;
+    // The same in two steps, so that many lookups can be started before the first one is
+    // needed: the hash of a reference, a prefetch of its place, and the lookup by that hash.
+    static std::uint64_t hashOf(std::string_view reference);
+    void prefetch(std::uint64_t hash) const;
+    int find(std::string_view reference, std::uint64_t hash, const std::vector<PartRecord*>& parts,
+             int& componentIndex) const;
     void clear();
     bool built() const { return slots_ != nullptr; }
 

@@ -1,14 +1,10 @@
 #include "text_pool.h"
 
-#include <sys/mman.h>
-
 #include <cstdint>
 #include <cstring>
 
 namespace netfmt {
 namespace {
-
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
 std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
     return (alignment - reinterpret_cast<std::uintptr_t>(at) % alignment) % alignment;
@@ -17,15 +13,8 @@ std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
 }  // namespace
 
 void* allocateBlock(std::size_t size) {
-    if (size < kHugePage) {
-        void* block = std::malloc(size);
-        if (block == nullptr) throw std::bad_alloc();
-        return block;
-    }
-    std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-    void* block = std::aligned_alloc(kHugePage, rounded);
+    void* block = std::malloc(size);
     if (block == nullptr) throw std::bad_alloc();
-    madvise(block, rounded, MADV_HUGEPAGE);  // a hint: without huge pages it works the same
     return block;
 }
 

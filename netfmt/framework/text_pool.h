@@ -19,9 +19,7 @@ struct FreeDeleter {
     void operator()(void* block) const { std::free(block); }
 };
 
-// A block of at least `size` bytes, released with std::free. Large blocks are laid on huge
-// pages where the system offers them: the design is walked in file order of the nets, which
-// touches it all over, and small pages would make most of those touches miss the TLB.
+// A block of `size` bytes, released with std::free; std::bad_alloc when there is none.
 void* allocateBlock(std::size_t size);
 
 class TextPool {
