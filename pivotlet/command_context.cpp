@@ -1,0 +1,58 @@
+#include "command_context.h"
+
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace pivotlet {
+namespace {
+
+template <typename Function>
+Function LookUp(void* program, const char* name) {
+    return reinterpret_cast<Function>(dlsym(program, name));
+}
+
+}  // namespace
+
+void CommandContext::Log(const std::string& message) const {
+    if (sessionLog != nullptr) {
+        const CString text(message);
+        sessionLog(text);
+    }
+}
+
+void FindHostFunctions(CommandContext& context) {
+    // The handle of the calling program: its own exports and those of the libraries it
+    // started with, never this plug-in's.
+    void* program = dlopen(nullptr, RTLD_LAZY);
+    context.getNextSelectedPage =
+        LookUp<GetNextSelectedPageFunction>(program, kGetNextSelectedPageName);
+    context.getNextSelectedObject =
+        LookUp<GetNextSelectedObjectFunction>(program, kGetNextSelectedObjectName);
+    auto getApplication = LookUp<GetEditorApplicationFunction>(program, kGetEditorApplicationName);
+    context.application = getApplication != nullptr ? getApplication() : nullptr;
+    if (program != nullptr) {
+        dlclose(program);
+    }
+}
+
+std::string Format(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    va_list again;
+    va_copy(again, arguments);
+    const int size = std::vsnprintf(nullptr, 0, format, arguments);
+    va_end(arguments);
+    std::string text;
+    if (size > 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, again);
+        text.assign(buffer.data(), static_cast<std::size_t>(size));
+    }
+    va_end(again);
+    return text;
+}
+
+}  // namespace pivotlet

@@ -1,0 +1,59 @@
+#include <algorithm>
+#include <bit>
+
+#include "vaultlib.h"
+
+namespace vaultlib {
+namespace {
+
+std::uint64_t SquareKey(std::int64_t column, std::int64_t row) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
+           static_cast<std::uint32_t>(row);
+}
+
+}  // namespace
+
+void DboQuadTree::Insert(DboWire* wire) {
+    const std::int64_t minX = std::min(wire->Start().x, wire->End().x);
+    const std::int64_t maxX = std::max(wire->Start().x, wire->End().x);
+    const std::int64_t minY = std::min(wire->Start().y, wire->End().y);
+    const std::int64_t maxY = std::max(wire->Start().y, wire->End().y);
+    const auto size = static_cast<std::uint64_t>(std::max(maxX - minX, maxY - minY));
+    // The smallest level whose squares are at least as large as the wire's box.
+    const int level = std::max(kFinestLevel, static_cast<int>(std::bit_width(size)));
+    // Halves rounded down: the centre lies within the box, so the box stays in the reach.
+    const std::int64_t centreX = minX + (maxX - minX) / 2;
+    const std::int64_t centreY = minY + (maxY - minY) / 2;
+    levels_[level][SquareKey(centreX >> level, centreY >> level)].push_back(wire);
+}
+
+std::vector<DboWire*> DboQuadTree::WiresAtPoint(CPoint point) const {
+    std::vector<DboWire*> found;
+    for (int level = kFinestLevel; level < kLevels; ++level) {
+        const auto& squares = levels_[level];
+        if (squares.empty()) {
+            continue;
+        }
+        const std::int64_t reach = std::int64_t{1} << (level - 1);
+        for (std::int64_t column = (point.x - reach) >> level; column <= (point.x + reach) >> level;
+             ++column) {
+            for (std::int64_t row = (point.y - reach) >> level; row <= (point.y + reach) >> level;
+                 ++row) {
+                auto square = squares.find(SquareKey(column, row));
+                if (square == squares.end()) {
+                    continue;
+                }
+                for (DboWire* wire : square->second) {
+                    if (wire->PointOnWire(point) == 0) {
+                        found.push_back(wire);
+                    }
+                }
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const DboWire* a, const DboWire* b) { return a->Sequence() < b->Sequence(); });
+    return found;
+}
+
+}  // namespace vaultlib

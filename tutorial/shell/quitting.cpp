@@ -1,0 +1,117 @@
+// Ending the tutorial, close requests, and leaving a lesson.
+#include <algorithm>
+
+#include "shell.h"
+#include "text_rules.h"
+
+namespace tutorial {
+namespace {
+
+bool ProgressChanged(const Tutorial& t) {
+    return !std::equal(t.Progress.begin() + 1, t.Progress.end(), t.SavedProgress.begin() + 1);
+}
+
+std::string HelpFilePath(const Tutorial& t) {
+    return t.start.appPath + "\\LESSONAR.HLP";
+}
+
+void CloseTutorialHelp(Tutorial& t) {
+    const forms::Form* activeForm = t.app.activeForm();
+    const desktop::Handle active =
+        activeForm == nullptr
+            ? 0
+            : t.desktop.windows.findWindow(desktop::tutorialWindowClass, activeForm->caption());
+    t.desktop.help.winHelp(active, HelpFilePath(t), desktop::HelpCommand::Quit, 0);
+}
+
+// Leaves the editor tidy: its exercise designs closed, without saving.
+void TidyEditor(Tutorial& t, desktop::Handle editor) {
+    desktop::WindowTable& windows = t.desktop.windows;
+    if (windows.isIconic(editor)) {
+        windows.showWindow(editor, desktop::ShowCommand::ShowNoActivate);
+    }
+    const std::string& design = t.ExerFiles[0];
+    if ((design.empty() || text::EqualsNoCase(design, NoFile)) && t.CurLesson != 2) {
+        return;
+    }
+    windows.setForegroundWindow(editor);
+    if (!ProbeEditorWindows(t).isZero()) {
+        desktop::sendKeys(windows, "C", desktop::KeyWait::Wait);
+    }
+    if (windows.findWindow(desktop::tutorialWindowClass, Text(t, 108)) != 0) {
+        t.app.control(window::Exercises, "View_Skemra").setValue(true);
+        CloseExerciseDesigns(t);
+    }
+}
+
+}  // namespace
+
+void QuitTutorial(Tutorial& t) {
+    if (AskMessage(t, message::QuitTutorial) != forms::answer::yes) {
+        ResumeSlideshow(t);
+        return;
+    }
+    AskSaveProgress(t);
+    t.app.setScreenMousePointer(forms::MousePointer::Hourglass);
+    if (!t.WorkDir.empty()) {
+        DeleteWorkFiles(t);
+    }
+    CloseTutorialHelp(t);
+    const desktop::Handle editor =
+        t.desktop.windows.findWindow(EditorFrameClass, Tutorial::NullTitle);
+    if (editor != 0) {
+        TidyEditor(t, editor);
+    }
+    EndProgram(t);
+}
+
+void QueryQuit(Tutorial& t, bool& cancel, int unloadMode) {
+    if (unloadMode == close_reason::User) {
+        QuitTutorial(t);
+        cancel = true;  // reached only when the user answered No
+        return;
+    }
+    if (unloadMode != close_reason::WindowsEnding && unloadMode != close_reason::TaskList) {
+        return;
+    }
+    // Windows ending or the task list close the whole program: unless the user refuses, it
+    // ends here rather than going on with no window shown.
+    if (t.WorkDir.empty()) {
+        EndProgram(t);
+        return;
+    }
+    if (!ProgressChanged(t)) {
+        DeleteWorkFiles(t);
+        EndProgram(t);
+        return;
+    }
+    const std::string question = ComposeMessage(t, message::ShutdownSaveProgress);
+    const int answer = t.app.msgBox(question, message::ShutdownSaveProgress.style);
+    if (answer == forms::answer::yes) {
+        SaveProgress(t);
+        DeleteWorkFiles(t);
+        t.app.unload(window::LessonMenu);
+        t.app.unload(window::Exercises);
+        EndProgram(t);
+    } else if (answer == forms::answer::no) {
+        DeleteWorkFiles(t);
+        EndProgram(t);
+    } else {
+        cancel = true;
+    }
+}
+
+void ResumeSlideshow(Tutorial& t) {
+    if (t.SlideshowOn == 1 && t.CurLesson >= 1 && t.CurLesson <= 13) {
+        t.app.control(window::Lesson(t.CurLesson), "Slideshow").setEnabled(true);
+    }
+}
+
+std::optional<int> ConfirmQuitLesson(Tutorial& t) {
+    if (AskMessage(t, message::QuitLesson) == forms::answer::yes) {
+        return 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tutorial

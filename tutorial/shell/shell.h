@@ -1,0 +1,408 @@
+#pragma once
+// The tutorial shell: the state that every tutorial window and script shares, the start-up,
+// the working folder, the progress record, the exercise files, the editor and quitting.
+// The viewer, the lessons and the exercises include this header only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop.h"
+#include "forms.h"
+#include "messages.h"
+#include "string_table.h"
+
+namespace tutorial {
+
+// ---------------------------------------------------------------------------------------------
+// The tutorial: the state that all windows and scripts share, with the platform it runs on.
+// Every routine of the tutorial takes it; there is no other program-wide state.
+
+// What the program knows of itself when it starts.
+struct ProgramStart {
+    std::string appPath;      // the program's own folder, as a DOS path without trailing "\"
+    std::string commandLine;  // the arguments after the program name, joined with one blank
+};
+
+struct Tutorial {
+    Tutorial(forms::App& app, desktop::Desktop& desktop, desktop::FormWindows& formWindows,
+             const resources::StringTable& strings, ProgramStart start);
+
+    forms::App& app;
+    desktop::Desktop& desktop;
+    desktop::FormWindows& formWindows;  // the tutorial's own forms in the window table
+    const resources::StringTable& strings;
+    const ProgramStart start;
+
+    // Shared state, under the names that every tutorial window and script uses. Words indexed
+    // by lesson keep slot 0 unused, so that LsnStep[5] is lesson 5's counter.
+    std::int16_t ScrnNo = 0;
+    std::string CrLf;
+    std::string CrLf2;
+    std::int16_t HasCpd = 0;  // -1 when the component-database option is installed
+    std::int16_t SnapState = 0;
+    std::int16_t SlideshowOn = 0;
+    std::int16_t CurLesson = 0;
+    std::int16_t ExerDone = 0;
+    std::array<std::int16_t, 14> LsnStep{};
+    std::int16_t SlideNo = 0;
+    std::array<std::int16_t, 16> Progress{};
+    std::array<std::int16_t, 16> SavedProgress{};
+    desktop::Handle PrevWnd = 0;
+    std::int32_t ExecResult = 0;
+    std::string WorkDir;
+    std::array<std::string, 5> ExerFiles;
+    std::array<desktop::Handle, 12> NoteWnds{};
+    std::string FindTitle;
+    std::string SrcDir;
+    std::int16_t MsgStyle = 0;
+    std::int16_t MsgAnswer = 0;
+    std::string MsgText;
+    std::string MsgTitle;
+    std::string SummaryText;
+    static constexpr std::nullopt_t NullTitle = std::nullopt;  // any title, in window searches
+    std::int16_t MenuStyle = 0;
+    std::int16_t StepsHeight = 0;
+    std::int16_t StepsLeft = 0;
+    // Private to the lesson scripts of lessons 1, 9 and 10.
+    std::int16_t SlideFlag1 = 0;
+    std::int16_t SlideFlag9 = 0;
+    std::int16_t SlideFlag10 = 0;
+
+    // The shell's own bookkeeping.
+    bool StartUpOver = false;  // Main has returned: the start-up window is up
+    // Files in the working folder that a broad entry of WorkFileList matches but that were
+    // there before the tutorial first copied into it (upper case); nullopt until then.
+    std::optional<std::set<std::string>> SparedWorkFiles;
+};
+
+// A numbered text of the string table.
+std::string Text(const Tutorial& t, int id);
+
+// Ends the program at once: no close or unload handler runs and nothing more is asked. It does
+// not return (forms::App::endNow unwinds every running handler); the editor keeps running.
+[[noreturn]] void EndProgram(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+
+// The box of `MsgText` and `MsgStyle`, titled `MsgTitle` when `withTitle` (else the program's
+// title); its answer goes to `MsgAnswer` and is returned.
+std::int16_t ShowMsg(Tutorial& t, bool withTitle);
+// The text of `definition`, with `value` in its value place.
+std::string ComposeMessage(const Tutorial& t, const MessageDefinition& definition,
+                           std::string_view value = {});
+// Builds `definition` into MsgText, MsgStyle and (when it has one) MsgTitle and shows it.
+std::int16_t AskMessage(Tutorial& t, const MessageDefinition& definition,
+                        std::string_view value = {});
+
+// ---------------------------------------------------------------------------------------------
+// Command line and working folder rules
+
+// The program's command line as one text: the arguments after the program name joined with one
+// blank, as the tutorial has always read its command line.
+std::string CommandLineFromArguments(std::span<const std::string_view> arguments);
+
+// The folder named by the "-i" (or "/i", any case) option, or nothing when the command line holds
+// no such option (any other command line is ignored). The rest of the line after the option,
+// trimmed, is the folder; quotes stay; one trailing backslash goes. A host path (one that starts
+// with "/") is first turned into its DOS form by `toDosPath`, when one is given.
+using HostToDosPath = std::function<std::string(std::string_view hostPath)>;
+std::optional<std::string> OptionFolder(std::string_view commandLine,
+                                        const HostToDosPath& toDosPath = {});
+
+// `workDir` shortened for display in an exercise text: unchanged below 25 characters, else its
+// first three characters, "..." and the part of its last 18 characters after their first
+// backslash.
+std::string ShortWorkDir(std::string_view workDir);
+
+// The folder above `folder` (a DOS path, with or without a trailing backslash); a folder right
+// below a drive's root gives the bare drive ("C:").
+std::string ParentFolder(std::string_view folder);
+
+// ---------------------------------------------------------------------------------------------
+// The progress record SKEMRA.LRN: sixteen 16-bit values (progress words 1 to 15, then MenuStyle)
+
+inline constexpr std::string_view ProgressFileName = "SKEMRA.LRN";
+inline constexpr int ProgressValueCount = 16;
+using ProgressValues = std::array<std::int16_t, ProgressValueCount>;
+
+struct ProgressReading {
+    ProgressValues values{};  // the values read, in order; the rest 0
+    int count = 0;            // how many were read before the end or a damaged value
+    bool complete() const { return count == ProgressValueCount; }
+};
+
+// Reads values separated by commas, blanks or line ends. Reading stops at the first value that
+// is not a number or lies outside the 16-bit range, and at the end of the text.
+ProgressReading ParseProgressRecord(std::string_view text);
+// The one line of the record: the sixteen values in decimal, single commas, CR LF at the end.
+std::string FormatProgressRecord(const ProgressValues& values);
+
+// ---------------------------------------------------------------------------------------------
+// Exercise files
+
+struct ExerciseFile {
+    std::string_view source;   // in the tutorial's own folder
+    std::string_view working;  // the copy in the working folder
+};
+
+inline constexpr ExerciseFile ExerciseFileTable[] = {
+    {.source = "SOURCE1.KL$", .working = "LEARN_1.KLB"},
+    {.source = "SOURCE2.KL$", .working = "LEARN_2.KLB"},
+    {.source = "SOURCE3.DS$", .working = "PRACTICE.DSN"},
+    {.source = "SOURCE4.DS$", .working = "HIERARCH.DSN"},
+    {.source = "SOURCE5.DS$", .working = "DCLOCK.DSN"},
+    {.source = "SOURCE6.KL$", .working = "DEVICE.KLB"},
+    {.source = "SOURCE7.BM$", .working = "PICTURE.BMP"},
+    {.source = "SOURCE8.LI$", .working = "TTL.LIB"},
+    {.source = "SOURCE9.LI$", .working = "TTL1.LIB"},
+    {.source = "SOURCE10.CF$", .working = "VKT.CFG"},
+    {.source = "SOURCE11.SC$", .working = "VKT386.SCH"},
+    {.source = "SOURCE12.LI$", .working = "VKT386.LIB"},
+    {.source = "SOURCE13.UP$", .working = "DCLOCK.UPD"},
+    {.source = "SOURCE14.DS$", .working = "BENCH.DSN"},
+    {.source = "SOURCE15.DB$", .working = "BENCHXL.DBC"},
+    {.source = "SOURCE16.XL$", .working = "BENCH.XLS"},
+};
+
+struct WorkFile {
+    std::string_view name;  // a file name, or a pattern with "*"
+    // A name or pattern general enough to catch a user's own file: a file it matches that was
+    // in the working folder before the tutorial first copied into it is left alone.
+    bool sparesUserFiles = false;
+};
+
+// What the exercises leave in the working folder, in the order of deletion.
+inline constexpr WorkFile WorkFileList[] = {
+    {.name = "DESIGN1.DSN", .sparesUserFiles = true},
+    {.name = "DESIGN1.D~N", .sparesUserFiles = true},
+    {.name = "DESIGN1.DBK", .sparesUserFiles = true},
+    {.name = "VKT386.SCH"},
+    {.name = "VKT386.LIB"},
+    {.name = "VKT.CFG"},
+    {.name = "TTL.LIB"},
+    {.name = "TTL1.LIB"},
+    {.name = "VKT.BCF"},
+    {.name = "VKT386.DSN"},
+    {.name = "VKT386.D~N"},
+    {.name = "VKT386.DBK"},
+    {.name = "VKT.BAK"},
+    {.name = "XLATE.KLB"},
+    {.name = "XLATE.K~B"},
+    {.name = "XLATE.KBK"},
+    {.name = "RELEASE4.LIB"},
+    {.name = "REL4.LIB"},
+    {.name = "REL4.SCH"},
+    {.name = "VKT386.KLB"},
+    {.name = "*.KPJ", .sparesUserFiles = true},
+    {.name = "HIERARCH.DSN"},
+    {.name = "HIERARCH.D~N"},
+    {.name = "HIERARCH.DBK"},
+    {.name = "LIBRARY1.KLB"},
+    {.name = "LIBRARY1.K~B"},
+    {.name = "LIBRARY1.KBK"},
+    {.name = "NEWPART.KLB"},
+    {.name = "NEWPART.K~B"},
+    {.name = "NEWPART.KBK"},
+    {.name = "DEVICE.KLB"},
+    {.name = "DEVICE.K~B"},
+    {.name = "DEVICE.KBK"},
+    {.name = "PRACTICE.DSN"},
+    {.name = "PRACTICE.D~N"},
+    {.name = "PRACTICE.DBK"},
+    {.name = "PICTURE.BMP"},
+    {.name = "LEARN_1.KLB"},
+    {.name = "LEARN_1.K~B"},
+    {.name = "LEARN_1.KBK"},
+    {.name = "LEARN_2.KLB"},
+    {.name = "LEARN_2.K~B"},
+    {.name = "LEARN_2.KBK"},
+    {.name = "DCLOCK.DSN"},
+    {.name = "DCLOCK.D~N"},
+    {.name = "DCLOCK.DBK"},
+    {.name = "DCLOCK.DRC"},
+    {.name = "DCLOCK.XRF"},
+    {.name = "DCLOCK.BOM"},
+    {.name = "DCLOCK.UPD"},
+    {.name = "DCLOCK.EDN"},
+    {.name = "NEW", .sparesUserFiles = true},
+    {.name = "BENCH.*", .sparesUserFiles = true},
+    {.name = "BENCHXL.DBC"},  // the working copy of SOURCE15, which BENCH.* does not match
+    {.name = "LAYOUT.LOG", .sparesUserFiles = true},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Editor start
+
+inline constexpr std::string_view EditorProgramName = "SKEMRA.EXE";
+inline constexpr std::string_view EditorFrameClass = "NvSkemraFrame";
+
+// How the editor is started for the tutorial folder `tutorialDir` and the working folder
+// `workDir`. The program file is always the one above the tutorial's own folder, by its full
+// path: a working folder that merely ends in SKEMRA\TUTORIAL must not start a program of its
+// own choosing. Folder and option follow the installation rule.
+struct EditorStartPlan {
+    std::string programPath;             // full DOS path of SKEMRA.EXE
+    std::string currentFolder;           // the folder the editor starts in
+    std::vector<std::string> arguments;  // none, or "-i" and the working folder
+};
+EditorStartPlan PlanEditorStart(std::string_view tutorialDir, std::string_view workDir);
+
+// ---------------------------------------------------------------------------------------------
+// The tutorial's windows, by name
+
+namespace window {
+inline constexpr std::string_view StartUp = "Skm_Intro";
+inline constexpr std::string_view LessonMenu = "Sel_menu";
+inline constexpr std::string_view ContentsMenu = "Tour_menu";
+inline constexpr std::string_view Exercises = "Steps";
+// "L1" to "L13".
+std::string Lesson(int lesson);
+}  // namespace window
+
+// Defines each of the windows above that the program does not define otherwise, with the least
+// that the shell's routines reach on it: a start-up window that shows itself, the lesson menu
+// and the contents menu with their progress markers, the exercise window with its text box and
+// buttons, and the lesson windows with their slide-show timer.
+void DefineStandInWindows(Tutorial& t);
+
+// The home menu after the exercises ended on their own (the editor or a design went missing):
+// the contents menu when MenuStyle is not 0, else the lesson menu under title 101. Not centred.
+void ShowHomeMenu(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+// The program's start: the component-database option, a running copy, large fonts, the working
+// folder, the progress record, the exercise files, the editor question, the start-up window.
+// A start that ends the program ends it through EndProgram.
+void Main(Tutorial& t);
+void FindPrevInstance(Tutorial& t);
+void ActivatePrevInstance(Tutorial& t);
+// "8514" when the display uses large fonts, else "VGA".
+std::string GetDisplayType(Tutorial& t);
+void WarnLargeFonts(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Working folder
+
+// Whether a file can be created in the folder `path`. A bare drive ("D:") is looked up as "D:\";
+// after a look-up that finds it, `path` has no trailing backslash. The probe is a new file of a
+// name of its own, deleted again; no existing file is touched.
+bool IsWritableDir(Tutorial& t, std::string& path);
+// The Windows folder, empty when the platform has none.
+std::string GetWinDir(Tutorial& t);
+// Chooses WorkDir among the option folder, the tutorial's own folder and the Windows folder.
+// With no writable folder, asks whether to go on without one; No ends the program.
+void ChooseWorkDir(Tutorial& t);
+std::string ShortWorkDir(const Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Progress record
+
+// Reads WorkDir\SKEMRA.LRN into the progress words, their saved copies, MenuStyle and the
+// lesson menu's markers, as far as the record goes; a missing record is created empty.
+void ReadProgress(Tutorial& t);
+// Writes the record whole, by way of a new file renamed over the old one; a failure is shown
+// in one message box naming the file, and false is returned.
+bool SaveProgress(Tutorial& t);
+// Saves the progress, asking first when it changed since the record was read.
+void AskSaveProgress(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Exercise files
+
+void CopyExerciseFiles(Tutorial& t);
+void DeleteWorkFiles(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// The editor
+
+// The editor's main window, shown with its last active pop-up on top; 0 when it is not running.
+desktop::Handle FindEditor(Tutorial& t);
+// Brings a running editor forward, or starts it (ExecResult). A missing program file is asked
+// about; No ends the program (after the progress question once the start-up is over).
+void StartEditor(Tutorial& t);
+// The last start of the editor failed (1 to 31); 0 counts as no failure.
+bool EditorStartFailed(const Tutorial& t);
+
+void ShowEditor(Tutorial& t);
+void ShowEditorAndHelp(Tutorial& t);
+// Tells the user that the editor is not running and returns to the home menu, closing the
+// exercise window: for ShowEditor and the exercise window alike.
+void ReportEditorNotRunning(Tutorial& t);
+
+// What the probe of the editor's child windows found: 0, 1, or an open dialog's button.
+struct EditorProbe {
+    enum Kind { NoView = 0, NoDialog = 1, DialogButton = 2 };
+    Kind kind = NoView;
+    desktop::Handle button = 0;  // for DialogButton
+    bool isZero() const { return kind == NoView; }
+};
+EditorProbe ProbeEditorWindows(Tutorial& t);
+void OpenEditorPrefs(Tutorial& t);
+void CloseEditorDesign(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Exercise designs
+
+inline constexpr std::string_view NoFile = "No_File";
+
+// Points the editor's open dialog at the working folder and opens ExerFiles(0), or reports a
+// missing design and returns to the home menu. True when the exercise window is still open.
+bool OpenExerciseDesign(Tutorial& t);
+void CloseExerciseDesigns(Tutorial& t);
+bool FindEditorDocument(Tutorial& t);
+void ShowExerciseNotice(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Report windows
+
+struct ReportWindow {
+    std::string_view className;
+    std::string_view title;
+};
+
+inline constexpr ReportWindow ReportWindowTable[12] = {
+    {.className = "Notepad", .title = "Notepad - DCLOCK.XRF"},
+    {.className = "Notepad", .title = "Dclock.xrf - Notepad"},
+    {.className = "Notepad", .title = "Dclock - Notepad"},
+    {.className = "Notepad", .title = "Notepad - DCLOCK.BOM"},
+    {.className = "Notepad", .title = "Dclock.bom - Notepad"},
+    {.className = "Notepad", .title = "Dclock - Notepad"},
+    {.className = "WordPadClass", .title = "Dclock.bom - Wordpad"},
+    {.className = "WordPadClass", .title = "Dclock - Wordpad"},
+    {.className = "MSWRITE_MENU", .title = "Write - DCLOCK.BOM"},
+    {.className = "Notepad", .title = "Notepad - DCLOCK.EDN"},
+    {.className = "Notepad", .title = "Dclock.edn - Notepad"},
+    {.className = "Notepad", .title = "Dclock - Notepad"},
+};
+
+void ShowReportWindow(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Quitting
+
+// The Quit command: returns only when the user answers No; otherwise the program ends in it.
+void QuitTutorial(Tutorial& t);
+// Close reasons of a close request.
+namespace close_reason {
+inline constexpr int User = 0;
+inline constexpr int Program = 1;
+inline constexpr int WindowsEnding = 2;
+inline constexpr int TaskList = 3;
+}  // namespace close_reason
+// The close request of a tutorial window; sets `cancel` to keep the window.
+void QueryQuit(Tutorial& t, bool& cancel, int unloadMode);
+void ResumeSlideshow(Tutorial& t);
+// 1 when the user wants to leave the lesson; no value otherwise.
+std::optional<int> ConfirmQuitLesson(Tutorial& t);
+
+}  // namespace tutorial
