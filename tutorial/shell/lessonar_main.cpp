@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     tutorial::Tutorial t(app, desk, formWindows, strings,
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
+    tutorial::DefineShellWindows(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {
