@@ -59,7 +59,7 @@ void Form::mouseDown(int button, int shift, double x, double y) {
         }
         app_->activate(*this);
         Control* target = controlAt(x, y);
-        if (target && takesFocusOnClick(*target)) {
+        if (target && (button & ButtonLeft) != 0 && takesFocusOnClick(*target)) {
             moveFocus(target);
         }
         if (!loaded_) {
@@ -93,56 +93,55 @@ void Form::mouseUp(int button, int shift, double x, double y) {
         if (!loaded_) {
             return;
         }
-        Control* target = nullptr;
-        if (mouseCapture_ || captureOnForm_) {
-            target = mouseCapture_;
-        } else {
-            target = controlAt(x, y);
-        }
+        const bool pressed = mouseCapture_ || captureOnForm_;
+        Control* target = pressed ? mouseCapture_ : controlAt(x, y);
+        const bool clicks = pressed && !suppressClick_ && button == ButtonLeft;
         mouseCapture_ = nullptr;
         captureOnForm_ = false;
+        suppressClick_ = false;
         const MouseEvent event = relativeTo(target, button, shift, x, y);
         app_->fire(target ? target->events.mouseUp : events.mouseUp, event);
+        // The click goes to what took the press, when the release is still over it.
+        if (!clicks || !loaded_ || !visible_ || controlAt(x, y) != target) {
+            return;
+        }
+        if (!target) {
+            app_->fire(events.click);
+        } else if (target->enabledOnForm()) {
+            pressButton(*target);
+        }
+    });
+}
+
+void Form::mouseDoubleClick(int button, int shift, double x, double y) {
+    app_->run([&] {
+        if (!loaded_ || !visible_) {
+            return;
+        }
+        Control* target = controlAt(x, y);
+        // Buttons and check boxes know no double-click: the second press is one more click.
+        if (target && target->kind() != ControlKind::OptionButton && isButtonKind(target->kind())) {
+            mouseDown(button, shift, x, y);
+            return;
+        }
+        mouseCapture_ = target;
+        captureOnForm_ = target == nullptr;
+        suppressClick_ = true;  // the release that follows a double-click clicks nothing
+        app_->fire(target ? target->events.dblClick : events.dblClick);
     });
 }
 
 void Form::click(double x, double y, int button, int shift) {
     app_->run([&] {
-        Control* pressed = loaded_ && visible_ ? controlAt(x, y) : nullptr;
         mouseDown(button, shift, x, y);
         mouseUp(button, shift, x, y);
-        // The click goes to what took the press, when the release is still over it.
-        if (!loaded_ || button != ButtonLeft || controlAt(x, y) != pressed) {
-            return;
-        }
-        if (pressed) {
-            if (pressed->enabledOnForm()) {
-                pressButton(*pressed);
-            }
-        } else {
-            app_->fire(events.click);
-        }
     });
 }
 
 void Form::doubleClick(double x, double y, int button, int shift) {
     app_->run([&] {
-        Control* pressed = loaded_ && visible_ ? controlAt(x, y) : nullptr;
         click(x, y, button, shift);
-        if (!loaded_ || controlAt(x, y) != pressed) {
-            return;
-        }
-        // Buttons and check boxes know no double-click: the second click is one more click.
-        if (pressed && pressed->kind() != ControlKind::OptionButton &&
-            isButtonKind(pressed->kind())) {
-            mouseDown(button, shift, x, y);
-            mouseUp(button, shift, x, y);
-            if (loaded_ && button == ButtonLeft && pressed->enabledOnForm()) {
-                pressButton(*pressed);
-            }
-            return;
-        }
-        app_->fire(pressed ? pressed->events.dblClick : events.dblClick);
+        mouseDoubleClick(button, shift, x, y);
         mouseUp(button, shift, x, y);
     });
 }

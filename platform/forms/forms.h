@@ -174,9 +174,11 @@ struct FormEvents {
 };
 
 // Thrown by App::endNow to unwind the program's handlers; caught by the run time's entry points.
-class ProgramEnded : public std::exception {
+// It is no std::exception, so that code which traps its own failures with
+// `catch (const std::exception&)` cannot stop the end by accident.
+class ProgramEnded {
   public:
-    const char* what() const noexcept override { return "the program has ended"; }
+    const char* what() const noexcept { return "the program has ended"; }
 };
 
 // A form or control name that the program does not have.
@@ -503,12 +505,17 @@ class Form {
     // Coordinates are twips within the form's client area. Each of these is one event of the
     // run time: it catches ProgramEnded and tells listeners when it is done.
 
+    // A press captures the mouse for the control under it; the release goes to that control
+    // and, with the left button over the same control, clicks it.
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
     void mouseUp(int button, int shift, double x, double y);
-    // Down, up and click at one point.
+    // The second press of a double-click (in place of its mouseDown): DblClick, and the release
+    // that follows clicks nothing; on a button or check box it is one more press.
+    void mouseDoubleClick(int button, int shift, double x, double y);
+    // Down and up at one point.
     void click(double x, double y, int button = ButtonLeft, int shift = ShiftNone);
-    // Down, up, click, double-click, up.
+    // Down, up, the double-click press, up.
     void doubleClick(double x, double y, int button = ButtonLeft, int shift = ShiftNone);
     // The same at the middle of a control (whatever lies above it there); moveOver moves the
     // mouse onto that point without a button.
@@ -588,6 +595,7 @@ class Form {
     Control* activeControl_ = nullptr;
     Control* mouseCapture_ = nullptr;
     bool captureOnForm_ = false;
+    bool suppressClick_ = false;
     std::int64_t nextStackOrder_ = 0;
     std::int64_t lowestStackOrder_ = 0;
     std::uint64_t revision_ = 0;

@@ -280,6 +280,19 @@ TEST_F(InputTest, MouseEventsGoToTheControlThatTookThePress) {
                                                 "up 1500,100 b1", "click"}));
 }
 
+TEST_F(InputTest, APressAndReleaseOverTheSameControlClickIt) {
+    watch({"Fwd_1", "Back_1"});
+    Form& form = *lesson;
+    form.mouseDown(ButtonLeft, ShiftNone, 8100, 6600);  // Fwd_1
+    form.mouseUp(ButtonLeft, ShiftNone, 8110, 6610);
+    form.mouseDown(ButtonLeft, ShiftNone, 8100, 6600);
+    form.mouseUp(ButtonLeft, ShiftNone, 6600, 6600);  // released over Back_1: nothing
+    form.mouseUp(ButtonLeft, ShiftNone, 6600, 6600);  // a release without a press: nothing
+    form.mouseDown(ButtonRight, ShiftNone, 6600, 6600);
+    form.mouseUp(ButtonRight, ShiftNone, 6600, 6600);  // the right button: no focus, no click
+    EXPECT_EQ(log, (std::vector<std::string>{"Fwd_1 got", "Fwd_1 click"}));
+}
+
 TEST_F(InputTest, ADoubleClickRunsItsEventsInOrderAndIsTwoClicksOnAButton) {
     Form& form = *lesson;
     std::vector<std::string> events;

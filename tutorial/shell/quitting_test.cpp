@@ -31,6 +31,14 @@ TEST_F(QuittingTest, NoLetsARunningSlideShowGoOn) {
     EXPECT_TRUE(WorkFilesLeft());
 }
 
+TEST_F(QuittingTest, ABoxWithoutATitleOfItsOwnIgnoresAnEarlierTitle) {
+    t.MsgTitle = Text(512);
+    dialogs().expect({.answer = forms::answer::no});
+    Run([&] { QuitTutorial(t); });
+    EXPECT_EQ(dialogs().shown().at(0).title, "Learning Skemra");
+    EXPECT_EQ(t.MsgTitle, Text(512));
+}
+
 TEST_F(QuittingTest, NoWithoutASlideShowTouchesNoLessonWindow) {
     t.CurLesson = 5;
     dialogs().expect({.answer = forms::answer::no});

@@ -36,6 +36,12 @@ class ShellTest : public ::testing::Test {
         });
     }
 
+    // Every text that a routine asked for is in the string table.
+    void TearDown() override {
+        EXPECT_TRUE(strings.absentIds().empty())
+            << "absent text " << (strings.absentIds().empty() ? 0 : *strings.absentIds().begin());
+    }
+
     // The tutorial, as started from `appPath` with `commandLine`.
     Tutorial& MakeTutorial(std::string commandLine = {},
                            std::string appPath = std::string(TutorialDir), int dpi = 96) {

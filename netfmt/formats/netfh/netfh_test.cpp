@@ -20,11 +20,14 @@ const std::vector<std::string> kStart = {
 
 TEST(NetfhGolden, WritesTheExampleRecords) {
     const FormatRun run = RunModule(kModule, ReadTestData("example.knl"));
-    EXPECT_EQ(run.output, ReadTestData("example.out"));
-    std::vector<std::string> expected{CountLine(2, 2, 2, 4)};
+    // The fixture is the file of design C:\WORK\AMP.DSN; this run's design is DESIGN.
+    std::string expected = ReadTestData("example.out");
+    expected.replace(expected.find("AMP.DSN"), 7, "DESIGN");
+    EXPECT_EQ(run.output, expected);
+    std::vector<std::string> messages{CountLine(2, 2, 2, 4)};
     for (const std::string& line : FormatMessages({}, kStart))
-        expected.push_back(line);
-    EXPECT_EQ(run.messages, expected);
+        messages.push_back(line);
+    EXPECT_EQ(run.messages, messages);
     EXPECT_EQ(run.result, 0);
     EXPECT_FALSE(run.temporaryFileLeft);
 }

@@ -2,17 +2,19 @@
 // blanks, and the node's reference and pin text in a 32-character field; the file ends with
 // "-1".
 
+#include "net_output_name.h"
 #include "netfmt_framework.h"
+#include "system_symbols.h"
+#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES ";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";
 
+namespace netfmt::netfo {
 namespace {
 
-using netfmt::Formatter;
-using netfmt::kExitType;
-constexpr int kFile = netfmt::kFirstOutputChannel;
-constexpr int kMessages = netfmt::kMessageChannel;
+constexpr int kNameColumn = 16;
+constexpr int kNodeField = 32;
 
 struct PerNode {
     int error = 0;
@@ -20,90 +22,74 @@ struct PerNode {
     int netType = 0;  // the net type letter as FormatNetBegin decided it
 };
 
-int FormatInit(Formatter& f) {
-    f.WriteString(kMessages, "Creating Netlist...");
-    f.WriteNewLine(kMessages);
-    PerNode& p = f.FormatState<PerNode>();
-    p.error = f.DeclareSymbol("Error");
-    f.SetSymbolText(p.error, "E");
-    p.signalNameStr = f.DeclareSymbol("SignalNameStr");
-    f.SetNumberWidth(5);
+int FormatInit(Formatter& formatter) {
+    SendMessage(formatter, {"Creating Netlist..."});
+    PerNode& p = formatter.FormatState<PerNode>();
+    p.error = formatter.DeclareSymbol("Error");
+    formatter.SetSymbolText(p.error, "E");
+    p.signalNameStr = formatter.DeclareSymbol("SignalNameStr");
+    formatter.SetNumberWidth(5);
     return 0;
 }
 
-// Decides the name column of the net; writes nothing to the file.
-int FormatNetBegin(Formatter& f) {
-    PerNode& p = f.FormatState<PerNode>();
-    f.CopySymbol(0, p.signalNameStr);
-    p.netType = f.SymbolNumber(2);
-    if (f.SymbolLength(p.signalNameStr) <= 16) {
-        f.PadSymbol(p.signalNameStr, 16);
+// Decides the name column of the net's lines; writes nothing to the file.
+int FormatNetBegin(Formatter& formatter) {
+    PerNode& p = formatter.FormatState<PerNode>();
+    formatter.CopySymbol(symbols::kNetName, p.signalNameStr);
+    p.netType = formatter.SymbolNumber(symbols::kNetType);
+    if (formatter.SymbolLength(p.signalNameStr) <= kNameColumn) {
+        formatter.PadSymbol(p.signalNameStr, kNameColumn);
         return 0;
     }
-    f.WriteString(kMessages, "WARNING: Name is too long '");
-    f.WriteSymbol(kMessages, 0);
-    f.WriteString(kMessages, "', changed to X");
-    f.WriteSymbol(kMessages, 10);
-    f.WriteNewLine(kMessages);
-    if (f.CompareSymbols(kExitType, p.error) != 0)
-        f.SetSymbolText(kExitType, "W");
+    SendMessage(formatter, {"WARNING: Name is too long '", Sym{symbols::kNetName},
+                            "', changed to X", Sym{symbols::kNetCounter}});
+    if (formatter.CompareSymbols(kExitType, p.error) != 0)
+        SetExitType(formatter, "W");
     p.netType = 'N';
     return 0;
 }
 
-int FormatNode(Formatter& f) {
-    const PerNode& p = f.FormatState<PerNode>();
-    switch (p.netType) {
-        case 'L':
-        case 'P':
-        case 'S':
-            f.WriteSymbol(kFile, p.signalNameStr);
-            break;
-        case 'N':
-        case 'U':
-            f.WriteString(kFile, "X");
-            f.WriteSymbol(kFile, 10);
-            f.WriteString(kFile, "          ");
-            break;
-        default:
-            break;
+int FormatNode(Formatter& formatter) {
+    const PerNode& p = formatter.FormatState<PerNode>();
+    if (IsNamedNetType(p.netType)) {
+        formatter.WriteSymbol(kFirstOutputChannel, p.signalNameStr);
+    } else if (IsNumberedNetType(p.netType)) {
+        WriteNetOutputName(formatter, kFirstOutputChannel, p.netType);
+        formatter.WriteString(kFirstOutputChannel, "          ");
     }
-    f.WriteString(kFile, "  ");
+    formatter.WriteString(kFirstOutputChannel, "  ");
 
-    const int pinLength = f.SymbolLength(4);
-    const int referenceLength = f.SymbolLength(3);
-    if (pinLength + referenceLength <= 31) {
-        f.WriteSymbol(kFile, 3);
-        for (int blank = pinLength + referenceLength; blank < 32; ++blank)
-            f.WriteString(kFile, " ");
-        f.WriteSymbol(kFile, 4);
+    const int pinLength = formatter.SymbolLength(symbols::kPinText);
+    const int referenceLength = formatter.SymbolLength(symbols::kReference);
+    if (pinLength + referenceLength < kNodeField) {
+        formatter.WriteSymbol(kFirstOutputChannel, symbols::kReference);
+        for (int column = pinLength + referenceLength; column < kNodeField; ++column)
+            formatter.WriteString(kFirstOutputChannel, " ");
+        formatter.WriteSymbol(kFirstOutputChannel, symbols::kPinText);
     } else {
-        f.WriteString(kMessages, "WARNING: Reference plus Pin Number is too long '");
-        f.WriteSymbol(kMessages, 3);
-        f.WriteString(kMessages, "' and '");
-        f.WriteSymbol(kMessages, 4);
-        f.WriteString(kMessages, "'");
-        f.WriteNewLine(kMessages);
-        f.SetSymbolText(kExitType, "W");
+        SendMessage(formatter, {"WARNING: Reference plus Pin Number is too long '",
+                                Sym{symbols::kReference}, "' and '", Sym{symbols::kPinText}, "'"});
+        SetExitType(formatter, "W");
     }
-    f.WriteNewLine(kFile);
+    formatter.WriteNewLine(kFirstOutputChannel);
     return 0;
 }
 
-int FormatEnd(Formatter& f) {
-    f.WriteString(kFile, "-1");
-    f.WriteString(kMessages, "Done");
-    f.WriteNewLine(kMessages);
+// "-1" ends the file without a line end.
+int FormatEnd(Formatter& formatter) {
+    formatter.WriteString(kFirstOutputChannel, "-1");
+    SendMessage(formatter, {"Done"});
     return 0;
 }
 
 }  // namespace
+}  // namespace netfmt::netfo
 
 const netfmt::FormatHooks netfmt::kFormatHooks = {
-    .FormatInit = FormatInit,
+    .FormatInit = netfmt::netfo::FormatInit,
     .FormatBeforeNets = netfmt::EmptyHook,
-    .FormatNetBegin = FormatNetBegin,
-    .FormatNode = FormatNode,
+    .FormatNetBegin = netfmt::netfo::FormatNetBegin,
+    .FormatNode = netfmt::netfo::FormatNode,
     .FormatNetEnd = netfmt::EmptyHook,
-    .FormatEnd = FormatEnd,
+    .FormatEnd = netfmt::netfo::FormatEnd,
 };

@@ -21,20 +21,20 @@ constexpr int kAddressLines[] = {symbols::kOrganization, symbols::kAddress1, sym
 
 }  // namespace
 
-void WriteTitleLines(Formatter& formatter, std::string_view linePrefix, int workStr) {
+void WriteTitleLines(Formatter& formatter, std::string_view linePrefix, int workStr, int channel) {
     for (const LabelledLine& line : kLabelledLines) {
         formatter.CopySymbol(line.padded, workStr);
         formatter.PadSymbol(workStr, kTitleWidth);
-        formatter.WriteString(kFirstOutputChannel, linePrefix);
-        formatter.WriteSymbol(kFirstOutputChannel, workStr);
-        formatter.WriteString(kFirstOutputChannel, line.label);
-        formatter.WriteSymbol(kFirstOutputChannel, line.labelled);
-        formatter.WriteNewLine(kFirstOutputChannel);
+        formatter.WriteString(channel, linePrefix);
+        formatter.WriteSymbol(channel, workStr);
+        formatter.WriteString(channel, line.label);
+        formatter.WriteSymbol(channel, line.labelled);
+        formatter.WriteNewLine(channel);
     }
     for (int id : kAddressLines) {
-        formatter.WriteString(kFirstOutputChannel, linePrefix);
-        formatter.WriteSymbol(kFirstOutputChannel, id);
-        formatter.WriteNewLine(kFirstOutputChannel);
+        formatter.WriteString(channel, linePrefix);
+        formatter.WriteSymbol(channel, id);
+        formatter.WriteNewLine(channel);
     }
 }
 

@@ -8,9 +8,11 @@
 
 namespace netfmt {
 
-// Writes seven lines to the first output file, each after `linePrefix`: the title filled or cut
-// to 46 characters and "Revised: " with the date; the document likewise and "Revision: " with
-// the revision; the organization; address1 to address4. `workStr` is the format's work symbol.
-void WriteTitleLines(Formatter& formatter, std::string_view linePrefix, int workStr);
+// Writes seven lines to `channel` (the first output file unless given), each after
+// `linePrefix`: the title filled or cut to 46 characters and "Revised: " with the date; the
+// document likewise and "Revision: " with the revision; the organization; address1 to address4.
+// `workStr` is the format's work symbol.
+void WriteTitleLines(Formatter& formatter, std::string_view linePrefix, int workStr,
+                     int channel = kFirstOutputChannel);
 
 }  // namespace netfmt

@@ -1,5 +1,5 @@
-// The eight formatters netfa to netfh as the staged installation holds them: listed by the
-// netfmt host, and writing their golden fixtures when the host calls them.
+// The sixteen formatters as the staged installation holds them: listed by the netfmt host, and
+// writing their golden fixtures when the host calls them.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -93,17 +93,31 @@ class TemporaryFolder {
     fs::path path_;
 };
 
-constexpr const char* kFormatNames[] = {"netfa", "netfb", "netfc", "netfd",
-                                        "netfe", "netff", "netfg", "netfh"};
+struct ListedFormat {
+    const char* name;
+    const char* version;
+};
 
-TEST(StagedFormats, HostListsAllEightWithTheCommonVersion) {
+constexpr const char* kCommonVersion = "VERSION=\"7.20  Mar 10 1998\"";
+constexpr ListedFormat kListedFormats[] = {
+    {"netfa", kCommonVersion}, {"netfb", kCommonVersion},
+    {"netfc", kCommonVersion}, {"netfd", kCommonVersion},
+    {"netfe", kCommonVersion}, {"netff", kCommonVersion},
+    {"netfg", kCommonVersion}, {"netfh", kCommonVersion},
+    {"netfi", kCommonVersion}, {"netfj", kCommonVersion},
+    {"netfk", kCommonVersion}, {"netfl", kCommonVersion},
+    {"netfm", kCommonVersion}, {"netfn", kCommonVersion},
+    {"netfo", kCommonVersion}, {"netfp", "VERSION=\"2.00  Mar 10 1998\""},
+};
+
+TEST(StagedFormats, HostListsAllSixteenWithTheirVersions) {
     TemporaryFolder folder;
     const HostRun run = RunHost({"--list"}, folder.path());
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* name : kFormatNames) {
-        EXPECT_NE(run.out.find(std::string(name) + "  VERSION=\"7.20  Mar 10 1998\"\n"),
+    for (const ListedFormat& format : kListedFormats) {
+        EXPECT_NE(run.out.find(std::string(format.name) + "  " + format.version + "\n"),
                   std::string::npos)
-            << name << " in\n"
+            << format.name << " in\n"
             << run.out;
     }
 }
@@ -114,13 +128,32 @@ struct StagedGolden {
     const char* switches;
     const char* expected;
     int result;
+    // The design path the host is given; the netlist is this path + ".KNL" in the run's folder.
+    const char* design = "DESIGN";
+    const char* first = "Creating Netlist...";  // the format's first message
+    const char* secondExpected = nullptr;       // the second output file, for a "/2" format
 };
 
 const StagedGolden kGoldens[] = {
-    {"netfa", "example", "", "example", 0},       {"netfb", "example", "", "example", 0},
-    {"netfc", "ports", "W", "ports_complete", 0}, {"netfd", "models", "N", "models_no_comments", 0},
-    {"netfe", "network", "", "network", 1},       {"netff", "board", "", "board", 0},
-    {"netfg", "instances", "I", "instances", 0},  {"netfh", "example", "", "example", 0},
+    {"netfa", "example", "", "example", 0},
+    {"netfb", "example", "", "example", 0},
+    {"netfc", "ports", "W", "ports_complete", 0},
+    {"netfd", "models", "N", "models_no_comments", 0},
+    {"netfe", "network", "", "network", 1},
+    {"netff", "board", "", "board", 0},
+    {"netfg", "instances", "I", "instances", 0},
+    // The editor's DOS path: the job record names the file without drive and folders.
+    {"netfh", "example", "", "example", 0, "C:\\WORK\\AMP.DSN"},
+    {.format = "netfi", .fixture = "wirelist", .switches = "", .expected = "wirelist",
+     .result = 0, .first = "Initialize"},
+    {"netfj", "footprints", "", "footprints", 0},
+    {"netfk", "partslist", "", "partslist", 0},
+    {"netfl", "padspcb", "", "padspcb", 0},
+    {.format = "netfm", .fixture = "dotrecord", .switches = "", .expected = "dotrecord",
+     .result = 0, .secondExpected = "dotrecord_components"},
+    {"netfn", "percent", "", "percent", 0},
+    {"netfo", "pernode", "", "pernode", 0},
+    {"netfp", "packages", "", "packages", 0},
 };
 
 void PrintTo(const StagedGolden& golden, std::ostream* out) {
@@ -133,17 +166,24 @@ TEST_P(StagedGoldens, HostWritesTheGoldenFile) {
     const StagedGolden& golden = GetParam();
     const fs::path testdata = kFormats / golden.format / "testdata";
     TemporaryFolder folder;
-    fs::copy_file(testdata / (std::string(golden.fixture) + ".knl"), folder.path() / "DESIGN.KNL");
+    fs::copy_file(testdata / (std::string(golden.fixture) + ".knl"),
+                  folder.path() / (std::string(golden.design) + ".KNL"));
     std::vector<std::string> arguments;
     if (*golden.switches != '\0')
         arguments = {"--switches", golden.switches};
-    arguments.insert(arguments.end(), {golden.format, "DESIGN", "OUT.NET"});
+    arguments.insert(arguments.end(), {golden.format, golden.design, "OUT.NET"});
+    if (golden.secondExpected != nullptr)
+        arguments.push_back("SECOND.NET");
 
     const HostRun run = RunHost(arguments, folder.path());
     EXPECT_EQ(run.exitCode, golden.result) << run.out;
     EXPECT_EQ(ReadFile(folder.path() / "OUT.NET"),
               ReadFile(testdata / (std::string(golden.expected) + ".out")));
-    EXPECT_NE(run.out.find("Creating Netlist...\n"), std::string::npos) << run.out;
+    if (golden.secondExpected != nullptr) {
+        EXPECT_EQ(ReadFile(folder.path() / "SECOND.NET"),
+                  ReadFile(testdata / (std::string(golden.secondExpected) + ".out")));
+    }
+    EXPECT_NE(run.out.find(std::string(golden.first) + "\n"), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with("Done\n")) << run.out;
     EXPECT_FALSE(fs::exists(folder.path() / "IFORM.TMP"));
 }
