@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "netfmt_framework.h"
+#include "part_index.h"
 #include "text_pool.h"
 
 namespace netfmt {
@@ -32,6 +33,7 @@ struct PropertyList {
 struct ComponentPin {
     ComponentPin* next = nullptr;  // pin order
     const char* pinText = kEmptyText;
+    std::uint32_t pinTextLength = 0;
     int componentIndex = 0;
     int pinNumber = -1;  // value of an all-digit pin text, else -1
     int pinType = 0;
@@ -39,6 +41,12 @@ struct ComponentPin {
     const char* logicalPinName = kEmptyText;
     PropertyList properties;
     int position = 0;  // place in the component's pin list (valid while the list is unchanged)
+};
+
+struct PinKey {
+    std::uint64_t prefix = 0;  // the first 8 bytes of the pin text
+    std::uint32_t length = 0;
+    ComponentPin* pin = nullptr;
 };
 
 struct ComponentRecord {
@@ -68,7 +76,6 @@ struct PartRecord {
     const char* reference = kEmptyText;
     const char* value = kEmptyText;
     NodeRecord* firstNode = nullptr;
-    NodeRecord* lastNode = nullptr;
     PropertyList properties;
     int componentIndex = 0;
 };
@@ -125,6 +132,21 @@ struct Design {
     std::vector<NetRecord*> nets;
     int pinCount = 0;
     std::unordered_map<std::string_view, int> componentByName;  // first index of each name
+    // Part positions by reference while the table is in reference order (references are
+    // unique then), and the nodes of the network section being read, not yet in their
+    // parts' node lists.
+    PartIndex partIndex;
+    bool partIndexValid = false;
+    std::vector<NodeRecord*> pendingNodes;
+    // The pins' keys of each small component in pin order, in one place, so that a node finds
+    // its pin without visiting the component and pin records; built when a node first looks a
+    // pin up, dropped when a pin is added.
+    struct ComponentPinKeys {
+        const PinKey* keys = nullptr;
+        int count = -1;  // -1: not built
+    };
+    std::vector<ComponentPinKeys> pinKeys;
+    TextPool pinKeyPool;
     std::vector<std::unique_ptr<std::unordered_map<std::string_view, ComponentPin*>>> pinMaps;
     DescriptionTexts description;
     CombineTemplate partValueCombine;

@@ -28,18 +28,6 @@ int pinNumberOf(std::string_view text) {
     return value;
 }
 
-bool sameNumber(const ComponentPin& a, const ComponentPin& b) {
-    return a.pinNumber >= 0 && a.pinNumber == b.pinNumber;
-}
-
-void renumberPins(ComponentRecord& component) {
-    int position = 0;
-    for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
-        pin->position = position++;
-    }
-    component.positionsValid = true;
-}
-
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
@@ -49,6 +37,7 @@ PartRecord* AddPart(Design& design, std::string_view reference, int& index, int 
     auto* part = design.pool.make<PartRecord>();
     part->reference = design.pool.copy(reference);
     part->componentIndex = componentIndex;
+    design.partIndexValid = false;
     index = static_cast<int>(design.parts.size());
     design.parts.push_back(part);
     return part;
@@ -83,18 +72,52 @@ ComponentRecord* FindComponent(const Design& design, std::string_view name, int&
     return design.components[static_cast<std::size_t>(index)];
 }
 
-ComponentPin* FindComponentPin(Design& design, ComponentRecord& component, std::string_view text) {
-    if (component.pinCount <= kLinearPinSearchLimit) {
+std::uint64_t pinPrefix(std::string_view text) {
+    std::uint64_t prefix = 0;
+    std::memcpy(&prefix, text.data(), std::min<std::size_t>(text.size(), 8));
+    return prefix;
+}
+
+// Keys of every small component's pins, built together so that they lie together.
+void buildPinKeys(Design& design) {
+    design.pinKeyPool.clear();
+    design.pinKeys.assign(design.components.size(), {});
+    for (std::size_t c = 0; c < design.components.size(); ++c) {
+        const ComponentRecord& component = *design.components[c];
+        if (component.pinCount > kLinearPinSearchLimit) continue;
+        auto* keys = static_cast<PinKey*>(design.pinKeyPool.allocate(
+            sizeof(PinKey) * static_cast<std::size_t>(component.pinCount) + 1, alignof(PinKey)));
+        int count = 0;
         for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
-            if (text == pin->pinText) return pin;
+            std::string_view text(pin->pinText, pin->pinTextLength);
+            keys[count++] = {.prefix = pinPrefix(text), .length = pin->pinTextLength, .pin = pin};
+        }
+        design.pinKeys[c] = {.keys = keys, .count = count};
+    }
+}
+
+ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text) {
+    auto c = static_cast<std::size_t>(componentIndex);
+    if (design.pinKeys.size() != design.components.size()) buildPinKeys(design);
+    if (design.pinKeys[c].count >= 0) {
+        const Design::ComponentPinKeys& pins = design.pinKeys[c];
+        std::uint64_t prefix = pinPrefix(text);
+        for (int i = 0; i < pins.count; ++i) {
+            const PinKey& key = pins.keys[i];
+            if (key.length != text.size() || key.prefix != prefix) continue;
+            if (text.size() <= 8 ||
+                std::memcmp(key.pin->pinText + 8, text.data() + 8, text.size() - 8) == 0) {
+                return key.pin;
+            }
         }
         return nullptr;
     }
+    ComponentRecord& component = *design.components[c];
     if (component.pinsByText == nullptr) {
         design.pinMaps.push_back(std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
         component.pinsByText = design.pinMaps.back().get();
         for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
-            component.pinsByText->emplace(pin->pinText, pin);
+            component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
         }
     }
     auto found = component.pinsByText->find(text);
@@ -105,6 +128,7 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
                               std::string_view pinText) {
     auto* pin = design.pool.make<ComponentPin>();
     pin->pinText = design.pool.copy(pinText);
+    pin->pinTextLength = static_cast<std::uint32_t>(pinText.size());
     pin->componentIndex = componentIndex;
     pin->pinNumber = pinNumberOf(pinText);
 
@@ -131,32 +155,11 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
         component.positionsValid = false;
     }
     ++component.pinCount;
-    if (component.pinsByText != nullptr) component.pinsByText->emplace(pin->pinText, pin);
+    design.pinKeys.clear();
+    if (component.pinsByText != nullptr) {
+        component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
+    }
     return pin;
-}
-
-bool InsertPartNode(Design& design, PartRecord& part, NodeRecord& node) {
-    ComponentRecord& component = *design.components[static_cast<std::size_t>(part.componentIndex)];
-    if (!component.positionsValid) renumberPins(component);
-    const ComponentPin& pin = *node.pin;
-
-    if (part.lastNode == nullptr || part.lastNode->pin->position < pin.position) {
-        if (part.lastNode != nullptr && sameNumber(*part.lastNode->pin, pin)) return false;
-        (part.lastNode == nullptr ? part.firstNode : part.lastNode->nextOfPart) = &node;
-        part.lastNode = &node;
-        return true;
-    }
-    NodeRecord* previous = nullptr;
-    NodeRecord* current = part.firstNode;
-    while (current != nullptr && current->pin->position < pin.position) {
-        previous = current;
-        current = current->nextOfPart;
-    }
-    if (current != nullptr && (current->pin == &pin || sameNumber(*current->pin, pin))) return false;
-    if (previous != nullptr && sameNumber(*previous->pin, pin)) return false;
-    node.nextOfPart = current;
-    (previous == nullptr ? part.firstNode : previous->nextOfPart) = &node;
-    return true;
 }
 
 void AppendNetNode(NetRecord& net, NodeRecord& node) {
@@ -171,6 +174,19 @@ void AppendProperty(Design& design, PropertyList& list, std::string_view name,
     entry->value = design.pool.copy(value);
     (list.last == nullptr ? list.first : list.last->next) = entry;
     list.last = entry;
+}
+
+void PrepareNodeLookups(Design& design) {
+    if (!design.partIndexValid) {
+        design.partIndex.build(design.parts);
+        design.partIndexValid = true;
+    }
+    if (design.pinKeys.size() != design.components.size()) buildPinKeys(design);
+}
+
+int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex) {
+    PrepareNodeLookups(design);
+    return design.partIndex.find(reference, design.parts, componentIndex);
 }
 
 int FindPartByRef(const Design& design, std::string_view reference, int count) {
@@ -312,6 +328,7 @@ void SortParts(Formatter::CallState& state, int key) {
     };
     std::stable_sort(design.parts.begin(), design.parts.end(),
                      [&](const PartRecord* a, const PartRecord* b) { return byKey(a) < byKey(b); });
+    design.partIndexValid = false;
     RenumberPartNodes(design);
 }
 

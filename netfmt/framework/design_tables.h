@@ -13,20 +13,28 @@ NetRecord* AddNet(Design& design, std::string_view name, int& index);
 // The first component of that exact name, or nullptr and -1.
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
 // The first pin of the component with that exact pin text, or nullptr.
-ComponentPin* FindComponentPin(Design& design, ComponentRecord& component, std::string_view text);
+ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text);
 
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
                               std::string_view pinText);
-// Puts a node into its part's node list at its pin's place in the component's pin list.
-// Returns false when the part holds that pin (or one of the same number) already.
-bool InsertPartNode(Design& design, PartRecord& part, NodeRecord& node);
+// Links the nodes read since the last call (design.pendingNodes) into their parts' node
+// lists, each part's nodes in the order of their pins in the component's pin list. Returns
+// the first of them in file order that repeats a pin, or a pin number, of its part (the
+// lists are not to be used then), or nullptr.
+NodeRecord* PlacePendingNodes(Design& design);
 void AppendNetNode(NetRecord& net, NodeRecord& node);
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value);
 
 // Binary search among the first `count` parts (the table in reference order); -1 when absent.
 int FindPartByRef(const Design& design, std::string_view reference, int count);
+
+// The position of the part with that exact reference, the table being in reference order
+// (as FindPartByRef over the whole table gives it, through a map); -1 when absent.
+int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex);
+// Builds the part index and the pin keys when the tables changed since they were built.
+void PrepareNodeLookups(Design& design);
 
 // Pin order: by number when both pins have one, else by pin text in byte order.
 int ComparePinNumbers(const ComponentPin& a, const ComponentPin& b);

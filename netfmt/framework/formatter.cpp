@@ -74,6 +74,11 @@ void Formatter::FreeDesign() {
     s.design.nets = {};
     s.design.componentByName = {};
     s.design.pinMaps.clear();
+    s.design.partIndex.clear();
+    s.design.partIndexValid = false;
+    s.design.pendingNodes = {};
+    s.design.pinKeys = {};
+    s.design.pinKeyPool.clear();
     s.design.pinCount = 0;
     s.design.description = {};
     s.design.partValueCombine = {};

@@ -44,6 +44,7 @@ private:
     int ReadPlacement();
     int ReadLibrary();
     int ReadNetwork();
+    int readNetworkEntries();
     int ReadDescription();
     int ReadPipeText();
     int SkipList();
@@ -51,7 +52,8 @@ private:
     int ReadImageProperties(ComponentRecord& component);
     int ReadPinProperties(ComponentPin& pin);
     int ReadNetProperties(NetRecord& net);
-    int readNode(NetRecord* net, int netIndex, NodeRecord*& lastNode);
+    bool queueNode(NetRecord* net, int netIndex);
+    bool flushNodes();
     bool checkReferences();
 
     // Reads a property list, handing each complete name-value pair met one level inside it
@@ -63,6 +65,28 @@ private:
     Design& design_;
     TokenReader& tokens_;
     std::string token_;
+    std::string nodeFailure_;  // the message of a node that failed, sent after the check below
+
+    // Nodes are taken in small batches, their parts looked up together, so that the
+    // lookups' memory fetches overlap. Nothing between two nodes needs the first one's
+    // record except a node property list, which empties the batch first.
+    struct QueuedNode {
+        std::string token;
+        std::size_t referenceLength = 0;
+        std::size_t pinStart = 0;
+        std::size_t pinLength = 0;
+        NetRecord* net = nullptr;
+        int netIndex = -1;
+        std::uint64_t hash = 0;
+        int partIndex = -1;
+        int componentIndex = 0;
+        std::string_view reference() const { return std::string_view(token).substr(0, referenceLength); }
+        std::string_view pin() const { return std::string_view(token).substr(pinStart, pinLength); }
+    };
+    static constexpr std::size_t kNodeBatch = 32;
+    std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kNodeBatch);
+    std::size_t queued_ = 0;
+    NodeRecord* lastNode_ = nullptr;
 };
 
 int NetlistReader::read() {
@@ -259,66 +283,113 @@ int NetlistReader::ReadLibrary() {
     return 0;
 }
 
+// A node that repeats a pin of its part stops the read where it stands, before any later
+// failure, so the repeat check of the section's nodes comes first.
 int NetlistReader::ReadNetwork() {
+    nodeFailure_.clear();
+    int result = readNetworkEntries();
+    if (NodeRecord* repeat = PlacePendingNodes(design_)) {
+        const PartRecord& part = *design_.parts[static_cast<std::size_t>(repeat->partIndex)];
+        report(formatMessage(3, {textArgument(part.reference), textArgument(NodePinText(*repeat))}));
+        return 0;
+    }
+    if (result == 0 && !nodeFailure_.empty()) report(nodeFailure_);
+    return result;
+}
+
+int NetlistReader::readNetworkEntries() {
     int depth = 1;
     NetRecord* net = nullptr;
     int netIndex = -1;
-    NodeRecord* lastNode = nullptr;
+    queued_ = 0;
+    lastNode_ = nullptr;
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
         } else if (isClose(token_)) {
-            if (--depth == 0) return 1;
+            if (--depth == 0) return flushNodes() ? 1 : 0;
         } else if (EqualsKeyword(token_, "net")) {
-            if (!next()) return 0;
+            if (!next()) break;
             net = AddNet(design_, token_, netIndex);
         } else if (EqualsKeyword(token_, "pins")) {
             continue;
         } else if (depth == 3 && EqualsKeyword(token_, "property")) {
             if (net == nullptr) return 0;
-            if (ReadNetProperties(*net) == 0) return 0;
+            if (ReadNetProperties(*net) == 0) break;
             --depth;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (lastNode == nullptr) return 0;
-            if (ReadPropertyList(lastNode->properties) == 0) return 0;
+            if (!flushNodes() || lastNode_ == nullptr) return 0;
+            if (ReadPropertyList(lastNode_->properties) == 0) break;
             --depth;
-        } else if (readNode(net, netIndex, lastNode) == 0) {
+        } else if (!queueNode(net, netIndex)) {
             return 0;
         }
     }
+    // The end of the file inside the section: the nodes read so far still count.
+    flushNodes();
     return 0;
 }
 
-int NetlistReader::readNode(NetRecord* net, int netIndex, NodeRecord*& lastNode) {
+bool NetlistReader::queueNode(NetRecord* net, int netIndex) {
     std::string_view reference;
     std::string_view pinText;
-    if (!splitNode(token_, reference, pinText)) return 0;
-    ++design_.pinCount;
-    int partIndex = FindPartByRef(design_, reference, static_cast<int>(design_.parts.size()));
-    if (partIndex < 0) {
-        report(formatMessage(24));
-        return 0;
+    if (!splitNode(token_, reference, pinText)) {
+        flushNodes();
+        return false;
     }
-    PartRecord& part = *design_.parts[static_cast<std::size_t>(partIndex)];
-    ComponentRecord& component = *design_.components[static_cast<std::size_t>(part.componentIndex)];
-    ComponentPin* pin = FindComponentPin(design_, component, pinText);
-    if (pin == nullptr) {
-        report(formatMessage(23, {textArgument(reference), textArgument(pinText)}));
-        return 0;
+    QueuedNode& queued = queue_[queued_++];
+    queued.referenceLength = reference.size();
+    queued.pinStart = static_cast<std::size_t>(pinText.data() - token_.data());
+    queued.pinLength = pinText.size();
+    queued.token.swap(token_);
+    queued.net = net;
+    queued.netIndex = netIndex;
+    return queued_ < kNodeBatch || flushNodes();
+}
+
+bool NetlistReader::flushNodes() {
+    if (queued_ == 0) return true;
+    PrepareNodeLookups(design_);
+    const PartIndex& parts = design_.partIndex;
+    for (std::size_t i = 0; i < queued_; ++i) {
+        queue_[i].hash = PartIndex::hashOf(queue_[i].reference());
+        parts.prefetch(queue_[i].hash);
     }
-    // A node belongs to the net named before it; without one the file is bad.
-    if (net == nullptr) return 0;
-    auto* node = design_.pool.make<NodeRecord>();
-    node->pin = pin;
-    node->partIndex = partIndex;
-    node->netIndex = netIndex;
-    if (!InsertPartNode(design_, part, *node)) {
-        report(formatMessage(3, {textArgument(reference), textArgument(pinText)}));
-        return 0;
+    for (std::size_t i = 0; i < queued_; ++i) {
+        QueuedNode& queued = queue_[i];
+        queued.partIndex =
+            parts.find(queued.reference(), queued.hash, design_.parts, queued.componentIndex);
+        if (queued.partIndex >= 0) {
+            const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
+            if (keys.keys != nullptr) __builtin_prefetch(keys.keys);
+        }
     }
-    AppendNetNode(*net, *node);
-    lastNode = node;
-    return 1;
+    std::size_t count = queued_;
+    queued_ = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QueuedNode& queued = queue_[i];
+        ++design_.pinCount;
+        if (queued.partIndex < 0) {
+            nodeFailure_ = formatMessage(24);
+            return false;
+        }
+        ComponentPin* pin = FindComponentPin(design_, queued.componentIndex, queued.pin());
+        if (pin == nullptr) {
+            nodeFailure_ =
+                formatMessage(23, {textArgument(queued.reference()), textArgument(queued.pin())});
+            return false;
+        }
+        // A node belongs to the net named before it; without one the file is bad.
+        if (queued.net == nullptr) return false;
+        auto* node = design_.pool.make<NodeRecord>();
+        node->pin = pin;
+        node->partIndex = queued.partIndex;
+        node->netIndex = queued.netIndex;
+        design_.pendingNodes.push_back(node);
+        AppendNetNode(*queued.net, *node);
+        lastNode_ = node;
+    }
+    return true;
 }
 
 int NetlistReader::ReadDescription() {
@@ -396,7 +467,13 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     design.componentByName.clear();
     design.pinCount = 0;
     NetlistReader reader(state, tokens);
-    return reader.read();
+    int result = reader.read();
+    design.partIndex.clear();
+    design.partIndexValid = false;
+    design.pendingNodes = {};
+    design.pinKeys = {};
+    design.pinKeyPool.clear();
+    return result;
 }
 
 }  // namespace netfmt

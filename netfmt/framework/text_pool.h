@@ -3,15 +3,24 @@
 // millions of small texts, so they are carved out of large blocks and released all at once.
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace netfmt {
 
 // The one shared empty text that every field holds until it gets a text of its own.
 inline constexpr const char* kEmptyText = "";
+
+struct FreeDeleter {
+    void operator()(void* block) const { std::free(block); }
+};
+
+// A block of `size` bytes, released with std::free; std::bad_alloc when there is none.
+void* allocateBlock(std::size_t size);
 
 class TextPool {
 public:
@@ -25,14 +34,17 @@ public:
         return new (allocate(sizeof(T), alignof(T))) T();
     }
 
+    // Raw storage for trivially destructible data.
+    void* allocate(std::size_t size, std::size_t alignment);
+
     // Releases every block.
     void clear();
 
 private:
-    void* allocate(std::size_t size, std::size_t alignment);
-
-    static constexpr std::size_t kBlockSize = 256 * 1024;
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    static constexpr std::size_t kSmallestBlock = 64 * 1024;
+    static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
+    std::vector<std::unique_ptr<std::byte, FreeDeleter>> blocks_;
+    std::size_t allocated_ = 0;
     std::byte* next_ = nullptr;
     std::size_t room_ = 0;
 };

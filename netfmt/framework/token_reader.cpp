@@ -34,8 +34,10 @@ std::size_t TokenReader::readRaw(char* into, std::size_t size) {
 // Appends the next chunk to the buffer, with every CR LF made LF; false at the end.
 bool TokenReader::refill() {
     if (rawEnd_) return false;
-    raw_.resize(kChunk);
-    std::size_t count = readRaw(raw_.data(), kChunk);
+    // A text in memory needs no more room than it has left.
+    std::size_t room = file_ != nullptr ? kChunk : std::min(kChunk, text_.size() - textPosition_ + 1);
+    raw_.resize(room);
+    std::size_t count = readRaw(raw_.data(), room);
     if (count == 0) {
         rawEnd_ = true;
         if (pendingCarriageReturn_) buffer_ += '\r';

@@ -1,19 +1,9 @@
 #include <algorithm>
-#include <cctype>
 
 #include "forms.h"
+#include "names.h"
 
 namespace forms {
-namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-}  // namespace
 
 App::EventScope::EventScope(App& app) : app_(app) {
     ++app_.eventDepth_;
@@ -35,18 +25,18 @@ App::~App() {
 }
 
 void App::define(const FormDesign& design, FormBinder binder) {
-    kinds_[lowerCase(design.name)] = Kind{.design = &design, .binder = std::move(binder)};
+    kinds_[nameKey(design.name)] = Kind{.design = &design, .binder = std::move(binder)};
 }
 
 bool App::isDefined(std::string_view name) const {
-    return kinds_.count(lowerCase(name)) != 0;
+    return kinds_.count(nameKey(name)) != 0;
 }
 
 Form& App::form(std::string_view name) {
     if (ended_) {
         throw ProgramEnded();
     }
-    const std::string key = lowerCase(name);
+    const std::string key = nameKey(name);
     if (auto loaded = forms_.find(key); loaded != forms_.end()) {
         return *loaded->second;
     }
@@ -81,7 +71,7 @@ bool App::isLoaded(std::string_view name) const {
 }
 
 Form* App::loadedForm(std::string_view name) const {
-    const auto found = forms_.find(lowerCase(name));
+    const auto found = forms_.find(nameKey(name));
     return found == forms_.end() ? nullptr : found->second.get();
 }
 
@@ -161,7 +151,14 @@ void App::setActive(Form* form) {
     if (!form || activeForm_ != form || !form->isLoaded()) {
         return;
     }
-    fire(form->events.activate);
+    form->activating_ = true;
+    try {
+        fire(form->events.activate);
+    } catch (...) {
+        form->activating_ = false;
+        throw;
+    }
+    form->activating_ = false;
     if (activeForm_ != form || !form->isLoaded()) {
         return;
     }
@@ -190,6 +187,16 @@ void App::setScreenMousePointer(MousePointer value) {
             listener->formChanged(*form);
         }
     }
+}
+
+MousePointer App::effectiveMousePointer(const Form& form, const Control* control) const {
+    if (screenMousePointer_ != MousePointer::Default) {
+        return screenMousePointer_;
+    }
+    if (control && control->mousePointer() != MousePointer::Default) {
+        return control->mousePointer();
+    }
+    return form.mousePointer();
 }
 
 int App::msgBox(std::string_view text, int style, std::string_view title) {
@@ -320,7 +327,7 @@ void App::changed(Form& form) {
 }
 
 void App::discard(Form& form) {
-    const std::string key = lowerCase(form.name());
+    const std::string key = nameKey(form.name());
     const auto found = forms_.find(key);
     if (found == forms_.end() || found->second.get() != &form) {
         return;

@@ -47,6 +47,7 @@ Colour orDefault(Colour colour, Colour fallback) {
 
 Control::Control(Form& form, const ControlDesign& design, Control* container)
     : form_(&form),
+      design_(&design),
       kind_(design.kind),
       name_(design.name),
       index_(design.index),
@@ -317,10 +318,11 @@ void Control::setValue(int value) {
             }
             return;
         case ControlKind::OptionButton:
-            if (value != 0 && value_ == 0) {
+            // Selecting runs Click even when the option was already the selected one.
+            if (value != 0) {
                 form_->selectOption(*this);
                 form_->app().fire(events.click);
-            } else if (value == 0 && value_ != 0) {
+            } else if (value_ != 0) {
                 value_ = 0;
                 changed();
             }

@@ -3,16 +3,10 @@
 #include <cmath>
 
 #include "forms.h"
+#include "names.h"
 
 namespace forms {
 namespace {
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 int snapToPixel(double twips) {
     return static_cast<int>(std::lround(twips / twipsPerPixel)) * twipsPerPixel;
@@ -76,7 +70,7 @@ void Form::build() {
         }
         auto control = std::make_unique<Control>(*this, row, container);
         control->stackOrder_ = ++nextStackOrder_;
-        byName_.emplace(lowerCase(row.name), control.get());
+        byName_.emplace(nameKey(row.name), control.get());
         if (control->canHoldFocus()) {
             tabOrder_.push_back(control.get());
         }
@@ -126,7 +120,7 @@ Control& Form::control(std::string_view name, int index) {
 }
 
 Control* Form::findControl(std::string_view name, int index) {
-    const auto [first, last] = byName_.equal_range(lowerCase(name));
+    const auto [first, last] = byName_.equal_range(nameKey(name));
     for (auto it = first; it != last; ++it) {
         if (it->second->index() == index) {
             return it->second;
@@ -137,7 +131,7 @@ Control* Form::findControl(std::string_view name, int index) {
 
 std::vector<Control*> Form::controlArray(std::string_view name) {
     std::vector<Control*> elements;
-    const auto [first, last] = byName_.equal_range(lowerCase(name));
+    const auto [first, last] = byName_.equal_range(nameKey(name));
     for (auto it = first; it != last; ++it) {
         if (it->second->index() != notAnArrayElement) {
             elements.push_back(it->second);
@@ -261,6 +255,11 @@ void Form::setWindowState(WindowState state) {
     if (wasMinimised || state == WindowState::Maximised) {
         fireResize();
     }
+}
+
+void Form::showMinimised() {
+    setWindowState(WindowState::Minimised);
+    show();
 }
 
 void Form::setBackColour(Colour value) {

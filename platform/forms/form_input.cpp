@@ -59,7 +59,7 @@ void Form::mouseDown(int button, int shift, double x, double y) {
         }
         app_->activate(*this);
         Control* target = controlAt(x, y);
-        if (target && takesFocusOnClick(*target)) {
+        if (target && (button & ButtonLeft) != 0 && takesFocusOnClick(*target)) {
             moveFocus(target);
         }
         if (!loaded_) {
@@ -93,46 +93,55 @@ void Form::mouseUp(int button, int shift, double x, double y) {
         if (!loaded_) {
             return;
         }
-        Control* target = nullptr;
-        if (mouseCapture_ || captureOnForm_) {
-            target = mouseCapture_;
-        } else {
-            target = controlAt(x, y);
-        }
+        const bool pressed = mouseCapture_ || captureOnForm_;
+        Control* target = pressed ? mouseCapture_ : controlAt(x, y);
+        const bool clicks = pressed && !suppressClick_ && button == ButtonLeft;
         mouseCapture_ = nullptr;
         captureOnForm_ = false;
+        suppressClick_ = false;
         const MouseEvent event = relativeTo(target, button, shift, x, y);
         app_->fire(target ? target->events.mouseUp : events.mouseUp, event);
+        // The click goes to what took the press, when the release is still over it.
+        if (!clicks || !loaded_ || !visible_ || controlAt(x, y) != target) {
+            return;
+        }
+        if (!target) {
+            app_->fire(events.click);
+        } else if (target->enabledOnForm()) {
+            pressButton(*target);
+        }
+    });
+}
+
+void Form::mouseDoubleClick(int button, int shift, double x, double y) {
+    app_->run([&] {
+        if (!loaded_ || !visible_) {
+            return;
+        }
+        Control* target = controlAt(x, y);
+        // Buttons and check boxes know no double-click: the second press is one more click.
+        if (target && target->kind() != ControlKind::OptionButton && isButtonKind(target->kind())) {
+            mouseDown(button, shift, x, y);
+            return;
+        }
+        mouseCapture_ = target;
+        captureOnForm_ = target == nullptr;
+        suppressClick_ = true;  // the release that follows a double-click clicks nothing
+        app_->fire(target ? target->events.dblClick : events.dblClick);
     });
 }
 
 void Form::click(double x, double y, int button, int shift) {
     app_->run([&] {
-        Control* pressed = loaded_ && visible_ ? controlAt(x, y) : nullptr;
         mouseDown(button, shift, x, y);
         mouseUp(button, shift, x, y);
-        // The click goes to what took the press, when the release is still over it.
-        if (!loaded_ || button != ButtonLeft || controlAt(x, y) != pressed) {
-            return;
-        }
-        if (pressed) {
-            if (pressed->enabledOnForm()) {
-                pressButton(*pressed);
-            }
-        } else {
-            app_->fire(events.click);
-        }
     });
 }
 
 void Form::doubleClick(double x, double y, int button, int shift) {
     app_->run([&] {
-        Control* pressed = loaded_ && visible_ ? controlAt(x, y) : nullptr;
         click(x, y, button, shift);
-        if (!loaded_ || controlAt(x, y) != pressed) {
-            return;
-        }
-        app_->fire(pressed ? pressed->events.dblClick : events.dblClick);
+        mouseDoubleClick(button, shift, x, y);
         mouseUp(button, shift, x, y);
     });
 }
@@ -170,7 +179,7 @@ void Form::moveFocus(Control* to) {
     Control* from = activeControl_;
     activeControl_ = to;
     changed();
-    if (app_->activeForm() != this) {
+    if (app_->activeForm() != this || activating_) {
         return;  // the form's activation tells the control
     }
     if (from) {
@@ -249,52 +258,64 @@ bool Form::accessKeyDown(int keyCode) {
     return false;
 }
 
-void Form::keyDownBody(int keyCode, int shift) {
-    KeyEvent event{.keyCode = keyCode, .shift = shift};
+namespace {
+
+bool consumed(const KeyEvent& event) {
+    return event.keyCode == KeyNone;
+}
+bool consumed(const KeyPressEvent& event) {
+    return event.keyAscii == 0;
+}
+
+}  // namespace
+
+template <class Event, class Handler>
+bool Form::routeKey(Event& event, Handler FormEvents::*onForm, Handler ControlEvents::*onControl) {
     focusMayHaveGone();
     Control* target = activeControl_;
     if (keyPreview_ || !target) {
-        app_->fire(events.keyDown, event);
-        if (event.keyCode == KeyNone || !loaded_) {
-            return;
+        app_->fire(events.*onForm, event);
+        if (consumed(event) || !loaded_) {
+            return false;
         }
     }
-    if (target && activeControl_ == target) {
-        app_->fire(target->events.keyDown, event);
-        if (event.keyCode == KeyNone || !loaded_) {
-            return;
+    if (target) {
+        if (activeControl_ != target) {
+            return false;  // the form's handler moved the focus: the key is spent
         }
+        app_->fire(target->events.*onControl, event);
+    }
+    return !consumed(event) && loaded_;
+}
+
+void Form::keyDownBody(int keyCode, int shift) {
+    KeyEvent event{.keyCode = keyCode, .shift = shift};
+    if (!routeKey(event, &FormEvents::keyDown, &ControlEvents::keyDown)) {
+        return;
     }
     // What the run time itself does with the key.
     const bool alt = (event.shift & ShiftAlt) != 0;
     const bool ctrl = (event.shift & ShiftCtrl) != 0;
+    Control* focused = activeControl_;
     if (event.keyCode == KeyTab && !alt && !ctrl) {
         tab((event.shift & ShiftShift) != 0);
-    } else if (alt && accessKeyDown(event.keyCode)) {
-    } else if (!alt && !ctrl && activeControl_ && isButtonKind(activeControl_->kind()) &&
+    } else if (alt) {
+        accessKeyDown(event.keyCode);
+    } else if (!ctrl && focused && isButtonKind(focused->kind()) &&
                (event.keyCode == KeySpace ||
-                (event.keyCode == KeyReturn && activeControl_->kind() != ControlKind::CheckBox &&
-                 activeControl_->kind() != ControlKind::OptionButton))) {
-        pressButton(*activeControl_);
+                (event.keyCode == KeyReturn && focused->kind() != ControlKind::CheckBox &&
+                 focused->kind() != ControlKind::OptionButton))) {
+        pressButton(*focused);
     }
 }
 
 void Form::keyPressBody(int keyAscii) {
     KeyPressEvent event{.keyAscii = keyAscii};
-    focusMayHaveGone();
-    Control* target = activeControl_;
-    if (keyPreview_ || !target) {
-        app_->fire(events.keyPress, event);
-        if (event.keyAscii == 0 || !loaded_) {
-            return;
-        }
-    }
-    if (!target || activeControl_ != target) {
+    if (!routeKey(event, &FormEvents::keyPress, &ControlEvents::keyPress)) {
         return;
     }
-    app_->fire(target->events.keyPress, event);
-    if (event.keyAscii == 0 || !loaded_ || target->kind() != ControlKind::TextBox ||
-        target->locked()) {
+    Control* target = activeControl_;
+    if (!target || target->kind() != ControlKind::TextBox || target->locked()) {
         return;
     }
     std::string text = target->text();
@@ -317,17 +338,7 @@ void Form::keyPressBody(int keyAscii) {
 
 void Form::keyUpBody(int keyCode, int shift) {
     KeyEvent event{.keyCode = keyCode, .shift = shift};
-    focusMayHaveGone();
-    Control* target = activeControl_;
-    if (keyPreview_ || !target) {
-        app_->fire(events.keyUp, event);
-        if (event.keyCode == KeyNone || !loaded_) {
-            return;
-        }
-    }
-    if (target && activeControl_ == target) {
-        app_->fire(target->events.keyUp, event);
-    }
+    routeKey(event, &FormEvents::keyUp, &ControlEvents::keyUp);
 }
 
 void Form::keyDown(int keyCode, int shift) {

@@ -23,6 +23,39 @@
 //   handler; the run time's entry points catch it, so the caller sees App::ended().
 // - Observing: every change bumps a revision counter of its form and of the app, and listeners
 //   (AppListener) hear of loads, unloads, changes, activation and the end of each event.
+//
+// Order of events
+// - Touch of a form not loaded: the binder runs, then Load. First show: Resize, then (the form
+//   becoming active) Deactivate of the form that was active, Activate, GotFocus of the first
+//   control of the Tab order (or of the one given the focus in Activate), then Paint.
+// - Focus moves: LostFocus of the old control, then GotFocus of the new one.
+// - Mouse: MouseDown (the pressed control captures the mouse), MouseMove, MouseUp to the control
+//   that took the press, then Click when the release is over it. A double-click: MouseDown,
+//   MouseUp, Click, DblClick, MouseUp (buttons take it as two clicks). Clicking a check box or an
+//   option button sets its value before Click runs.
+// - Keys: KeyDown to the form when it has key preview (or when no control has the focus), then to
+//   the focused control, then the run time's own use of the key (Tab, Alt with an access key,
+//   Space or Enter on a button); KeyPress likewise, a text box that is not locked taking the
+//   character; KeyUp likewise. A handler that sets the key to 0 stops it there.
+// - Unload from the program: QueryUnload (reason FromCode), Unload, gone. A close request from
+//   outside: QueryUnload with its reason, Unload, gone; either may cancel.
+//
+// Example
+//   constexpr forms::ControlDesign controls[] = {
+//       {.kind = forms::ControlKind::CommandButton, .name = "Quit_Sel", .left = 120,
+//        .top = 120, .width = 1890, .height = 345, .caption = "&Quit"},
+//   };
+//   constexpr forms::FormDesign menu = {.name = "Sel_menu", .clientWidth = 9600,
+//                                       .clientHeight = 6915, .controls = controls};
+//   forms::App app;
+//   app.define(menu, [&](forms::Form& form) {
+//       form["Quit_Sel"].events.click = [&] {
+//           if (app.msgBox("Do you want to quit?", 36) == forms::answer::yes) app.endNow();
+//       };
+//   });
+//   app.show("sel_menu");
+//   app.testDialogs().expectAnswer("quit", forms::answer::yes);
+//   app.form("Sel_menu").pressKeys("%q");  // Alt+Q presses Quit; the program ends
 
 #include <cstdint>
 #include <functional>
@@ -141,9 +174,11 @@ struct FormEvents {
 };
 
 // Thrown by App::endNow to unwind the program's handlers; caught by the run time's entry points.
-class ProgramEnded : public std::exception {
+// It is no std::exception, so that code which traps its own failures with
+// `catch (const std::exception&)` cannot stop the end by accident.
+class ProgramEnded {
   public:
-    const char* what() const noexcept override { return "the program has ended"; }
+    const char* what() const noexcept { return "the program has ended"; }
 };
 
 // A form or control name that the program does not have.
@@ -162,6 +197,8 @@ class Control {
 
     // Identity.
     Form& form() const { return *form_; }
+    // The design row the control was built from.
+    const ControlDesign& design() const { return *design_; }
     ControlKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     int index() const { return index_; }  // notAnArrayElement unless an array element
@@ -268,9 +305,10 @@ class Control {
     // How often the surface was cleared (for views and tests).
     int clearCount() const { return clearCount_; }
 
-    // Value: check boxes 0 clear, 1 checked, 2 grey; option buttons and command buttons 0 or 1
-    // (true). Setting a check box to a new value, an option button or a command button to true
-    // runs its Click; an option button set true clears the others of its container.
+    // Value: check boxes 0 clear, 1 checked, 2 grey; option buttons 0 or 1; command buttons
+    // always read 0. Setting a check box to a new value runs its Click; setting an option button
+    // true selects it, clears the other options of its container and runs its Click (also when
+    // it was selected already); setting a command button true runs its Click.
     int value() const { return value_; }
     void setValue(int value);
     void setValue(bool value) { setValue(value ? 1 : 0); }
@@ -313,6 +351,7 @@ class Control {
     void changed();
 
     Form* form_;
+    const ControlDesign* design_;
     ControlKind kind_;
     std::string name_;
     int index_;
@@ -419,6 +458,8 @@ class Form {
     WindowState windowState() const { return windowState_; }
     // Leaving the minimised state runs Resize.
     void setWindowState(WindowState state);
+    // Minimised and shown.
+    void showMinimised();
 
     Colour backColour() const { return backColour_; }
     Colour foreColour() const { return foreColour_; }
@@ -464,12 +505,17 @@ class Form {
     // Coordinates are twips within the form's client area. Each of these is one event of the
     // run time: it catches ProgramEnded and tells listeners when it is done.
 
+    // A press captures the mouse for the control under it; the release goes to that control
+    // and, with the left button over the same control, clicks it.
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
     void mouseUp(int button, int shift, double x, double y);
-    // Down, up and click at one point.
+    // The second press of a double-click (in place of its mouseDown): DblClick, and the release
+    // that follows clicks nothing; on a button or check box it is one more press.
+    void mouseDoubleClick(int button, int shift, double x, double y);
+    // Down and up at one point.
     void click(double x, double y, int button = ButtonLeft, int shift = ShiftNone);
-    // Down, up, click, double-click, up.
+    // Down, up, the double-click press, up.
     void doubleClick(double x, double y, int button = ButtonLeft, int shift = ShiftNone);
     // The same at the middle of a control (whatever lies above it there); moveOver moves the
     // mouse onto that point without a button.
@@ -515,6 +561,10 @@ class Form {
     void pressButton(Control& button);
     void moveFocus(Control* to);
     bool accessKeyDown(int keyCode);
+    // Runs the key handler of the form (with key preview, or when nothing has the focus), then
+    // the focused control's; false when one consumed the key, moved the focus or unloaded.
+    template <class Event, class Handler>
+    bool routeKey(Event& event, Handler FormEvents::*onForm, Handler ControlEvents::*onControl);
     void keyDownBody(int keyCode, int shift);
     void keyPressBody(int keyAscii);
     void keyUpBody(int keyCode, int shift);
@@ -540,10 +590,12 @@ class Form {
     MousePointer mousePointer_;
     bool topmost_ = false;
     bool visible_ = false;
+    bool activating_ = false;  // Activate runs: focus moves are told once it is over
     bool shownOnce_ = false;
     Control* activeControl_ = nullptr;
     Control* mouseCapture_ = nullptr;
     bool captureOnForm_ = false;
+    bool suppressClick_ = false;
     std::int64_t nextStackOrder_ = 0;
     std::int64_t lowestStackOrder_ = 0;
     std::uint64_t revision_ = 0;
@@ -583,7 +635,9 @@ class App {
     bool isDefined(std::string_view name) const;
 
     // The form named `name`, loaded (hidden) first when it is not loaded: touching a form loads
-    // it. Throws NoSuchName for a name that no form kind has.
+    // it. Throws NoSuchName for a name that no form kind has, and ProgramEnded once the program
+    // has ended (also when the form's Load ends it). A Form& stays valid until the event in
+    // which the form is unloaded is over; code that may outlive an unload reaches forms by name.
     Form& form(std::string_view name);
     // Touching a control touches its form.
     Control& control(std::string_view formName, std::string_view controlName,
@@ -615,9 +669,12 @@ class App {
     int screenWidth() const { return screenWidthPixels_ * twipsPerPixel; }
     int screenHeight() const { return screenHeightPixels_ * twipsPerPixel; }
     void setScreenSizePixels(int width, int height);
-    // The pointer over every window of the program; Default lets each form's show.
+    // The pointer over every window of the program; Default leaves it to each form and control.
     MousePointer screenMousePointer() const { return screenMousePointer_; }
     void setScreenMousePointer(MousePointer value);
+    // The pointer shown over `control` of `form` (nullptr: the form's surface): the screen's
+    // when set, else the control's, else the form's; Default means the arrow.
+    MousePointer effectiveMousePointer(const Form& form, const Control* control) const;
 
     // The program: its title (shown on message boxes without a title of their own), whether
     // another copy was already running when it started.
@@ -646,7 +703,7 @@ class App {
     bool endSession();
 
     // Services. The app owns the test ones it starts with; replacements are owned by the caller
-    // and must outlive their use.
+    // and must outlive the app (or be replaced by the app's own again before they go).
     Dialogs& dialogs() const { return *dialogs_; }
     Clock& clock() const { return *clock_; }
     Printer& printer() const { return *printer_; }

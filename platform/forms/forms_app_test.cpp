@@ -127,6 +127,21 @@ TEST_F(AppTest, EndNowEndsAtOnceWithoutUnloadHandlers) {
     EXPECT_THROW(app.form("L1"), ProgramEnded);
 }
 
+TEST_F(AppTest, AHandlerThatTrapsItsOwnFailuresCannotStopTheEnd) {
+    bool trapped = false;
+    app.control("L1", "Fwd_1").events.click = [&] {
+        try {
+            app.endNow();
+        } catch (const std::exception&) {
+            trapped = true;  // a step that gives up on failure and goes on
+        }
+    };
+    app.show("L1");
+    app.form("L1").clickOn(app.form("L1")["Fwd_1"]);
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(trapped);
+}
+
 TEST_F(AppTest, EndNowInsideLoadStopsTheLoadingCode) {
     bool after = false;
     app.define(menuWindow, [&](Form& form) {
@@ -162,6 +177,16 @@ TEST_F(AppTest, EndSessionAsksEveryFormWithItsReason) {
     EXPECT_EQ(log, (std::vector<std::string>{"L1.QueryUnload 2", "Steps.QueryUnload 2", "L1.Unload",
                                              "Steps.Unload"}));
     EXPECT_TRUE(app.loadedForms().empty());
+}
+
+TEST_F(AppTest, ACancelAtSessionEndKeepsEveryForm) {
+    app.show("L1");
+    app.form("Steps");
+    cancelClose = true;
+    EXPECT_FALSE(app.endSession());
+    EXPECT_TRUE(app.isLoaded("L1"));
+    EXPECT_TRUE(app.isLoaded("Steps"));
+    EXPECT_EQ(log.back(), "L1.QueryUnload 2");  // the first refusal ends the round
 }
 
 TEST_F(AppTest, UnknownNamesAreReportedByName) {

@@ -176,6 +176,23 @@ TEST_F(InputTest, WithoutPreviewTheFormSeesKeysOnlyWhenNoControlHasTheFocus) {
     EXPECT_EQ(log, (std::vector<std::string>{"Lsn_1 112"}));
 }
 
+TEST_F(InputTest, KeysGoToTheFormWhenNoControlHasTheFocus) {
+    Form& menu = app.show("Sel_menu");
+    for (const char* name : {"Lsn_1", "UseMainMenu", "UseTOCMenu"}) {
+        menu[name].setEnabled(false);
+    }
+    EXPECT_EQ(menu.activeControl(), nullptr);
+    std::vector<std::string> keys;
+    menu.events.keyDown = [&](KeyEvent& e) { keys.push_back("down " + std::to_string(e.keyCode)); };
+    menu.events.keyPress = [&](KeyPressEvent& e) {
+        keys.push_back("press " + std::to_string(e.keyAscii));
+    };
+    menu.events.keyUp = [&](KeyEvent& e) { keys.push_back("up " + std::to_string(e.keyCode)); };
+    menu.pressKeys("a{F1}");
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"down 65", "press 97", "up 65", "down 112", "up 112"}));
+}
+
 TEST_F(InputTest, SpaceAndEnterPressTheFocusedButtonAndTypedTextReachesATextBox) {
     watch({"Fwd_1"});
     (*lesson)["Fwd_1"].setFocus();
@@ -263,6 +280,38 @@ TEST_F(InputTest, MouseEventsGoToTheControlThatTookThePress) {
                                                 "up 1500,100 b1", "click"}));
 }
 
+TEST_F(InputTest, APressAndReleaseOverTheSameControlClickIt) {
+    watch({"Fwd_1", "Back_1"});
+    Form& form = *lesson;
+    form.mouseDown(ButtonLeft, ShiftNone, 8100, 6600);  // Fwd_1
+    form.mouseUp(ButtonLeft, ShiftNone, 8110, 6610);
+    form.mouseDown(ButtonLeft, ShiftNone, 8100, 6600);
+    form.mouseUp(ButtonLeft, ShiftNone, 6600, 6600);  // released over Back_1: nothing
+    form.mouseUp(ButtonLeft, ShiftNone, 6600, 6600);  // a release without a press: nothing
+    form.mouseDown(ButtonRight, ShiftNone, 6600, 6600);
+    form.mouseUp(ButtonRight, ShiftNone, 6600, 6600);  // the right button: no focus, no click
+    EXPECT_EQ(log, (std::vector<std::string>{"Fwd_1 got", "Fwd_1 click"}));
+}
+
+TEST_F(InputTest, ADoubleClickRunsItsEventsInOrderAndIsTwoClicksOnAButton) {
+    Form& form = *lesson;
+    std::vector<std::string> events;
+    form.events.mouseDown = [&](const MouseEvent&) { events.push_back("down"); };
+    form.events.mouseUp = [&](const MouseEvent&) { events.push_back("up"); };
+    form.events.click = [&] { events.push_back("click"); };
+    form.events.dblClick = [&] { events.push_back("dblclick"); };
+    form.doubleClick(7000, 1000);  // the disabled picture there leaves it to the form
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click", "dblclick", "up"}));
+
+    int clicks = 0;
+    int doubles = 0;
+    form["Fwd_1"].events.click = [&] { ++clicks; };
+    form["Fwd_1"].events.dblClick = [&] { ++doubles; };
+    form.doubleClick(8100, 6600);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubles, 0);
+}
+
 TEST_F(InputTest, ACheckBoxClickTogglesItsValueAndAButtonValueRunsItsClick) {
     Form& steps = app.show("Steps");
     Control& onTop = steps["On_Top_Check"];
@@ -304,6 +353,34 @@ TEST_F(InputTest, AMessageHookHearsTheWatchedMessagesOfItsTarget) {
     steps.windowMessage(steps["TextBox"], 0xA5);
     EXPECT_EQ(heard, (std::vector<int>{0xA1, 0xA5}));
     EXPECT_EQ(steps["MessageProc1"].hookTarget(), &steps["TextBox"]);
+}
+
+TEST_F(InputTest, AFocusGivenInActivateIsToldOnceTheActivationIsOver) {
+    Form& menu = app.form("Sel_menu");
+    menu.events.activate = [&] {
+        log.push_back("activate");
+        menu["UseTOCMenu"].setFocus();
+    };
+    for (const char* name : {"Lsn_1", "UseTOCMenu"}) {
+        const std::string label = name;
+        menu[name].events.gotFocus = [this, label] { log.push_back(label + " got"); };
+        menu[name].events.lostFocus = [this, label] { log.push_back(label + " lost"); };
+    }
+    menu.show();
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "UseTOCMenu got"}));
+    log.clear();
+    app.activate(*lesson);
+    app.activate(menu);  // the focus comes back to where it was
+    EXPECT_EQ(log, (std::vector<std::string>{"UseTOCMenu lost", "activate", "UseTOCMenu got"}));
+}
+
+TEST_F(InputTest, SelectingAnOptionRunsItsClickEvenWhenItIsSelectedAlready) {
+    Form& menu = app.form("Sel_menu");
+    int clicks = 0;
+    menu["UseMainMenu"].events.click = [&] { ++clicks; };
+    menu["UseMainMenu"].setValue(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(menu["UseMainMenu"].value(), 1);
 }
 
 TEST_F(InputTest, InvalidKeystrokesAreRefusedWithTheirFault) {

@@ -157,6 +157,34 @@ TEST_F(TimerTest, DoEventsInsideATickDoesNotRunTheSameTimerAgain) {
     EXPECT_EQ(deepest, 1);
 }
 
+TEST_F(TimerTest, EndNowInATickStopsEveryTimerAndHandler) {
+    slideshow().setInterval(100);
+    slideshow().setEnabled(true);
+    int unloads = 0;
+    app.form("L1").events.unload = [&](UnloadEvent&) { ++unloads; };
+    app.form("L1")["Slideshow"].events.timer = [this] {
+        ticks.push_back(app.clock().now());
+        app.endNow();
+    };
+    app.testClock().advance(1000);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100}));
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(unloads, 0);
+    EXPECT_EQ(app.testClock().alarm(), std::nullopt);
+}
+
+TEST_F(TimerTest, TheTimersOfAnUnloadedFormStop) {
+    slideshow().setInterval(100);
+    slideshow().setEnabled(true);
+    app.testClock().advance(250);
+    app.unload("L1");
+    app.testClock().advance(1000);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 200}));
+    slideshow();  // a fresh load: disabled as designed
+    app.testClock().advance(5000);
+    EXPECT_EQ(ticks.size(), 2u);
+}
+
 TEST(Printer, RecordsDocumentsAndFailsWhereTold) {
     App app;
     Printer& printer = app.printer();

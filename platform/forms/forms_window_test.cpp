@@ -112,6 +112,17 @@ TEST(WindowProperties, MousePointersAndTopmostAreKept) {
     EXPECT_EQ(lesson.mousePointer(), MousePointer::Hourglass);
     EXPECT_EQ(app.screenMousePointer(), MousePointer::Hourglass);
     EXPECT_TRUE(lesson.topmost());
+
+    app.setScreenMousePointer(MousePointer::Default);
+    lesson.setMousePointer(MousePointer::Default);
+    Control& text = lesson["DBox"];
+    text.setMousePointer(MousePointer::Arrow);
+    EXPECT_EQ(app.effectiveMousePointer(lesson, &text), MousePointer::Arrow);
+    EXPECT_EQ(app.effectiveMousePointer(lesson, &lesson["Fwd_1"]), MousePointer::Default);
+    lesson.setMousePointer(MousePointer::Hourglass);
+    EXPECT_EQ(app.effectiveMousePointer(lesson, &lesson["Fwd_1"]), MousePointer::Hourglass);
+    app.setScreenMousePointer(MousePointer::Cross);
+    EXPECT_EQ(app.effectiveMousePointer(lesson, &text), MousePointer::Cross);
 }
 
 TEST(Fonts, AFaceTheCatalogDoesNotHaveIsRefusedAndTheFontStays) {

@@ -152,6 +152,9 @@ class KeyParser {
             case '}':
                 fail(start, "\"}\" without a \"{\" to close");
                 return;
+            case '\0':
+                fail(start, "a NUL character cannot be typed");
+                return;
             default:
                 ++pos_;
                 strokes_.push_back(characterStroke(c, shift));
@@ -217,6 +220,10 @@ class KeyParser {
             }
         }
         KeyStroke stroke;
+        if (name.size() == 1 && name.front() == '\0') {
+            fail(open, "a NUL character cannot be typed");
+            return;
+        }
         if (name.size() == 1) {
             stroke = characterStroke(name.front(), shift);
         } else if (auto code = keyCodeOfName(name)) {

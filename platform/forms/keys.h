@@ -10,7 +10,8 @@
 //   - a character in braces is that character typed literally ("{~}", "{+}", "{{}", "{}}");
 //   - a count after the name repeats the key ("{ESC 6}" is Escape six times, "{a 3}" is "aaa").
 // Brackets have no meaning of their own but, as in the notation this one follows, are written in
-// braces by the escaper; a bare "[" or "]" is still accepted and typed.
+// braces by the escaper; a bare "[" or "]" is still accepted and typed. A NUL character cannot be
+// typed and makes the text invalid.
 
 #include <cstddef>
 #include <optional>
@@ -114,7 +115,8 @@ inline constexpr int maximumKeyRepeat = 1000;
 KeyParseResult parseKeys(std::string_view text);
 
 // Brace notation that types `text` literally: each character that the notation treats specially
-// ("+ ^ % ~ ( ) { } [ ]") is written in braces, every other character is kept.
+// ("+ ^ % ~ ( ) { } [ ]") is written in braces, every other character is kept. (A text with a
+// NUL character stays invalid: nothing types it.)
 std::string escapeKeys(std::string_view text);
 
 // The characters that `strokes` type, in order; strokes that type none are skipped.

@@ -86,7 +86,7 @@ TEST(BraceGrammar, GivesKeyCodesAndModifiersOfEachStroke) {
 }
 
 struct ErrorCase {
-    const char* text;
+    std::string_view text;
     std::size_t position;
     const char* words;  // a part of the message that says what is wrong
 };
@@ -109,6 +109,7 @@ const ErrorCase errorCases[] = {
     {.text = "a)", .position = 1, .words = "without a group"},
     {.text = "%()", .position = 1, .words = "empty group"},
     {.text = "()", .position = 0, .words = "empty group"},
+    {.text = std::string_view("ab\0c", 4), .position = 2, .words = "NUL"},
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) {

@@ -214,6 +214,10 @@ struct ControlDesign {
     bool wordWrap = false;                    // labels: long lines wrap
     BackStyle backStyle = BackStyle::Opaque;  // labels; shapes are transparent unless filled
     std::string_view picture = {};            // name of the picture an image or picture box shows
+    // What the picture shows, for the placeholder artwork the view draws in place of the
+    // screen shots and icons (see qtview.h: describeArtwork). A control that shows a picture
+    // named by another row gets that row's description.
+    std::string_view pictureDescription = {};
     bool stretch = false;                     // images: the picture is scaled to the control
     bool autoRedraw = false;                  // picture boxes: what is drawn persists
     bool tabStop = true;                      // focusable kinds only

@@ -84,11 +84,17 @@ ArtKind kindOfName(std::string_view lowerName) {
     if (startsWith("arrow")) {
         return ArtKind::Arrow;
     }
-    if (startsWith("chk") || startsWith("check")) {
+    const auto holds = [&](std::string_view part) {
+        return lowerName.find(part) != std::string_view::npos;
+    };
+    if (startsWith("chk") || startsWith("check") || holds("marker")) {
         return ArtKind::Check;
     }
-    if (startsWith("btn") || startsWith("icon")) {
+    if (startsWith("btn") || holds("icon")) {
         return ArtKind::Icon;
+    }
+    if (holds("logo") || holds("banner") || lowerName == "product_name") {
+        return ArtKind::Banner;
     }
     return ArtKind::Screen;
 }
@@ -143,8 +149,8 @@ void paintScreen(QPainter& p, const QRectF& r, const Artwork& art) {
     p.setPen(Qt::white);
     const QRectF titleText(titleBar.left() + 3, titleBar.top(), textRight - titleBar.left() - 3,
                            titleHeight);
-    const QString title = QFontMetrics(titleFont).elidedText(
-        toQString(art.title), Qt::ElideRight, static_cast<int>(titleText.width()));
+    const QString title = QFontMetrics(titleFont).elidedText(toQString(art.title), Qt::ElideRight,
+                                                             static_cast<int>(titleText.width()));
     p.drawText(titleText, Qt::AlignLeft | Qt::AlignVCenter, title);
 
     const QRectF client = QRectF(inner.left(), titleBar.bottom() + 1, inner.width(),
@@ -169,14 +175,22 @@ void paintScreen(QPainter& p, const QRectF& r, const Artwork& art) {
 // The screen angle (degrees, y down) that a pointing direction points to.
 double angleOf(Pointing pointing) {
     switch (pointing) {
-        case Pointing::Right: return 0;
-        case Pointing::DownRight: return 45;
-        case Pointing::Down: return 90;
-        case Pointing::DownLeft: return 135;
-        case Pointing::Left: return 180;
-        case Pointing::UpLeft: return 225;
-        case Pointing::Up: return 270;
-        case Pointing::UpRight: return 315;
+        case Pointing::Right:
+            return 0;
+        case Pointing::DownRight:
+            return 45;
+        case Pointing::Down:
+            return 90;
+        case Pointing::DownLeft:
+            return 135;
+        case Pointing::Left:
+            return 180;
+        case Pointing::UpLeft:
+            return 225;
+        case Pointing::Up:
+            return 270;
+        case Pointing::UpRight:
+            return 315;
     }
     return 0;
 }
@@ -192,10 +206,10 @@ QPolygonF fitTowards(const QPolygonF& shape, const QRectF& area, Pointing pointi
     const double radians = angleOf(pointing) * std::numbers::pi / 180.0;
     const double dx = std::cos(radians);
     const double dy = std::sin(radians);
-    const qreal left = dx < -0.1   ? area.left()
+    const qreal left = dx < -0.1  ? area.left()
                        : dx > 0.1 ? area.right() - width
                                   : area.center().x() - width / 2;
-    const qreal top = dy < -0.1   ? area.top()
+    const qreal top = dy < -0.1  ? area.top()
                       : dy > 0.1 ? area.bottom() - height
                                  : area.center().y() - height / 2;
     QTransform place;
@@ -210,10 +224,17 @@ void paintPointer(QPainter& p, const QRectF& r, Pointing pointing) {
     QPolygonF cursor({{0, 0}, {0, 17}, {4, 13}, {7, 20}, {10, 19}, {7, 12}, {12, 12}});
     QTransform turn;
     switch (pointing) {
-        case Pointing::UpLeft: break;
-        case Pointing::UpRight: turn.scale(-1, 1); break;
-        case Pointing::DownLeft: turn.scale(1, -1); break;
-        case Pointing::DownRight: turn.scale(-1, -1); break;
+        case Pointing::UpLeft:
+            break;
+        case Pointing::UpRight:
+            turn.scale(-1, 1);
+            break;
+        case Pointing::DownLeft:
+            turn.scale(1, -1);
+            break;
+        case Pointing::DownRight:
+            turn.scale(-1, -1);
+            break;
         default: {
             // Straight directions: turn the pointer's axis (centroid to tip) onto them.
             const QPointF centroid = cursor.boundingRect().center();
@@ -283,8 +304,8 @@ void paintBanner(QPainter& p, const QRectF& r, const Artwork& art) {
     QPainterPath path;
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(text);
-    path.addText(r.center().x() - width / 2, r.center().y() + (metrics.ascent() - metrics.descent()) / 2,
-                 font, text);
+    path.addText(r.center().x() - width / 2,
+                 r.center().y() + (metrics.ascent() - metrics.descent()) / 2, font, text);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(0, 0, 64), std::max(1.0, font.pixelSize() / 14.0)));
     p.setBrush(Qt::white);
@@ -339,12 +360,24 @@ void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art) {
     painter.save();
     const QRectF r(area);
     switch (art.kind) {
-        case ArtKind::Screen: paintScreen(painter, r, art); break;
-        case ArtKind::Pointer: paintPointer(painter, r, art.pointing); break;
-        case ArtKind::Arrow: paintArrow(painter, r, art.pointing); break;
-        case ArtKind::Icon: paintIcon(painter, r, art); break;
-        case ArtKind::Check: paintCheck(painter, r); break;
-        case ArtKind::Banner: paintBanner(painter, r, art); break;
+        case ArtKind::Screen:
+            paintScreen(painter, r, art);
+            break;
+        case ArtKind::Pointer:
+            paintPointer(painter, r, art.pointing);
+            break;
+        case ArtKind::Arrow:
+            paintArrow(painter, r, art.pointing);
+            break;
+        case ArtKind::Icon:
+            paintIcon(painter, r, art);
+            break;
+        case ArtKind::Check:
+            paintCheck(painter, r);
+            break;
+        case ArtKind::Banner:
+            paintBanner(painter, r, art);
+            break;
     }
     painter.restore();
 }

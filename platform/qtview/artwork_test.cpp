@@ -19,8 +19,9 @@ TEST(DescribeArtwork, ReadsKindDirectionAndTextsFromTagOrName) {
         const char* text;
     };
     const Case cases[] = {
-        {"Skm01", "Skemra - Design Manager\nThe design manager with one design open", ArtKind::Screen,
-         Pointing::UpLeft, "Skemra - Design Manager", "The design manager with one design open"},
+        {"Skm01", "Skemra - Design Manager\nThe design manager with one design open",
+         ArtKind::Screen, Pointing::UpLeft, "Skemra - Design Manager",
+         "The design manager with one design open"},
         {"Skm02", "The page editor", ArtKind::Screen, Pointing::UpLeft, "Skm02", "The page editor"},
         {"Pointer1", "", ArtKind::Pointer, Pointing::UpLeft, "Pointer1", ""},
         {"Left_ptr", "", ArtKind::Pointer, Pointing::Left, "Left_ptr", ""},
@@ -29,13 +30,16 @@ TEST(DescribeArtwork, ReadsKindDirectionAndTextsFromTagOrName) {
         {"Arrow1", "", ArtKind::Arrow, Pointing::Right, "Arrow1", ""},
         {"Chk_1_Lsn", "", ArtKind::Check, Pointing::UpLeft, "Chk_1_Lsn", ""},
         {"Btn07", "Save", ArtKind::Icon, Pointing::UpLeft, "Save", "Save"},
+        {"Def_Frame_Icon", "Page", ArtKind::Icon, Pointing::UpLeft, "Page", "Page"},
+        {"Sample_Marker_Left", "", ArtKind::Check, Pointing::Left, "Sample_Marker_Left", ""},
+        {"Norvane_Logo", "Norvane", ArtKind::Banner, Pointing::UpLeft, "Norvane", "Norvane"},
         {"Skm05", "[pointer down-left] at the Place Part button", ArtKind::Pointer,
          Pointing::DownLeft, "at the Place Part button", "at the Place Part button"},
         {"Pointer2", "  [ARROW up-right]", ArtKind::Arrow, Pointing::UpRight, "Pointer2", ""},
         {"Product_Name", "[banner] Learning Skemra", ArtKind::Banner, Pointing::UpLeft,
          "Learning Skemra", "Learning Skemra"},
-        {"Arrow_Left", "[nonsense] left over", ArtKind::Arrow, Pointing::Left,
-         "left over", "left over"},
+        {"Arrow_Left", "[nonsense] left over", ArtKind::Arrow, Pointing::Left, "left over",
+         "left over"},
         {"Skm03", "[screen", ArtKind::Screen, Pointing::UpLeft, "Skm03", "[screen"},
     };
     for (const Case& c : cases) {
@@ -74,10 +78,10 @@ struct Aim {
     QPoint opposite;  // where nothing is drawn
 };
 constexpr Aim kAims[] = {
-    {Pointing::Left, {0, 24}, {47, 0}},        {Pointing::Right, {47, 24}, {0, 0}},
-    {Pointing::Up, {24, 0}, {0, 47}},          {Pointing::Down, {24, 47}, {47, 0}},
-    {Pointing::UpLeft, {0, 0}, {47, 47}},      {Pointing::UpRight, {47, 0}, {0, 47}},
-    {Pointing::DownLeft, {0, 47}, {47, 0}},    {Pointing::DownRight, {47, 47}, {0, 0}},
+    {Pointing::Left, {0, 24}, {47, 0}},     {Pointing::Right, {47, 24}, {0, 0}},
+    {Pointing::Up, {24, 0}, {0, 47}},       {Pointing::Down, {24, 47}, {47, 0}},
+    {Pointing::UpLeft, {0, 0}, {47, 47}},   {Pointing::UpRight, {47, 0}, {0, 47}},
+    {Pointing::DownLeft, {0, 47}, {47, 0}}, {Pointing::DownRight, {47, 47}, {0, 0}},
 };
 
 TEST(PaintArtwork, PointersAndArrowsTouchTheSideTheyPointTo) {

@@ -1,8 +1,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include "qtview.h"
 

@@ -34,7 +34,8 @@ TEST(QtFontCatalog, MeasuresTheWindowFontLikeTheDisplayFontItReplaces) {
 TEST(QtFontCatalog, WidthsFollowFaceWeightSizeAndResolution) {
     QtFontCatalog catalog;
     const fonts::FontSpec mono{.face = "Courier New", .pointSize = 12};
-    EXPECT_EQ(catalog.textExtent(mono, "iiiiiiii").width, catalog.textExtent(mono, "WWWWWWWW").width)
+    EXPECT_EQ(catalog.textExtent(mono, "iiiiiiii").width,
+              catalog.textExtent(mono, "WWWWWWWW").width)
         << "Courier New must map to a fixed-pitch face";
 
     const fonts::FontSpec regular{.face = "MS Sans Serif", .pointSize = 8.25};
@@ -63,7 +64,9 @@ TEST(QtFontCatalog, TextsFitThePlacesTheWindowsGiveThem) {
         {{.face = "MS Sans Serif", .pointSize = 8.25, .bold = true}, "Go &Back", 1500 / 15},
         {{.face = "MS Sans Serif", .pointSize = 8.25}, "of 33", 405 / 15},
         {{.face = "MS Sans Serif", .pointSize = 9.75, .bold = true}, "Description", 1635 / 15},
-        {{.face = "MS Sans Serif", .pointSize = 9.75}, "Choose the Exercise button.", 1800 / 15 * 2},
+        {{.face = "MS Sans Serif", .pointSize = 9.75},
+         "Choose the Exercise button.",
+         1800 / 15 * 2},
     };
     QtFontCatalog catalog;
     for (const Case& c : cases) {

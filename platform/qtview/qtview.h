@@ -6,11 +6,17 @@
 // Qt types appear here only as forward declarations, so a program's main can include this
 // header without compiling against Qt.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fonts.h"
+#include "forms.h"
 
 class QFont;
 class QImage;
@@ -20,21 +26,72 @@ class QWidget;
 
 namespace qtview {
 
+// ---- The view ------------------------------------------------------------------------------
+
+// Owns the QApplication of a program; create it first thing in main.
+class Application {
+  public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+struct ViewOptions {
+    // Print into this PDF file instead of the default printer (the setting LESSONAR_PRINT_TO).
+    std::optional<std::filesystem::path> printTo = std::nullopt;
+};
+
+class QtFontCatalog;
+
+// Shows the app's forms as Qt windows while it lives. Each visible form is a top-level window of
+// the form's client size (twips / 15 pixels); child windows are child widgets stacked as the
+// model stacks them; labels, images and shapes are painted by their container beneath its
+// child widgets. The user's input goes to the model as its events, and after each event the
+// view syncs what the model changed. The view plugs the Qt services into the app (message
+// boxes, clock and timers, printer, font catalog, the event pump of doEvents) and gives them
+// back to the app's test services when it goes. Needs a QApplication.
+class View {
+  public:
+    explicit View(forms::App& app, ViewOptions options = {});
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Runs the event loop until the program ends or its last form is unloaded.
+    int exec();
+    // Brings every window up to date now (the view does so after each event by itself).
+    void sync();
+    // The window of a loaded form (made when the form has none yet); nullptr when not loaded.
+    QWidget* window(std::string_view formName);
+    // A PNG of the form's window as the view shows it; false when the form is not loaded or the
+    // file cannot be written.
+    bool saveSnapshot(std::string_view formName, const std::filesystem::path& file);
+    QtFontCatalog& fontCatalog();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // ---- Fonts -------------------------------------------------------------------------------
 
 // The font catalog measured by Qt on the installed faces that the face table names. Needs a
 // QGuiApplication (or QApplication) to exist.
 class QtFontCatalog final : public fonts::FontCatalog {
-public:
+  public:
     explicit QtFontCatalog(int dpi = 96);
 
     bool isPresent(std::string_view face) const override;
     fonts::FontMetrics metrics(const fonts::FontSpec& font) const override;
-    fonts::TextExtent textExtent(const fonts::FontSpec& font,
-                                 std::string_view text) const override;
+    fonts::TextExtent textExtent(const fonts::FontSpec& font, std::string_view text) const override;
     int dpi() const override { return dpi_; }
 
-private:
+  private:
     int dpi_;
 };
 
@@ -43,11 +100,68 @@ private:
 // not depend on the resolution Qt believes the screen has.
 QFont toQFont(const fonts::FontSpec& font, int dpi = 96);
 
+// ---- Services ------------------------------------------------------------------------------
+
+// Message boxes as QMessageBox: the standard icon, the buttons and the default button of the
+// style; Escape and the close box answer what the style allows (nothing for Yes/No boxes).
+class QtDialogs final : public forms::Dialogs {
+  public:
+    // `beforeShow` runs before each box opens (the view syncs its windows there).
+    explicit QtDialogs(std::function<void()> beforeShow = {});
+    int messageBox(const forms::MessageBoxRequest& request) override;
+
+  private:
+    std::function<void()> beforeShow_;
+};
+
+// The clock on Qt's elapsed time; its alarm is a QTimer, which fires in any running event loop
+// (so timers tick while a message box is open).
+class QtClock final : public forms::Clock {
+  public:
+    // `afterRing` runs after each alarm's handler (the view syncs there: ticks that come while a
+    // message box is open show at once).
+    explicit QtClock(std::function<void()> afterRing = {});
+    ~QtClock() override;
+    std::int64_t now() const override;
+    void setAlarm(std::optional<std::int64_t> when) override;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::function<void()> afterRing_;
+};
+
+// The printer on QPrinter: each document goes to the default printer, or into the PDF file
+// `pdfFile` when one is given (the setting LESSONAR_PRINT_TO). A missing printer or a file
+// that cannot be written makes endDoc answer false.
+class QtPrinter final : public forms::Printer {
+  public:
+    explicit QtPrinter(std::optional<std::filesystem::path> pdfFile = std::nullopt);
+
+    std::string fontName() const override { return fontName_; }
+    bool setFontName(std::string_view face) override;
+    double fontSize() const override { return fontSize_; }
+    bool setFontSize(double points) override;
+    bool print(std::string_view text) override;
+    bool endDoc() override;
+
+  private:
+    struct Line {
+        std::string text;
+        std::string fontName;
+        double fontSize;
+    };
+    std::optional<std::filesystem::path> pdfFile_;
+    std::string fontName_ = "Arial";
+    double fontSize_ = 10;
+    std::vector<Line> lines_;
+};
+
 // ---- Placeholder artwork -------------------------------------------------------------------
 
 // What a picture shows in place of the screen shots and icons we do not have.
 enum class ArtKind {
-    Screen,  // a mock window: title bar, frame, and the description in its client area
+    Screen,   // a mock window: title bar, frame, and the description in its client area
     Pointer,  // the mouse pointer, its tip in the corner or edge it points to
     Arrow,    // a block arrow across the picture
     Icon,     // a small bevelled button face with a short label
@@ -68,8 +182,9 @@ struct Artwork {
 // Reads a picture's description. It may begin with a tag in brackets naming the kind and,
 // for pointers and arrows, the direction: "[screen]", "[pointer down-left]",
 // "[arrow right]", "[icon]", "[check]", "[banner]". Without a tag the kind follows the
-// picture's name ("Pointer1", "Left_ptr" a pointer, "Arrow_Down" an arrow, "Chk_1_Lsn" a
-// check, "Btn01" an icon, anything else a screen) and so does the direction ("left",
+// picture's name ("Pointer1", "Left_ptr" a pointer, "Arrow_Down" an arrow, "Chk_1_Lsn" and
+// "Sample_Marker_Left" a check, "Btn01" and "Def_Frame_Icon" an icon, "Norvane_Logo" and
+// "Product_Name" a banner, anything else a screen) and so does the direction ("left",
 // "right", "top" or "up", "down" or "bottom" in the name). For a screen the first line of
 // the description is the title bar and the rest the body; a one-line description keeps the
 // picture's name as the title.

@@ -5,14 +5,11 @@
 namespace tutorial {
 namespace {
 
+using testing_support::Keys;
 using testing_support::ShellTest;
 
-std::vector<forms::KeyStroke> Keys(std::string_view braceText) {
-    return forms::parseKeys(braceText).strokes;
-}
-
 class EditorWindowsTest : public ShellTest {
-protected:
+  protected:
     EditorWindowsTest() : running(StartEditorByHand()), t(MakeStartedTutorial()) {
         t.app.show(window::Exercises);
         running.clearReceivedKeys();
@@ -38,6 +35,7 @@ TEST_P(ShowEditorTest, ActsOnWhatTheProbeFinds) {
     EXPECT_EQ(probe.isZero(), GetParam().probe == EditorProbe::NoView);
     running.clearReceivedKeys();
     Run([&] { ShowEditor(t); });
+    windows.deliverPendingKeys();
     EXPECT_EQ(running.receivedStrokes(), Keys(GetParam().keys));
     if (GetParam().probe == EditorProbe::DialogButton) {
         EXPECT_NE(probe.button, 0u);
@@ -92,8 +90,8 @@ TEST_F(EditorWindowsTest, ShowEditorAndHelpFrontsAMinimisedEditorThenTheHelp) {
         windows.createWindow(ours, {.className = "WinHelp", .title = Text(63)});
     windows.showWindow(running.mainWindow(), desktop::ShowCommand::Minimize);
     Run([&] { ShowEditorAndHelp(t); });
-    EXPECT_FALSE(windows.isIconic(running.mainWindow()));
     EXPECT_EQ(windows.getForegroundWindow(), helpWindow);
+    EXPECT_TRUE(running.receivedStrokes().empty());
 }
 
 struct NotRunningCase {

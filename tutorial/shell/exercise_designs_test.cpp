@@ -5,19 +5,19 @@
 namespace tutorial {
 namespace {
 
+using testing_support::Keys;
 using testing_support::ShellTest;
 
-std::vector<forms::KeyStroke> Keys(std::string_view braceText) {
-    return forms::parseKeys(braceText).strokes;
-}
-
 class ExerciseDesignsTest : public ShellTest {
-protected:
+  protected:
     explicit ExerciseDesignsTest(std::string workDir = "C:\\WORK")
         : running(StartEditorByHand()), t(MakeStartedTutorial(workDir)) {
         Run([this] {
             CopyExerciseFiles(t);
             t.app.show(window::Exercises);
+            // The window model hands the foreground to the topmost window when the editor's
+            // open dialog closes, where the desktop hands it back to the dialog's owner.
+            t.app.form(window::Exercises).setTopmost(false);
         });
         running.clearReceivedKeys();
     }
@@ -76,35 +76,32 @@ TEST_F(ExerciseDesignsTest, WithoutTheEditorNoKeyIsTyped) {
     EXPECT_TRUE(dialogs().shown().empty());
 }
 
-class SpecialFolderTest : public ExerciseDesignsTest,
-                          public testing::WithParamInterface<std::pair<std::string_view,
-                                                                       std::string_view>> {
-protected:
+class SpecialFolderTest
+    : public ExerciseDesignsTest,
+      public testing::WithParamInterface<std::pair<std::string_view, std::string_view>> {
+  protected:
     SpecialFolderTest() : ExerciseDesignsTest(std::string(GetParam().first)) {}
 };
 
 TEST_P(SpecialFolderTest, FolderNamesAreTypedLiterally) {
     EXPECT_TRUE(Open("No_File"));
     EXPECT_EQ(running.receivedStrokes(),
-              Keys("{ESC 6}%(F)OD" + std::string(GetParam().second) +
-                   "\\______.___{Enter}{ESC}"));
-    EXPECT_EQ(forms::typedText(running.receivedStrokes()).find(GetParam().first) !=
-                  std::string::npos,
-              true);
+              Keys("{ESC 6}%(F)OD" + std::string(GetParam().second) + "\\______.___{Enter}{ESC}"));
+    EXPECT_EQ(
+        forms::typedText(running.receivedStrokes()).find(GetParam().first) != std::string::npos,
+        true);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, SpecialFolderTest,
-    testing::Values(std::pair{"C:\\PROGRA~1\\SKEMRA~1\\TUTORI~1",
-                              "C:\\PROGRA{~}1\\SKEMRA{~}1\\TUTORI{~}1"},
-                    std::pair{"C:\\A+B%C^D", "C:\\A{+}B{%}C{^}D"},
-                    std::pair{"C:\\(NEW) {1} [2]", "C:\\{(}NEW{)} {{}1{}} {[}2{]}"}));
+INSTANTIATE_TEST_SUITE_P(Folders, SpecialFolderTest,
+                         testing::Values(std::pair{"C:\\PROGRA~1\\SKEMRA~1\\TUTORI~1",
+                                                   "C:\\PROGRA{~}1\\SKEMRA{~}1\\TUTORI{~}1"},
+                                         std::pair{"C:\\A+B%C^D", "C:\\A{+}B{%}C{^}D"},
+                                         std::pair{"C:\\(NEW) {1} [2]",
+                                                   "C:\\{(}NEW{)} {{}1{}} {[}2{]}"}));
 
 class CloseDesignsTest : public ExerciseDesignsTest {
-protected:
-    void OpenByHand(std::string_view name) {
-        running.openDesign("C:\\WORK\\" + std::string(name));
-    }
+  protected:
+    void OpenByHand(std::string_view name) { running.openDesign("C:\\WORK\\" + std::string(name)); }
     std::vector<std::string> Designs() { return running.openDesigns(); }
 };
 

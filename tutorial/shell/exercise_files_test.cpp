@@ -9,7 +9,7 @@ using testing_support::ShellTest;
 using testing_support::TutorialDir;
 
 class ExerciseFilesTest : public ShellTest {
-protected:
+  protected:
     std::string Work(std::string_view name) { return "C:\\WORK\\" + std::string(name); }
     std::string Source(std::string_view name) {
         return std::string(TutorialDir) + "\\" + std::string(name);
@@ -62,9 +62,9 @@ TEST_F(ExerciseFilesTest, CleaningRemovesWhatTheExercisesLeftAndSparesTheUsersFi
         files.addFile(Work(made), "made");
     }
     Run([&] { DeleteWorkFiles(t); });
-    EXPECT_EQ(WorkFolder(), (std::vector<std::string>{"BENCH.TXT", "DESIGN1.DSN", "LAYOUT.LOG",
-                                                      "MYBOARD.KPJ", "NEW", "NOTES.TXT",
-                                                      "SKEMRA.LRN"}));
+    EXPECT_EQ(WorkFolder(),
+              (std::vector<std::string>{"BENCH.TXT", "DESIGN1.DSN", "LAYOUT.LOG", "MYBOARD.KPJ",
+                                        "NEW", "NOTES.TXT", "SKEMRA.LRN"}));
     EXPECT_TRUE(files.lookUp(Work("BENCH.OLD")).has_value()) << "folders are never deleted";
     EXPECT_EQ(files.content(Work("MYBOARD.KPJ")), "mine");
 }

@@ -6,19 +6,9 @@
 #include <array>
 #include <cstdint>
 
-namespace tutorial {
+#include "services.h"
 
-// Message box styles and answers, with the standard codes.
-namespace style {
-inline constexpr std::int16_t Ok = 0;
-inline constexpr std::int16_t OkCancel = 1;
-inline constexpr std::int16_t YesNoCancel = 3;
-inline constexpr std::int16_t YesNo = 4;
-inline constexpr std::int16_t Critical = 16;
-inline constexpr std::int16_t Question = 32;
-inline constexpr std::int16_t Exclamation = 48;
-inline constexpr std::int16_t Information = 64;
-}  // namespace style
+namespace tutorial {
 
 // What stands between two parts of a message.
 enum class Joint : std::uint8_t { None, CrLf, CrLf2 };
@@ -31,65 +21,66 @@ struct MessagePart {
 
 struct MessageDefinition {
     std::array<MessagePart, 5> parts;  // up to the first part that is neither text nor value
-    std::int16_t style = style::Ok;
+    std::int16_t style = forms::style::okOnly;
     int title = 0;  // 0: no title of its own (the box shows the program's title)
 };
 
 namespace message {
-inline constexpr MessageDefinition LargeFonts = {.parts = {{{.text = 81},
-                                                            {.text = 82, .before = Joint::CrLf2},
-                                                            {.text = 83, .before = Joint::CrLf2},
-                                                            {.text = 84, .before = Joint::CrLf2}}},
-                                                 .style = style::OkCancel + style::Information,
-                                                 .title = 100};
+inline constexpr MessageDefinition LargeFonts = {
+    .parts = {{{.text = 81},
+               {.text = 82, .before = Joint::CrLf2},
+               {.text = 83, .before = Joint::CrLf2},
+               {.text = 84, .before = Joint::CrLf2}}},
+    .style = forms::style::okCancel + forms::style::information,
+    .title = 100};
 // Text 500 ends and text 501 begins with the blank that stands beside the folder.
 inline constexpr MessageDefinition OptionFolderNotWritable = {
     .parts =
         {{{.text = 500}, {.value = true}, {.text = 501}, {.text = 502, .before = Joint::CrLf2}}},
-    .style = style::Ok + style::Information};
+    .style = forms::style::okOnly + forms::style::information};
 inline constexpr MessageDefinition NoWorkingFolder = {
     .parts = {{{.text = 504},
                {.text = 505, .before = Joint::CrLf2},
                {.text = 506, .before = Joint::CrLf2}}},
-    .style = style::YesNo + style::Exclamation,
+    .style = forms::style::yesNo + forms::style::exclamation,
     .title = 512};
 inline constexpr MessageDefinition EditorNotOpen = {
     .parts = {{{.text = 508},
                {.text = 509, .before = Joint::CrLf2},
                {.text = 510, .before = Joint::CrLf2}}},
-    .style = style::YesNoCancel + style::Information};
+    .style = forms::style::yesNoCancel + forms::style::information};
 inline constexpr MessageDefinition EditorProgramNotFound = {
     .parts = {{{.text = 73},
                {.text = 71, .before = Joint::CrLf2},
                {.text = 72, .before = Joint::CrLf2}}},
-    .style = style::YesNo + style::Exclamation,
+    .style = forms::style::yesNo + forms::style::exclamation,
     .title = 100};
 inline constexpr MessageDefinition EditorNotRunningLessonMenu = {
     .parts = {{{.text = 75}, {.text = 76, .before = Joint::CrLf2}}},
-    .style = style::Ok + style::Critical,
+    .style = forms::style::okOnly + forms::style::critical,
     .title = 100};
 inline constexpr MessageDefinition EditorNotRunningContentsMenu = {
     .parts = {{{.text = 77}, {.text = 76, .before = Joint::CrLf2}}},
-    .style = style::Ok + style::Critical,
+    .style = forms::style::okOnly + forms::style::critical,
     .title = 100};
 inline constexpr MessageDefinition SaveProgress = {
     .parts = {{{.text = 67}, {.text = 68, .before = Joint::CrLf2}}},
-    .style = style::YesNo + style::Question};
+    .style = forms::style::yesNo + forms::style::question};
 inline constexpr MessageDefinition ShutdownSaveProgress = {
     .parts = {{{.text = 67}, {.text = 68, .before = Joint::CrLf2}}},
-    .style = style::YesNoCancel + style::Question};
+    .style = forms::style::yesNoCancel + forms::style::question};
 inline constexpr MessageDefinition ProgressNotSaved = {
     .parts = {{{.text = 514}, {.value = true}, {.text = 515}}},
-    .style = style::Ok + style::Exclamation};
-inline constexpr MessageDefinition QuitTutorial = {.parts = {{{.text = 64}}},
-                                                   .style = style::YesNo + style::Question};
-inline constexpr MessageDefinition QuitLesson = {.parts = {{{.text = 65}}},
-                                                 .style = style::YesNo + style::Question};
+    .style = forms::style::okOnly + forms::style::exclamation};
+inline constexpr MessageDefinition QuitTutorial = {
+    .parts = {{{.text = 64}}}, .style = forms::style::yesNo + forms::style::question};
+inline constexpr MessageDefinition QuitLesson = {
+    .parts = {{{.text = 65}}}, .style = forms::style::yesNo + forms::style::question};
 inline constexpr MessageDefinition ExerciseDesignMissing = {
     .parts = {{{.value = true},
                {.text = 802, .before = Joint::CrLf2},
                {.text = 805, .before = Joint::CrLf2}}},
-    .style = style::Ok + style::Exclamation};
+    .style = forms::style::okOnly + forms::style::exclamation};
 }  // namespace message
 
 }  // namespace tutorial

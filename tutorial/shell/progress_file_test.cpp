@@ -10,7 +10,7 @@ using testing_support::ShellTest;
 constexpr std::string_view Record = "C:\\WORK\\SKEMRA.LRN";
 
 class ProgressFileTest : public ShellTest {
-protected:
+  protected:
     Tutorial& StartWithRecord(std::optional<std::string_view> content) {
         files.addFolder("C:\\WORK");
         if (content) {
@@ -25,8 +25,8 @@ protected:
         if (!app.isLoaded(window::LessonMenu)) {
             return false;
         }
-        return app.control(window::LessonMenu,
-                           "Chk_" + std::to_string(lesson) + "_" + std::string(kind))
+        return app
+            .control(window::LessonMenu, "Chk_" + std::to_string(lesson) + "_" + std::string(kind))
             .visible();
     }
 

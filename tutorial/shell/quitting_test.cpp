@@ -8,7 +8,7 @@ namespace {
 using testing_support::ShellTest;
 
 class QuittingTest : public ShellTest {
-protected:
+  protected:
     QuittingTest() : t(MakeStartedTutorial()) {
         Run([this] { CopyExerciseFiles(t); });
     }
@@ -29,6 +29,14 @@ TEST_F(QuittingTest, NoLetsARunningSlideShowGoOn) {
     EXPECT_EQ(dialogs().shown().at(0).text, Text(64));
     EXPECT_EQ(dialogs().shown().at(0).style, 36);
     EXPECT_TRUE(WorkFilesLeft());
+}
+
+TEST_F(QuittingTest, ABoxWithoutATitleOfItsOwnIgnoresAnEarlierTitle) {
+    t.MsgTitle = Text(512);
+    dialogs().expect({.answer = forms::answer::no});
+    Run([&] { QuitTutorial(t); });
+    EXPECT_EQ(dialogs().shown().at(0).title, "Learning Skemra");
+    EXPECT_EQ(t.MsgTitle, Text(512));
 }
 
 TEST_F(QuittingTest, NoWithoutASlideShowTouchesNoLessonWindow) {
@@ -87,7 +95,8 @@ TEST_F(QuittingTest, YesWithADesignButNoExerciseWindowSendsOnlyTheProbeKey) {
 }
 
 TEST_F(QuittingTest, YesClosesTheTutorialsHelp) {
-    files.addFile("C:\\SKEMRA\\TUTORIAL\\LESSONAR.HLP", "Help for Learning Skemra\n#1001 Start\nHi\n");
+    files.addFile("C:\\SKEMRA\\TUTORIAL\\LESSONAR.HLP",
+                  "Help for Learning Skemra\n#1001 Start\nHi\n");
     Run([&] {
         t.app.show(window::StartUp);
         help.winHelp(formWindows.windowOf(window::StartUp), "C:\\SKEMRA\\TUTORIAL\\LESSONAR.HLP",
@@ -122,20 +131,46 @@ struct ShutdownCase {
 };
 
 const ShutdownCase ShutdownCases[] = {
-    {.name = "UnchangedEnds", .reason = close_reason::WindowsEnding, .changed = false,
-     .answer = std::nullopt, .cancel = false, .ended = true, .saved = false,
+    {.name = "UnchangedEnds",
+     .reason = close_reason::WindowsEnding,
+     .changed = false,
+     .answer = std::nullopt,
+     .cancel = false,
+     .ended = true,
+     .saved = false,
      .workFilesLeft = false},
-    {.name = "ChangedYesSaves", .reason = close_reason::WindowsEnding, .changed = true,
-     .answer = forms::answer::yes, .cancel = false, .ended = true, .saved = true,
+    {.name = "ChangedYesSaves",
+     .reason = close_reason::WindowsEnding,
+     .changed = true,
+     .answer = forms::answer::yes,
+     .cancel = false,
+     .ended = true,
+     .saved = true,
      .workFilesLeft = false},
-    {.name = "ChangedNoDiscards", .reason = close_reason::TaskList, .changed = true,
-     .answer = forms::answer::no, .cancel = false, .ended = true, .saved = false,
+    {.name = "ChangedNoDiscards",
+     .reason = close_reason::TaskList,
+     .changed = true,
+     .answer = forms::answer::no,
+     .cancel = false,
+     .ended = true,
+     .saved = false,
      .workFilesLeft = false},
-    {.name = "ChangedCancelKeepsRunning", .reason = close_reason::TaskList, .changed = true,
-     .answer = forms::answer::cancel, .cancel = true, .ended = false, .saved = false,
+    {.name = "ChangedCancelKeepsRunning",
+     .reason = close_reason::TaskList,
+     .changed = true,
+     .answer = forms::answer::cancel,
+     .cancel = true,
+     .ended = false,
+     .saved = false,
      .workFilesLeft = true},
-    {.name = "OtherReasonsDoNothing", .reason = 4, .changed = true, .answer = std::nullopt,
-     .cancel = false, .ended = false, .saved = false, .workFilesLeft = true},
+    {.name = "OtherReasonsDoNothing",
+     .reason = 4,
+     .changed = true,
+     .answer = std::nullopt,
+     .cancel = false,
+     .ended = false,
+     .saved = false,
+     .workFilesLeft = true},
 };
 
 class ShutdownTest : public QuittingTest, public testing::WithParamInterface<ShutdownCase> {};

@@ -8,7 +8,7 @@ namespace {
 using testing_support::ShellTest;
 
 class ReportWindowsTest : public ShellTest {
-protected:
+  protected:
     ReportWindowsTest() : running(StartEditorByHand()), t(MakeStartedTutorial()) {
         Run([this] { t.app.show(window::Exercises); });
     }

@@ -14,6 +14,11 @@ namespace tutorial::testing_support {
 
 inline constexpr std::string_view TutorialDir = "C:\\SKEMRA\\TUTORIAL";
 
+// The strokes of a brace-notation text, to compare with what a window received.
+inline std::vector<forms::KeyStroke> Keys(std::string_view braceText) {
+    return forms::parseKeys(braceText).strokes;
+}
+
 class ShellTest : public ::testing::Test {
   public:
     ShellTest() {
@@ -29,6 +34,12 @@ class ShellTest : public ::testing::Test {
                 std::make_unique<desktop::StandInEditor>(windows, files, started.workingFolder);
             return 42;
         });
+    }
+
+    // Every text that a routine asked for is in the string table.
+    void TearDown() override {
+        EXPECT_TRUE(strings.absentIds().empty())
+            << "absent text " << (strings.absentIds().empty() ? 0 : *strings.absentIds().begin());
     }
 
     // The tutorial, as started from `appPath` with `commandLine`.

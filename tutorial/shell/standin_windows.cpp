@@ -121,17 +121,22 @@ constexpr FormDesign LessonMenuDesign = {.name = window::LessonMenu,
                                          .maxButton = false,
                                          .controls = MarkerControls};
 
-constexpr FormDesign ContentsMenuDesign = {.name = window::ContentsMenu,
-                                           .left = 2400,
-                                           .top = 1200,
-                                           .clientWidth = 3200,
-                                           .clientHeight = 4900,
-                                           .borderStyle = forms::BorderStyle::FixedSingle,
-                                           .maxButton = false,
-                                           .controls = MarkerControls};
+// The contents menu reaches the same markers, by chapter.
+constexpr FormDesign ContentsMenuDesign = [] {
+    FormDesign design = LessonMenuDesign;
+    design.name = window::ContentsMenu;
+    return design;
+}();
 
 void BindMenu(Tutorial& t, forms::Form& form, int title) {
     form.events.load = [&t, &form, title] { form.setCaption(Text(t, title)); };
+    // A menu that becomes active ends the exercises and puts fresh copies in place.
+    form.events.activate = [&t] {
+        t.app.unload(window::Exercises);
+        t.ScrnNo = 0;
+        t.ExerDone = 0;
+        CopyExerciseFiles(t);
+    };
     form["Quit"].events.click = [&t] { QuitTutorial(t); };
     BindCloseRequest(t, form);
 }

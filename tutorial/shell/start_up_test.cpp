@@ -37,7 +37,7 @@ struct StartCase {
     std::string_view name;
     void (*arrange)(ShellTest&) = Nothing;
     int dpi = 96;
-    std::vector<std::optional<int>> answers;  // nullopt: the box's close box
+    std::vector<std::optional<int>> answers = {};  // nullopt: the close box
     bool ended = false;
     bool startUpWindow = true;
     bool progressFile = true;

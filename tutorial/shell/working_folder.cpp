@@ -66,7 +66,10 @@ void ChooseWorkDir(Tutorial& t) {
     };
     if (std::optional<std::string> folder = OptionFolder(t.start.commandLine, toDos)) {
         if (IsWritableDir(t, *folder)) {
-            t.WorkDir = *folder;
+            // A folder without a drive is made whole now: the start of the editor changes the
+            // current folder, and the work files must not follow it.
+            const bool hasDrive = folder->size() >= 2 && (*folder)[1] == ':';
+            t.WorkDir = hasDrive ? *folder : t.desktop.files.absolutePath(*folder);
         } else {
             AskMessage(t, message::OptionFolderNotWritable, text::Upper(*folder));
             t.WorkDir.clear();

@@ -25,9 +25,9 @@ void OwnFolderLocked(ShellTest& test) {
 
 struct FolderCase {
     std::string_view name;
-    std::string_view commandLine;
+    std::string_view commandLine = {};
     void (*arrange)(ShellTest&) = Nothing;
-    std::string_view workDir;
+    std::string_view workDir = {};
     std::optional<std::string_view> reported = std::nullopt;  // the folder the message names
 };
 
@@ -69,6 +69,10 @@ const FolderCase FolderCases[] = {
      .workDir = "C:\\WINDOWS",
      .reported = "C:\\NOWHERE"},
     {.name = "OwnFolderReadOnly", .arrange = OwnFolderLocked, .workDir = "C:\\WINDOWS"},
+    {.name = "OptionRelativeToTheCurrentFolder",
+     .commandLine = "-i work",
+     .arrange = WorkOnC,
+     .workDir = "C:\\WORK"},
     {.name = "OptionHostPath",
      .commandLine = "-i /host/d/WORK",
      .arrange = WorkOnD,

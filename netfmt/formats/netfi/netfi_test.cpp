@@ -24,42 +24,31 @@ std::string NodeLine(const std::string& reference, const std::string& pinField,
 }
 
 TEST(NetfiGolden, WritesTheWireListOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("wirelist.KNL"));
-    EXPECT_EQ(run.output, ReadTestData("wirelist.out"));
-    EXPECT_EQ(run.messages,
-              (std::vector<std::string>{"Initialize", CountLine(2, 2, 2, 4), "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "wirelist.knl",
+                           .output = "wirelist.out",
+                           .messages = {CountLine(2, 2, 2, 4), "Initialize", "Done"}});
 }
 
-TEST(NetfiGolden, SecondRunInTheSameModuleGivesTheSameFile) {
-    const FormatRun first = RunModule(kModule, ReadTestData("wirelist.KNL"), {.switches = "N"});
-    const FormatRun second = RunModule(kModule, ReadTestData("wirelist.KNL"), {.switches = "N"});
-    EXPECT_EQ(first.output, second.output);
-    EXPECT_EQ(first.messages, second.messages);
+// The switches are tested once per call: a second call with them gives what the first gave.
+TEST(NetfiGolden, SecondCallWithSwitchesInTheSameModuleGivesTheSameFile) {
+    const std::vector<FormatRun> runs =
+        RunModuleRepeatedly(kModule, ReadTestData("wirelist.knl"), {.switches = "PN"}, 2);
+    EXPECT_EQ(runs[0].output, runs[1].output);
+    EXPECT_EQ(runs[0].messages, runs[1].messages);
+    EXPECT_EQ(runs[1].result, 0);
 }
 
 TEST(NetfiTexts, DeclaresItsTwoSwitchesAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration,
-              "NVSWITCHES /P Do not output pin numbers for Grid Array parts\n"
-              " /N Sort nets by net name\n");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
+    ExpectModuleTexts(kModule,
+                      "NVSWITCHES /P Do not output pin numbers for Grid Array parts\n"
+                      " /N Sort nets by net name\n",
+                      "VERSION=\"7.20  Mar 10 1998\"");
 }
-
-struct WireListCase {
-    std::string name;
-    DesignSpec design;
-    std::string switches = {};
-    std::string lines = {};  // a run of whole lines the file must hold
-    std::vector<std::string> warnings = {};
-    int result = 0;
-};
 
 const std::string kInput = "Input          ";  // pin type 0, the type of a pin without one
 const std::string kLongValue = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123";  // 29 characters
 
-const WireListCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "ValueOf29CharactersFillsItsColumn",
      .design = {.parts = {{"U1", kLongValue, "DIP14"}}, .nets = {{"GND", "", {"U1-7"}}}},
      .lines = kLongValue + " U1        DIP14\n"},
@@ -156,18 +145,13 @@ const WireListCase kCases[] = {
               "[00004] \n" + NodeLine("U1", "4       ", "", kInput, "7400") + "\n"},
 };
 
-class NetfiCases : public ::testing::TestWithParam<WireListCase> {};
+class NetfiCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfiCases, WritesAndWarnsAsExpected) {
-    const WireListCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design), {.switches = c.switches});
-    EXPECT_TRUE(HasLines(run.output, c.lines)) << run.output;
-    EXPECT_EQ(run.messages, RunMessages("Initialize", c.design, c.warnings));
-    EXPECT_EQ(run.result, c.result);
+    ExpectCase(kModule, "Initialize", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfiCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfiCases, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(NetfiLayout, EveryNetIsFollowedByOneEmptyLineAndNothingAfterTheLast) {
     const DesignSpec design{.parts = {{"U1", "7400", ""}},
@@ -176,6 +160,17 @@ TEST(NetfiLayout, EveryNetIsFollowedByOneEmptyLineAndNothingAfterTheLast) {
     EXPECT_EQ(OutputFrom(run.output, "[00001] A"),
               Crlf("[00001] A\n" + NodeLine("U1", "1       ", "", kInput, "7400") + "\n" +
                    "[00002] B\n" + NodeLine("U1", "2       ", "", kInput, "7400") + "\n"));
+}
+
+// A node always has a pin text: the reader refuses a node token without one, so the empty pin
+// text of a node line cannot occur.
+TEST(NetfiEmpty, NodeWithoutPinTextIsRefusedBeforeTheFormatRuns) {
+    const DesignSpec design{.parts = {{"U1", "CHIP", ""}}, .nets = {{"A", "", {"U1-"}}}};
+    const FormatRun run = RunModule(kModule, BuildNetlist(design));
+    EXPECT_EQ(run.result, 2);
+    EXPECT_EQ(run.messages,
+              (std::vector<std::string>{"[FMT0018] Errors processing intermediate file"}));
+    EXPECT_EQ(run.output, "");
 }
 
 }  // namespace

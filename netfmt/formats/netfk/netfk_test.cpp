@@ -11,46 +11,23 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfkGolden, WritesThePartsAndNetListsOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("partslist.KNL"));
-    EXPECT_EQ(run.output, ReadTestData("partslist.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(5, 2, 2, 7), "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "partslist.knl",
+                           .output = "partslist.out",
+                           .messages = {CountLine(5, 2, 2, 7), kStart, "Done"}});
 }
 
 TEST(NetfkTexts, DeclaresNoSwitchAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration, "NVSWITCHES ");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
+    ExpectModuleTexts(kModule, "NVSWITCHES ", "VERSION=\"7.20  Mar 10 1998\"");
 }
-
-struct PartsListCase {
-    std::string name;
-    DesignSpec design;
-    std::string lines = {};  // a run of whole lines the file must hold
-    std::vector<std::string> warnings = {};
-    int result = 0;
-};
 
 DesignSpec OnePart(const std::string& value, const std::string& footprint) {
     return {.parts = {{"R1", value, footprint}}, .nets = {{"GND", "", {"R1-1"}}}};
 }
 
-// One net of `name` and `type` whose nodes are pins 1, 2, ... of part `reference`.
-DesignSpec NetOf(const std::string& name, const std::string& type, int nodes,
-                 const std::string& reference = "U1") {
-    DesignSpec design{.parts = {{reference, "CHIP", "DIP"}}};
-    NetSpec net{name, type, {}};
-    for (int pin = 1; pin <= nodes; ++pin)
-        net.nodes.push_back(reference + "-" + std::to_string(pin));
-    design.nets.push_back(net);
-    return design;
-}
-
 const std::string k17 = "ABCDEFGHIJKLMNOPQ";  // 17 characters
 const std::string k15 = "ABCDEFGHIJKLMNO";    // 15 characters
 
-const PartsListCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "ValueOf17CharactersFillsItsColumn",
      .design = OnePart(k17, "AXIAL"),
      .lines = k17 + " AXIAL           R1\n"},
@@ -76,28 +53,28 @@ const PartsListCase kCases[] = {
                   "WARNING: Name is too long '" + k15 + "PQR', truncated to " + k15},
      .result = 1},
     {.name = "NetNameOf8CharactersIsWrittenByName",
-     .design = NetOf("ABCDEFGH", "", 1),
+     .design = OneNet("ABCDEFGH", "", 1),
      .lines = "NODENAME ABCDEFGH         $\n    U1         1\n"},
     {.name = "NetNameOf9CharactersIsWrittenByNumberWithAWarning",
-     .design = NetOf("ABCDEFGHI", "", 1),
+     .design = OneNet("ABCDEFGHI", "", 1),
      .lines = "NODE     1                $\n    U1         1\n",
      .warnings = {"WARNING: Name is too long 'ABCDEFGHI', changed to NODE 1"},
      .result = 1},
     {.name = "NetOfTypeNIsWrittenByItsNumberWithoutLeadingZeros",
-     .design = NetOf("N00001", "N", 1),
+     .design = OneNet("N00001", "N", 1),
      .lines = "NODE     1                $\n"},
     {.name = "NetOfTypeUIsWrittenByItsNumber",
-     .design = NetOf("U00001", "U", 1),
+     .design = OneNet("U00001", "U", 1),
      .lines = "NODE     1                $\n"},
     {.name = "NetOfAnotherTypeHasAnEmptyNetLine",
-     .design = NetOf("Q1", "Q", 1),
+     .design = OneNet("Q1", "Q", 1),
      .lines = "\n    U1         1\nEOS\n"},
     {.name = "FourNodesAreOneLine",
-     .design = NetOf("A", "", 4),
+     .design = OneNet("A", "", 4),
      .lines = "NODENAME A                $\n"
               "    U1         1  U1         2  U1         3  U1         4\nEOS\n"},
     {.name = "FiveNodesContinueWithADollar",
-     .design = NetOf("A", "", 5),
+     .design = OneNet("A", "", 5),
      .lines = "    U1         1  U1         2  U1         3  U1         4   $\n"
               "    U1         5\nEOS\n"},
     {.name = "LongReferenceAndPinAreWarnedAndTheReferenceIsCut",
@@ -113,23 +90,21 @@ const PartsListCase kCases[] = {
      .lines = "    R123456712345\n",
      .warnings = {"WARNING: Reference plus Pin Number is too long 'R1234567' and '12345'"},
      .result = 1},
+    {.name = "NetWithoutNodesGivesALineOfTwoBlanks",
+     .design = {.parts = {{"U1", "CHIP", "DIP"}}, .nets = {{"EMPTY", "", {}}, {"A", "", {"U1-1"}}}},
+     .lines = "NODENAME EMPTY            $\n  \nNODENAME A                $\n"},
 };
 
-class NetfkCases : public ::testing::TestWithParam<PartsListCase> {};
+class NetfkCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfkCases, WritesAndWarnsAsExpected) {
-    const PartsListCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design));
-    EXPECT_TRUE(HasLines(run.output, c.lines)) << run.output;
-    EXPECT_EQ(run.messages, RunMessages(kStart, c.design, c.warnings));
-    EXPECT_EQ(run.result, c.result);
+    ExpectCase(kModule, kStart, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfkCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfkCases, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(NetfkLayout, NetEntriesFollowEachOtherAndEOSEndsTheFile) {
-    DesignSpec design = NetOf("A", "", 1);
+    DesignSpec design = OneNet("A", "", 1);
     design.nets.push_back({"B", "", {"U1-2"}});
     const FormatRun run = RunModule(kModule, BuildNetlist(design));
     EXPECT_EQ(OutputFrom(run.output, "NET LIST"),

@@ -11,26 +11,14 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetflGolden, WritesThePadsPcbNetlistOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("padspcb.KNL"));
-    EXPECT_EQ(run.output, ReadTestData("padspcb.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(2, 2, 2, 3), "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "padspcb.knl",
+                           .output = "padspcb.out",
+                           .messages = {CountLine(2, 2, 2, 3), kStart, "Done"}});
 }
 
 TEST(NetflTexts, DeclaresNoSwitchAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration, "NVSWITCHES ");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
+    ExpectModuleTexts(kModule, "NVSWITCHES ", "VERSION=\"7.20  Mar 10 1998\"");
 }
-
-struct PadsCase {
-    std::string name;
-    DesignSpec design;
-    std::string lines = {};  // a run of whole lines the file must hold
-    std::vector<std::string> warnings = {};
-    int result = 0;
-};
 
 // One part `reference` on two nets, so that its reference shows in the parts section and in a
 // node line.
@@ -38,19 +26,9 @@ DesignSpec PartNamed(const std::string& reference) {
     return {.parts = {{reference, "7400", "DIP14"}}, .nets = {{"GND", "", {reference + "-7"}}}};
 }
 
-// One net of `name` and `type` whose nodes are pins 1, 2, ... of U1.
-DesignSpec NetOf(const std::string& name, const std::string& type, int nodes) {
-    DesignSpec design{.parts = {{"U1", "CHIP", "DIP"}}};
-    NetSpec net{name, type, {}};
-    for (int pin = 1; pin <= nodes; ++pin)
-        net.nodes.push_back("U1-" + std::to_string(pin));
-    design.nets.push_back(net);
-    return design;
-}
-
 const std::string k47 = "N2345678901234567890123456789012345678901234567";  // 47 characters
 
-const PadsCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "ReferenceOf6CharactersIsWrittenWhole",
      .design = PartNamed("U12345"),
      .lines = "*PART*\nU12345 DIP14\n\n*NET*\n*SIGNAL* GND\nU12345.7\n*END*\n"},
@@ -68,20 +46,20 @@ const PadsCase kCases[] = {
      .design = {.parts = {{"R1", "10K", ""}}, .nets = {{"GND", "", {"R1-1"}}}},
      .lines = "R1     10K\n"},
     {.name = "NetNameOf47CharactersIsWrittenUnchanged",
-     .design = NetOf(k47, "", 1),
+     .design = OneNet(k47, "", 1),
      .lines = "*SIGNAL* " + k47 + "\n"},
     {.name = "NetNameOf48CharactersIsReplacedWithAWarning",
-     .design = NetOf(k47 + "8", "", 1),
+     .design = OneNet(k47 + "8", "", 1),
      .lines = "*SIGNAL* X00001\nU1.1\n",
      .warnings = {"WARNING: Name is too long '" + k47 + "8', changed to X00001"},
      .result = 1},
     {.name = "IllegalNetNameIsReplacedWithAWarning",
-     .design = NetOf("A*B", "", 1),
+     .design = OneNet("A*B", "", 1),
      .lines = "*SIGNAL* X00001\n",
      .warnings = {"WARNING: Name contains illegal characters 'A*B', changed to X00001"},
      .result = 1},
     {.name = "NetNameThatIsIllegalAndTooLongGivesBothWarnings",
-     .design = NetOf(k47 + "*", "", 1),
+     .design = OneNet(k47 + "*", "", 1),
      .lines = "*SIGNAL* X00001\n",
      .warnings = {"WARNING: Name contains illegal characters '" + k47 + "*', changed to X00001",
                   "WARNING: Name is too long '" + k47 + "*', changed to X00001"},
@@ -91,27 +69,22 @@ const PadsCase kCases[] = {
                 .nets = {{"N1", "N", {"U1-1"}}, {"U2", "U", {"U1-2"}}}},
      .lines = "*SIGNAL* X00001\nU1.1\n*SIGNAL* X00002\nU1.2\n"},
     {.name = "NetOfAnotherTypeHasAnEmptySignalName",
-     .design = NetOf("Q1", "Q", 1),
+     .design = OneNet("Q1", "Q", 1),
      .lines = "*SIGNAL* \nU1.1\n"},
     {.name = "EightNodesAreOneLine",
-     .design = NetOf("A", "", 8),
+     .design = OneNet("A", "", 8),
      .lines = "*SIGNAL* A\nU1.1 U1.2 U1.3 U1.4 U1.5 U1.6 U1.7 U1.8\n*END*\n"},
     {.name = "NinthNodeStartsALine",
-     .design = NetOf("A", "", 9),
+     .design = OneNet("A", "", 9),
      .lines = "*SIGNAL* A\nU1.1 U1.2 U1.3 U1.4 U1.5 U1.6 U1.7 U1.8\nU1.9\n*END*\n"},
 };
 
-class NetflCases : public ::testing::TestWithParam<PadsCase> {};
+class NetflCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetflCases, WritesAndWarnsAsExpected) {
-    const PadsCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design));
-    EXPECT_TRUE(HasLines(run.output, c.lines)) << run.output;
-    EXPECT_EQ(run.messages, RunMessages(kStart, c.design, c.warnings));
-    EXPECT_EQ(run.result, c.result);
+    ExpectCase(kModule, kStart, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetflCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetflCases, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace

@@ -11,23 +11,19 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfmGolden, WritesTheConnectionAndComponentFilesOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.KNL"));
-    EXPECT_EQ(run.output, ReadTestData("dotrecord.out"));
-    EXPECT_EQ(run.secondOutput, ReadTestData("dotrecord.out2"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(11, 2, 2, 12), "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "dotrecord.knl",
+                           .output = "dotrecord.out",
+                           .secondOutput = "dotrecord_components.out",
+                           .messages = {CountLine(11, 2, 2, 12), kStart, "Done"}});
 }
 
 TEST(NetfmTexts, DeclaresTheSecondFileAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration, "NVSWITCHES /2\n ");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
+    ExpectModuleTexts(kModule, "NVSWITCHES /2\n ", "VERSION=\"7.20  Mar 10 1998\"");
 }
 
 TEST(NetfmSecondFile, MissingSecondNameFailsAndLeavesTheFirstFileEmpty) {
     const FormatRun run =
-        RunModule(kModule, ReadTestData("dotrecord.KNL"), {.secondOutputName = ""});
+        RunModule(kModule, ReadTestData("dotrecord.knl"), {.secondOutputName = ""});
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(run.messages, (std::vector<std::string>{"[FMT0014] Two output file names required"}));
     EXPECT_EQ(run.output, "");
@@ -36,7 +32,7 @@ TEST(NetfmSecondFile, MissingSecondNameFailsAndLeavesTheFirstFileEmpty) {
 
 TEST(NetfmSecondFile, SecondFileThatCannotBeOpenedFailsAndLeavesTheFirstFileEmpty) {
     // A path through a file cannot be opened, also by root.
-    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.KNL"),
+    const FormatRun run = RunModule(kModule, ReadTestData("dotrecord.knl"),
                                     {.secondOutputName = "DESIGN.KNL/SECOND.NET"});
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(run.messages, (std::vector<std::string>{"[FMT0013] Can't open second output file"}));
@@ -65,53 +61,42 @@ std::string Pairs(int from, int to) {
     return pairs;
 }
 
-struct DotRecordCase {
-    std::string name;
-    DesignSpec design;
-    std::string connections = {};  // a run of whole lines the first file must hold
-    std::string components = {};   // and the second
-};
-
-const DotRecordCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "EightNodesAreOneLine",
      .design = NetOfParts(8),
-     .connections = ".REM BUS\n" + Pairs(1, 8) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n.EOD\n"},
     {.name = "NinthNodeStartsALineThatRepeatsTheEighth",
      .design = NetOfParts(9),
-     .connections = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 9) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 9) + "\n.EOD\n"},
     {.name = "SixteenNodesAreTwoLines",
      .design = NetOfParts(16),
-     .connections = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n.EOD\n"},
     {.name = "SeventeenthNodeStartsAThirdLineThatRepeatsTheSixteenth",
      .design = NetOfParts(17),
-     .connections =
-         ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n" + Pairs(16, 17) + "\n.EOD\n"},
+     .lines = ".REM BUS\n" + Pairs(1, 8) + "\n" + Pairs(8, 16) + "\n" + Pairs(16, 17) + "\n.EOD\n"},
     {.name = "ShortReferenceIsFilledToFourAndALongOneWrittenWhole",
      .design = {.parts = {{"R12", "1K", "AXIAL"}, {"R1234", "2K", "AXIAL"}},
                 .nets = {{"A", "", {"R12-1", "R1234-1"}}}},
-     .connections = ".REM A\nR12 1 R1234 1 \n",
-     .components = ".REM 1K\nR12  AXIAL\n.REM 2K\nR1234 AXIAL\n.EOD\n"},
+     .lines = ".REM A\nR12 1 R1234 1 \n",
+     .secondLines = ".REM 1K\nR12  AXIAL\n.REM 2K\nR1234 AXIAL\n.EOD\n"},
     {.name = "PartWithoutFootprintWritesItsValueTwice",
      .design = {.parts = {{"R1", "10K", ""}}, .nets = {{"A", "", {"R1-1"}}}},
-     .components = ".REF\n\n.REM 10K\nR1   10K\n.EOD\n"},
+     .secondLines = ".REF\n\n.REM 10K\nR1   10K\n.EOD\n"},
     {.name = "NetsOfTypeNAndUAreNamedByNumber",
      .design = {.parts = {{"U1", "CHIP", "DIP"}},
                 .nets = {{"N1", "N", {"U1-1"}}, {"U2", "U", {"U1-2"}}, {"Q3", "Q", {"U1-3"}}}},
-     .connections = ".REM X00001\nU1 1 \n.REM X00002\nU1 2 \n.REM \nU1 3 \n.EOD\n"},
+     .lines = ".REM X00001\nU1 1 \n.REM X00002\nU1 2 \n.REM \nU1 3 \n.EOD\n"},
+    {.name = "NetWithoutNodesGivesAnEmptyLine",
+     .design = {.parts = {{"U1", "CHIP", "DIP"}}, .nets = {{"EMPTY", "", {}}, {"A", "", {"U1-1"}}}},
+     .lines = ".REM EMPTY\n\n.REM A\nU1 1 \n.EOD\n"},
 };
 
-class NetfmCases : public ::testing::TestWithParam<DotRecordCase> {};
+class NetfmCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfmCases, WritesBothFilesAsExpected) {
-    const DotRecordCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design));
-    EXPECT_TRUE(HasLines(run.output, c.connections)) << run.output;
-    EXPECT_TRUE(HasLines(run.secondOutput, c.components)) << run.secondOutput;
-    EXPECT_EQ(run.messages, RunMessages(kStart, c.design, {}));
-    EXPECT_EQ(run.result, 0);
+    ExpectCase(kModule, kStart, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfmCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfmCases, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace

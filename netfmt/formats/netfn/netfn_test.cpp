@@ -11,44 +11,24 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfnGolden, WritesThePercentSectionNetlistOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("percent.KNL"));
-    EXPECT_EQ(run.output, ReadTestData("percent.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(5, 2, 2, 7), "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "percent.knl",
+                           .output = "percent.out",
+                           .messages = {CountLine(5, 2, 2, 7), kStart, "Done"}});
 }
 
 TEST(NetfnTexts, DeclaresNoSwitchAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration, "NVSWITCHES ");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
+    ExpectModuleTexts(kModule, "NVSWITCHES ", "VERSION=\"7.20  Mar 10 1998\"");
 }
-
-struct PercentCase {
-    std::string name;
-    DesignSpec design;
-    std::string lines = {};  // a run of whole lines the file must hold
-};
 
 DesignSpec OnePart(const std::string& value, const std::string& footprint) {
     return {.parts = {{"R1", value, footprint}}, .nets = {{"GND", "", {"R1-1"}}}};
-}
-
-// One net of `name` and `type` whose nodes are pins 1, 2, ... of U1.
-DesignSpec NetOf(const std::string& name, const std::string& type, int nodes) {
-    DesignSpec design{.parts = {{"U1", "CHIP", "DIP"}}};
-    NetSpec net{name, type, {}};
-    for (int pin = 1; pin <= nodes; ++pin)
-        net.nodes.push_back("U1-" + std::to_string(pin));
-    design.nets.push_back(net);
-    return design;
 }
 
 const std::string k15 = "ABCDEFGHIJKLMNO";          // 15 characters
 const std::string k23 = "NET4567890123456789012X";  // 23 characters
 const std::string kContinuation = "*" + std::string(22, ' ');
 
-const PercentCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "FootprintOf15CharactersIsFilledTo16",
      .design = OnePart("10K", k15),
      .lines = "%PART\n" + k15 + " R1\n%NET\n"},
@@ -62,37 +42,35 @@ const PercentCase kCases[] = {
      .design = OnePart(k15 + "P", ""),
      .lines = "%PART\n" + k15 + "P  R1\n%NET\n"},
     {.name = "NetNameOf23CharactersFillsTheColumn",
-     .design = NetOf(k23, "", 1),
+     .design = OneNet(k23, "", 1),
      .lines = k23 + " U1-1\n"},
     {.name = "NetNameOf24CharactersIsFollowedByOneBlank",
-     .design = NetOf(k23 + "Y", "", 1),
+     .design = OneNet(k23 + "Y", "", 1),
      .lines = k23 + "Y  U1-1\n"},
     {.name = "NetsOfTypeNAndUAreWrittenByNumber",
      .design = {.parts = {{"U1", "CHIP", "DIP"}},
                 .nets = {{"N1", "N", {"U1-1"}}, {"U2", "U", {"U1-2"}}}},
      .lines = "X00001" + std::string(17, ' ') + " U1-1\nX00002" + std::string(17, ' ') + " U1-2\n"},
     {.name = "NetOfAnotherTypeBeginsWithTheFirstNode",
-     .design = NetOf("Q1", "Q", 1),
+     .design = OneNet("Q1", "Q", 1),
      .lines = "%NET\n U1-1\n$"},
     {.name = "FourNodesAreOneLine",
-     .design = NetOf("A", "", 4),
+     .design = OneNet("A", "", 4),
      .lines = "A" + std::string(22, ' ') + " U1-1 U1-2 U1-3 U1-4\n$"},
     {.name = "FifthNodeStandsOnAStarLine",
-     .design = NetOf("A", "", 5),
+     .design = OneNet("A", "", 5),
      .lines = "A" + std::string(22, ' ') + " U1-1 U1-2 U1-3 U1-4\n" + kContinuation + " U1-5\n$"},
+    {.name = "NetWithoutNodesGivesItsNameColumnAlone",
+     .design = {.parts = {{"U1", "CHIP", "DIP"}}, .nets = {{"EMPTY", "", {}}, {"A", "", {"U1-1"}}}},
+     .lines = "%NET\nEMPTY" + std::string(18, ' ') + "\nA" + std::string(22, ' ') + " U1-1\n$"},
 };
 
-class NetfnCases : public ::testing::TestWithParam<PercentCase> {};
+class NetfnCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfnCases, WritesAsExpected) {
-    const PercentCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design));
-    EXPECT_TRUE(HasLines(run.output, c.lines)) << run.output;
-    EXPECT_EQ(run.messages, RunMessages(kStart, c.design, {}));
-    EXPECT_EQ(run.result, 0);
+    ExpectCase(kModule, kStart, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfnCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfnCases, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace

@@ -11,17 +11,13 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfoGolden, WritesOneLinePerNodeOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("pernode.KNL"));
-    EXPECT_EQ(run.output, ReadTestData("pernode.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(2, 2, 3, 5), "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "pernode.knl",
+                           .output = "pernode.out",
+                           .messages = {CountLine(2, 2, 3, 5), kStart, "Done"}});
 }
 
 TEST(NetfoTexts, DeclaresNoSwitchAndTheCommonVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration, "NVSWITCHES ");
-    EXPECT_EQ(texts.versionText, "VERSION=\"7.20  Mar 10 1998\"");
+    ExpectModuleTexts(kModule, "NVSWITCHES ", "VERSION=\"7.20  Mar 10 1998\"");
 }
 
 // A design whose nets have no nodes never reaches the format: the run stops before the hooks.
@@ -34,14 +30,6 @@ TEST(NetfoEmpty, DesignWithoutNodesIsRefusedBeforeTheFormatRuns) {
     EXPECT_FALSE(run.temporaryFileLeft);
 }
 
-struct PerNodeCase {
-    std::string name;
-    DesignSpec design;
-    std::string lines = {};  // a run of whole lines the file must hold
-    std::vector<std::string> warnings = {};
-    int result = 0;
-};
-
 // One net of `name` and `type` on pin 1 of `reference`, with a pin text of `pin`.
 DesignSpec NodeOf(const std::string& name, const std::string& type,
                   const std::string& reference = "U1", const std::string& pin = "1") {
@@ -51,7 +39,7 @@ DesignSpec NodeOf(const std::string& name, const std::string& type,
 const std::string k16 = "NET4567890123456";  // 16 characters
 const std::string kTwo = "  ";
 
-const PerNodeCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "NetNameOf16CharactersFillsTheColumn",
      .design = NodeOf(k16, ""),
      .lines = k16 + kTwo + "U1" + std::string(29, ' ') + "1\n-1"},
@@ -80,18 +68,13 @@ const PerNodeCase kCases[] = {
      .lines = kTwo + "U1" + std::string(29, ' ') + "1\n-1"},
 };
 
-class NetfoCases : public ::testing::TestWithParam<PerNodeCase> {};
+class NetfoCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfoCases, WritesAndWarnsAsExpected) {
-    const PerNodeCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design));
-    EXPECT_TRUE(HasLines(run.output, c.lines)) << run.output;
-    EXPECT_EQ(run.messages, RunMessages(kStart, c.design, c.warnings));
-    EXPECT_EQ(run.result, c.result);
+    ExpectCase(kModule, kStart, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfoCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfoCases, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(NetfoLayout, NetWithoutNodesGivesNoLine) {
     const DesignSpec design{.parts = {{"U1", "CHIP", ""}},

@@ -11,36 +11,16 @@ const std::string kModule = FORMAT_MODULE_PATH;
 const std::string kStart = "Creating Netlist...";
 
 TEST(NetfpGolden, WritesThePackageAndNetListOfTheFixture) {
-    const FormatRun run = RunModule(kModule, ReadTestData("packages.KNL"));
-    EXPECT_EQ(run.output, ReadTestData("packages.out"));
-    EXPECT_EQ(run.messages, (std::vector<std::string>{kStart, CountLine(2, 2, 1, 5), "Done"}));
-    EXPECT_EQ(run.result, 0);
-    EXPECT_FALSE(run.temporaryFileLeft);
+    ExpectGolden(kModule, {.netlist = "packages.knl",
+                           .output = "packages.out",
+                           .messages = {CountLine(2, 2, 1, 5), kStart, "Done"}});
 }
 
 TEST(NetfpTexts, DeclaresNoSwitchAndItsOwnVersion) {
-    const ModuleTexts texts = ReadModuleTexts(kModule);
-    EXPECT_EQ(texts.switchDeclaration, "NVSWITCHES ");
-    EXPECT_EQ(texts.versionText, "VERSION=\"2.00  Mar 10 1998\"");
+    ExpectModuleTexts(kModule, "NVSWITCHES ", "VERSION=\"2.00  Mar 10 1998\"");
 }
 
-struct PackageCase {
-    std::string name;
-    DesignSpec design;
-    std::string lines = {};  // a run of whole lines the file must hold
-};
-
-// One net of `name` and `type` whose nodes are pins 1, 2, ... of U1.
-DesignSpec NetOf(const std::string& name, const std::string& type, int nodes) {
-    DesignSpec design{.parts = {{"U1", "CHIP", "DIP"}}};
-    NetSpec net{name, type, {}};
-    for (int pin = 1; pin <= nodes; ++pin)
-        net.nodes.push_back("U1-" + std::to_string(pin));
-    design.nets.push_back(net);
-    return design;
-}
-
-const PackageCase kCases[] = {
+const FormatCase kCases[] = {
     {.name = "PartWithoutFootprintWritesItsValueTwice",
      .design = {.parts = {{"R1", "10K", ""}}, .nets = {{"A", "", {"R1-1"}}}},
      .lines = "$PACKAGES\n10K! 10K; R1\n$NETS\n"},
@@ -52,35 +32,30 @@ const PackageCase kCases[] = {
      .lines = "A_FOOTPRINT_OF_SOME_LENGTH! A_VALUE_OF_SOME_LENGTH; REFERENCE_OF_SOME_LENGTH\n"
               "$NETS\nA_NET_NAME_OF_SOME_LENGTH_AND_MORE;  REFERENCE_OF_SOME_LENGTH.1\n$END"},
     {.name = "FourNodesAreOneLineWithoutAComma",
-     .design = NetOf("A", "", 4),
+     .design = OneNet("A", "", 4),
      .lines = "A;  U1.1 U1.2 U1.3 U1.4\n$END"},
     {.name = "FifthNodeContinuesAfterACommaAndFourBlanks",
-     .design = NetOf("A", "", 5),
+     .design = OneNet("A", "", 5),
      .lines = "A;  U1.1 U1.2 U1.3 U1.4,\n     U1.5\n$END"},
     {.name = "NinthNodeStartsAThirdLine",
-     .design = NetOf("A", "", 9),
+     .design = OneNet("A", "", 9),
      .lines = "A;  U1.1 U1.2 U1.3 U1.4,\n     U1.5 U1.6 U1.7 U1.8,\n     U1.9\n$END"},
     {.name = "NetsOfTypeNAndUAreWrittenByNumber",
      .design = {.parts = {{"U1", "CHIP", "DIP"}},
                 .nets = {{"N1", "N", {"U1-1"}}, {"U2", "U", {"U1-2"}}}},
      .lines = "X00001;  U1.1\nX00002;  U1.2\n$END"},
     {.name = "NetOfAnotherTypeBeginsWithTheSeparator",
-     .design = NetOf("Q1", "Q", 1),
+     .design = OneNet("Q1", "Q", 1),
      .lines = "$NETS\n;  U1.1\n$END"},
 };
 
-class NetfpCases : public ::testing::TestWithParam<PackageCase> {};
+class NetfpCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(NetfpCases, WritesAsExpected) {
-    const PackageCase& c = GetParam();
-    const FormatRun run = RunModule(kModule, BuildNetlist(c.design));
-    EXPECT_TRUE(HasLines(run.output, c.lines)) << run.output;
-    EXPECT_EQ(run.messages, RunMessages(kStart, c.design, {}));
-    EXPECT_EQ(run.result, 0);
+    ExpectCase(kModule, kStart, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfpCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeCases, NetfpCases, ::testing::ValuesIn(kCases), CaseName);
 
 TEST(NetfpLayout, NetWithoutNodesGivesItsNameAndSeparatorAlone) {
     const DesignSpec design{.parts = {{"U1", "CHIP", "DIP"}},

@@ -2,6 +2,9 @@
 // a builder of small intermediate netlists.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,7 @@ struct FormatRun {
 };
 
 struct RunOptions {
-    std::string switches;
+    std::string switches = {};
     // The second output name, in the run's folder; empty: an empty name is passed.
     std::string secondOutputName = "SECOND.NET";
 };
@@ -27,6 +30,12 @@ struct RunOptions {
 // makes that folder current (IFORM.TMP lives there) and calls IformDLL72 once.
 FormatRun RunModule(const std::string& modulePath, const std::string& netlist,
                     const RunOptions& options = {});
+
+// Calls IformDLL72 `calls` times in a row on one loaded module, in one folder, and gives what
+// each call sent and left in the files.
+std::vector<FormatRun> RunModuleRepeatedly(const std::string& modulePath,
+                                           const std::string& netlist, const RunOptions& options,
+                                           int calls);
 
 // The two exported texts of a module.
 struct ModuleTexts {
@@ -78,18 +87,61 @@ std::string BuildNetlist(const DesignSpec& design);
 // The count line that a run of `design` sends before the format's hooks run.
 std::string CountLine(const DesignSpec& design);
 
-// The messages of a run of a format that starts with `first` and ends with "Done": `first`, the
-// count line, the format's own messages, "Done".
+// The messages of a run of a format whose first message is `first` and whose last is "Done":
+// the count line (sent before the hooks run), `first`, the format's own messages, "Done".
 std::vector<std::string> RunMessages(const std::string& first, const DesignSpec& design,
                                      const std::vector<std::string>& own);
 
 // Whether `output` holds `lines` (line feeds standing for CR LF) as a run of whole lines: the run
 // starts at the start of a line, and ends at a line end, or at the end of the file when `lines`
-// does not end with a line feed.
+// does not end with a line feed. Empty `lines` ask nothing.
 bool HasLines(const std::string& output, const std::string& lines);
 
 // The part of `output` from the line `line` (without its line end) on; empty when no line holds
 // exactly that text.
 std::string OutputFrom(const std::string& output, const std::string& line);
+
+// A design of one part U1 (value CHIP, footprint DIP) and one net of `name` and `type` whose
+// nodes are U1's pins 1, 2, ... `nodes`.
+DesignSpec OneNet(const std::string& name, const std::string& type, int nodes);
+
+// One edge case of a format, for a table of cases.
+struct FormatCase {
+    std::string name;
+    DesignSpec design = {};
+    std::string switches = {};
+    std::string lines = {};                  // a run of whole lines the first output must hold
+    std::string secondLines = {};            // and the second output, for a "/2" format
+    std::vector<std::string> warnings = {};  // the format's own messages
+    int result = 0;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const FormatCase& formatCase, std::ostream* out);
+std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info);
+
+// Runs a case through the module and checks the outputs, the messages (the count line, `first`,
+// the case's warnings, "Done") and the result.
+void ExpectCase(const std::string& modulePath, const std::string& first,
+                const FormatCase& formatCase);
+
+// A golden run: fixtures of testdata/ by name, and what the run must send and return.
+struct Golden {
+    std::string netlist;
+    std::string output;
+    std::string secondOutput = {};  // for a "/2" format
+    std::vector<std::string> messages = {};
+    int result = 0;
+    RunOptions options = {};
+};
+
+// Runs the netlist fixture through the module twice in a row and checks, for each call, the
+// output files byte for byte, the messages and the result, and that the temporary file is gone:
+// a second call in the same module must give what the first gave.
+void ExpectGolden(const std::string& modulePath, const Golden& golden);
+
+// The two exported texts of a module.
+void ExpectModuleTexts(const std::string& modulePath, const std::string& switchDeclaration,
+                       const std::string& versionText);
 
 }  // namespace netfmt::testing

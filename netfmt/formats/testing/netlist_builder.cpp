@@ -139,7 +139,7 @@ std::string CountLine(const DesignSpec& design) {
 
 std::vector<std::string> RunMessages(const std::string& first, const DesignSpec& design,
                                      const std::vector<std::string>& own) {
-    std::vector<std::string> messages{first, CountLine(design)};
+    std::vector<std::string> messages{CountLine(design), first};
     messages.insert(messages.end(), own.begin(), own.end());
     messages.push_back("Done");
     return messages;

@@ -14,6 +14,8 @@ std::string Crlf(const std::string& text) {
 }
 
 bool HasLines(const std::string& output, const std::string& lines) {
+    if (lines.empty())
+        return true;  // nothing asked of this output
     const std::string block = Crlf(lines);
     const bool toEnd = block.empty() || block.back() != '\n';
     for (std::size_t at = 0; at <= output.size(); at = output.find("\r\n", at) + 2) {

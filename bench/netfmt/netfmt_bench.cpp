@@ -1,0 +1,146 @@
+// The framework's read and a full walk over generated netlists of 10^3 to 10^6 parts, and
+// netfmt with netfa on the same files end to end. The generated files are kept in the build
+// tree and made once per size.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "netfmt_framework.h"
+#include "netlist_generator.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path netlistOf(int parts) {
+    fs::path folder = fs::path(NETFMT_BENCH_DATA_DIR);
+    fs::create_directories(folder);
+    fs::path design = folder / ("board" + std::to_string(parts));
+    fs::path file = design;
+    file += ".KNL";
+    if (!fs::exists(file)) {
+        fs::path partial = file;
+        partial += ".part";
+        std::ofstream out(partial, std::ios::binary);
+        netfmt::bench::writeNetlist({.parts = parts}, out);
+        out.close();
+        fs::rename(partial, file);
+    }
+    return design;
+}
+
+std::size_t heapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+struct WalkSum {
+    std::size_t characters = 0;
+};
+
+void add(netfmt::Formatter& f, int id) { f.FormatState<WalkSum>().characters += f.SystemText(id).size(); }
+
+int walkParts(netfmt::Formatter& f) {
+    int nodes = f.DeclareSymbol("walk");
+    f.SetSymbolText(nodes, "NODES");
+    while (f.NextPart() == 1) {
+        add(f, 3);
+        add(f, 7);
+        add(f, 8);
+        for (int more = f.IterateFirst(nodes); more == 1; more = f.IterateNext(nodes)) add(f, 0);
+    }
+    for (int more = f.RewindPipeText(); more == 1; more = f.NextPipeTextLine()) add(f, 21);
+    return 0;
+}
+int walkNet(netfmt::Formatter& f) {
+    add(f, 0);
+    return 0;
+}
+int walkNode(netfmt::Formatter& f) {
+    add(f, 3);
+    add(f, 4);
+    return 0;
+}
+
+constexpr netfmt::FormatHooks kWalk = {
+    .FormatBeforeNets = walkParts, .FormatNetBegin = walkNet, .FormatNode = walkNode};
+
+void ReadAndWalk(benchmark::State& state) {
+    fs::path design = netlistOf(static_cast<int>(state.range(0)));
+    std::string file = design.string() + ".KNL";
+    auto bytes = static_cast<double>(fs::file_size(file));
+    double heapRatio = 0;
+    for (auto _ : state) {
+        netfmt::Formatter formatter(design.string(), "", "NVSWITCHES ", nullptr);
+        std::size_t before = heapInUse();
+        if (formatter.ReadIntermediateNetlist(file) != 1) state.SkipWithError("read failed");
+        heapRatio = static_cast<double>(heapInUse() - before) / bytes;
+        formatter.RunFormat(kWalk);
+        benchmark::DoNotOptimize(formatter.FormatState<WalkSum>().characters);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.SetComplexityN(state.range(0));
+    state.counters["heap_per_netlist_byte"] = heapRatio;
+    state.counters["netlist_MB"] = bytes / 1e6;
+}
+BENCHMARK(ReadAndWalk)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// netfmt netfa DESIGN OUTPUT, as a user runs it.
+void NetfmtWithNetfa(benchmark::State& state) {
+    fs::path program = fs::path(NETFMT_STAGE_DIR) / "netfmt";
+    if (!fs::exists(fs::path(NETFMT_STAGE_DIR) / "netfa.so")) {
+        state.SkipWithError("netfa.so is not built");
+        return;
+    }
+    fs::path design = netlistOf(static_cast<int>(state.range(0)));
+    std::string output = design.string() + ".netfa";
+    std::vector<std::string> arguments = {program.string(), "netfa", design.string(), output};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    long peakKilobytes = 0;
+    for (auto _ : state) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        int status = -1;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            struct rusage usage {};
+            wait4(child, &status, 0, &usage);
+            peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError("netfmt failed");
+    }
+    auto bytes = static_cast<double>(fs::file_size(design.string() + ".KNL"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.SetComplexityN(state.range(0));
+    // The whole program's peak, netlist tables and output buffers included.
+    state.counters["peak_rss_per_netlist_byte"] = static_cast<double>(peakKilobytes) * 1024 / bytes;
+}
+BENCHMARK(NetfmtWithNetfa)
+    ->UseRealTime()
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+#include "part_entry.h"
+
+#include "pin_number.h"
+#include "system_symbols.h"
+
+namespace netfmt {
+namespace {
+
+constexpr int kLineWidth = 55;
+constexpr char kContinuation[] = "|          ";
+
+}  // namespace
+
+void WritePinEntries(Formatter& formatter, const PinEntrySymbols& symbols,
+                     const std::function<int()>& writePortName) {
+    long long previousPin = 0;
+    int count = 0;
+    bool firstEntry = true;
+    for (int more = formatter.IterateFirst(symbols.nodes); more;
+         more = formatter.IterateNext(symbols.nodes)) {
+        const long long pin = ParsePinNumber(formatter, symbols.pinNumberStr);
+        for (long long missing = previousPin + 1; missing < pin; ++missing) {
+            formatter.WriteString(kFirstOutputChannel, firstEntry ? "-" : ",-");
+            firstEntry = false;
+        }
+        previousPin = pin;
+        if (count > kLineWidth) {
+            formatter.WriteString(kFirstOutputChannel, ",");
+            formatter.WriteNewLine(kFirstOutputChannel);
+            formatter.WriteString(kFirstOutputChannel, kContinuation);
+            count = 0;
+            firstEntry = true;
+        }
+        if (!firstEntry)
+            formatter.WriteString(kFirstOutputChannel, ",");
+        switch (formatter.SymbolNumber(symbols::kNetType)) {
+            case 'L':
+                formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+                break;
+            case 'P':
+                count += writePortName() + 1;
+                break;
+            case 'S':
+                formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+                count += formatter.SymbolLength(symbols::kNetName) + 1;
+                break;
+            case 'N':
+                formatter.WriteString(kFirstOutputChannel, "X");
+                formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetCounter);
+                count += 7;
+                break;
+            case 'U':
+                formatter.WriteString(kFirstOutputChannel, "-");
+                count += 2;
+                break;
+            default:
+                break;
+        }
+        firstEntry = false;
+    }
+}
+
+}  // namespace netfmt

@@ -1,0 +1,23 @@
+#pragma once
+// The pin entries of a part entry in the bar-prefixed netlists: one entry per pin in pin order,
+// "-" for every missing pin number and for an unconnected pin, wrapped after 55 counted
+// characters.
+
+#include <functional>
+
+#include "netfmt_framework.h"
+
+namespace netfmt {
+
+struct PinEntrySymbols {
+    int nodes;         // user symbol holding "NODES", the pin iteration
+    int pinNumberStr;  // work symbol of ParsePinNumber
+};
+
+// Writes the entries of the current part's pins, separated by ",". A port net (type "P") is
+// written by `writePortName`, which returns the length it wrote. LegalChars must be the ten
+// digits.
+void WritePinEntries(Formatter& formatter, const PinEntrySymbols& symbols,
+                     const std::function<int()>& writePortName);
+
+}  // namespace netfmt

@@ -1,0 +1,13 @@
+#pragma once
+// Pin numbers as the part-entry formats count them.
+
+#include "netfmt_framework.h"
+
+namespace netfmt {
+
+// The number of the current node's pin: the decimal value of its pin text when LegalChars (the
+// formats set the ten digits first) accepts every character, else 0; an empty text gives 0.
+// `pinNumberStr` is the format's work symbol for the pin text.
+int ParsePinNumber(Formatter& formatter, int pinNumberStr);
+
+}  // namespace netfmt

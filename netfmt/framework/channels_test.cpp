@@ -1,0 +1,167 @@
+// Output channels: the message line, the files in text mode, numbers, table texts and the
+// appending of one channel's file to another.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "netfmt_framework.h"
+#include "test_support.h"
+
+namespace netfmt {
+namespace {
+
+class ChannelsTest : public testing::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        formatter = std::make_unique<Formatter>("DESIGN", "", "NVSWITCHES ", collect());
+        ASSERT_EQ(formatter->ReadIntermediateNetlistText(testing::testData("design.KNL")), 1);
+        ASSERT_EQ(formatter->OpenChannel(1, path("one.txt").string()), 1);
+        ASSERT_EQ(formatter->OpenChannel(3, path("IFORM.TMP").string()), 1);
+    }
+
+    std::string closeAndRead(const std::string& name) {
+        formatter->CloseChannels();
+        return testing::readFile(path(name));
+    }
+
+    std::unique_ptr<Formatter> formatter;
+};
+
+TEST_F(ChannelsTest, MessageLineIsSentAsOneText) {
+    EXPECT_EQ(formatter->WriteString(0, "Creating "), 1);
+    EXPECT_EQ(formatter->WriteString(0, "Netlist..."), 1);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(formatter->WriteNewLine(0), 1);
+    EXPECT_EQ(formatter->WriteNewLine(0), 1);
+    EXPECT_EQ(messages_, (std::vector<std::string>{"Creating Netlist...", ""}));
+}
+
+TEST_F(ChannelsTest, MessageLineHolds125Characters) {
+    std::string text(120, 'a');
+    formatter->WriteString(0, text);
+    formatter->WriteString(0, "bcdef");  // 125: still fits
+    EXPECT_TRUE(messages_.empty());
+    formatter->WriteString(0, "g");  // 126: the line goes first, the text starts the next
+    EXPECT_EQ(messages_, (std::vector<std::string>{text + "bcdef"}));
+    formatter->WriteString(0, std::string(200, 'h'));
+    formatter->WriteNewLine(0);
+    EXPECT_EQ(messages_,
+              (std::vector<std::string>{text + "bcdef", "g", std::string(125, 'h')}));
+}
+
+TEST_F(ChannelsTest, FilesGetCrLfLineEnds) {
+    EXPECT_EQ(formatter->WriteString(1, "a\nb"), 1);
+    EXPECT_EQ(formatter->WriteNewLine(1), 1);
+    EXPECT_EQ(formatter->WriteString(1, "\n\n"), 1);
+    EXPECT_EQ(closeAndRead("one.txt"), "a\r\nb\r\n\r\n\r\n");
+}
+
+TEST_F(ChannelsTest, IllegalChannelsAreReported) {
+    struct Case {
+        int channel;
+        const char* message;
+    };
+    const Case cases[] = {
+        {.channel = 2, .message = "[FMT0001] WriteString to illegal file 2"},
+        {.channel = 4, .message = "[FMT0001] WriteString to illegal file 4"},
+        {.channel = -1, .message = "[FMT0001] WriteString to illegal file -1"},
+    };
+    for (const Case& c : cases) {
+        messages_.clear();
+        EXPECT_EQ(formatter->WriteString(c.channel, "x"), 0);
+        EXPECT_EQ(formatter->WriteNewLine(c.channel), 0);
+        EXPECT_EQ(messages_, (std::vector<std::string>{c.message, c.message}));
+    }
+}
+
+TEST_F(ChannelsTest, NumbersAreFilledToTheWidth) {
+    struct Case {
+        int width;
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {.width = 1, .value = 7, .text = "7"},         {.width = 3, .value = 7, .text = "007"},
+        {.width = 5, .value = 42, .text = "00042"},    {.width = 5, .value = -1, .text = "000-1"},
+        {.width = 5, .value = 123456, .text = "123456"}, {.width = 0, .value = 0, .text = "0"},
+    };
+    for (const Case& c : cases) {
+        formatter->SetNumberWidth(c.width);
+        EXPECT_EQ(formatter->FormatNumber(c.value), c.text);
+        EXPECT_EQ(formatter->WriteNumber(1, c.value), 1);
+        formatter->WriteString(1, " ");
+    }
+    EXPECT_EQ(closeAndRead("one.txt"), "7 007 00042 000-1 123456 0 ");
+}
+
+TEST_F(ChannelsTest, WritingSymbols) {
+    int it = formatter->DeclareSymbol("it");
+    formatter->SetSymbolText(it, "U1");
+    formatter->SelectPartByRef(it);
+    formatter->RewindPipeText();  // current line |A
+    formatter->SetNumberWidth(2);
+    struct Case {
+        int id;
+        int returned;
+    };
+    const Case cases[] = {{.id = 11, .returned = 1}, {.id = 21, .returned = 1},
+                          {.id = 38, .returned = 1}, {.id = 24, .returned = 1},
+                          {.id = 35, .returned = 1}, {.id = it, .returned = 1},
+                          {.id = 41, .returned = 0}, {.id = 120, .returned = 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatter->WriteSymbol(1, c.id), c.returned) << c.id;
+        formatter->WriteString(1, "|");
+    }
+    // The timestamp cut to 8, the pipetext line from its second character, nothing for
+    // symbol 38, the letter A, PartCursor in two digits, the user symbol's text.
+    EXPECT_EQ(closeAndRead("one.txt"), "01234567|A||A|03|U1|||");
+    EXPECT_EQ(formatter->WriteSymbol(2, 3), 1);  // written or not, a valid symbol gives 1
+}
+
+TEST_F(ChannelsTest, TableTexts) {
+    EXPECT_EQ(formatter->SetTableText(0, "zero"), 1);
+    EXPECT_EQ(formatter->SetTableText(15, "fifteen"), 1);
+    EXPECT_EQ(formatter->SetTableText(16, "x"), 0);
+    EXPECT_EQ(formatter->SetTableText(-1, "x"), 0);
+    EXPECT_EQ(formatter->SetTableText(0, "again"), 1);
+    EXPECT_EQ(formatter->WriteTableText(1, 0), 1);
+    EXPECT_EQ(formatter->WriteTableText(1, 15), 1);
+    EXPECT_EQ(formatter->WriteTableText(1, 7), 1);
+    EXPECT_EQ(formatter->WriteTableText(1, 16), 0);
+    EXPECT_EQ(formatter->WriteTableText(1, -1), 0);
+    EXPECT_EQ(closeAndRead("one.txt"), "againfifteen");
+}
+
+TEST_F(ChannelsTest, ConcatenateAppendsTheTemporaryFile) {
+    formatter->WriteString(1, "head\n");
+    formatter->WriteString(3, "tmp 1\ntmp 2\n");
+    EXPECT_EQ(formatter->ConcatenateFiles(1, 3), 1);
+    // The source stays open for reading: writes to it no longer reach its file.
+    EXPECT_EQ(formatter->WriteString(3, "lost\n"), 1);
+    formatter->WriteString(1, "tail\n");
+    EXPECT_EQ(closeAndRead("one.txt"), "head\r\ntmp 1\r\ntmp 2\r\ntail\r\n");
+    EXPECT_EQ(testing::readFile(path("IFORM.TMP")), "tmp 1\r\ntmp 2\r\n");
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ChannelsTest, ConcatenateRefusals) {
+    EXPECT_EQ(formatter->ConcatenateFiles(0, 3), 0);
+    EXPECT_EQ(formatter->ConcatenateFiles(1, 4), 0);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(formatter->ConcatenateFiles(1, 2), 0);
+    EXPECT_EQ(messages_, (std::vector<std::string>{"[FMT0009] Internal error -- one or other "
+                                                   "file for concatentate not open"}));
+}
+
+TEST_F(ChannelsTest, ReportedTexts) {
+    EXPECT_EQ(formatter->ReportText("plain"), 1);
+    EXPECT_EQ(formatter->ReportResourceText(21), 1);
+    EXPECT_EQ(formatter->ReportResourceText(2), 0);
+    EXPECT_EQ(messages_, (std::vector<std::string>{"plain", "[FMT0021] No parts in the design"}));
+}
+
+}  // namespace
+}  // namespace netfmt

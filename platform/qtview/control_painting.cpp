@@ -1,0 +1,323 @@
+// How each kind of control looks: the classic 3-D look of the windows the tutorial was drawn
+// for, in the colours and fonts the model gives.
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cctype>
+
+#include "view_parts.h"
+
+namespace qtview::detail {
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+const QColor kFace(192, 192, 192);
+const QColor kShadow(128, 128, 128);
+const QColor kHighlight(255, 255, 255);
+const QColor kDarkShadow(0, 0, 0);
+
+int alignmentFlags(forms::Alignment alignment) {
+    switch (alignment) {
+        case forms::Alignment::Right:
+            return Qt::AlignRight;
+        case forms::Alignment::Centre:
+            return Qt::AlignHCenter;
+        case forms::Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Two-colour edges one pixel wide: `topLeft` along the top and left, `bottomRight` along the
+// bottom and right.
+void drawEdge(QPainter& p, QRect r, const QColor& topLeft, const QColor& bottomRight) {
+    p.setPen(topLeft);
+    p.drawLine(r.left(), r.bottom() - 1, r.left(), r.top());
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.setPen(bottomRight);
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+}
+
+void drawSunkenBorder(QPainter& p, QRect r) {
+    drawEdge(p, r, kShadow, kHighlight);
+    drawEdge(p, r.adjusted(1, 1, -1, -1), kDarkShadow, kFace);
+}
+
+// Text as a disabled control shows it: grey, with a white relief below and to the right.
+void drawText(QPainter& p, QRect r, int flags, const QString& text, const QColor& colour,
+              bool enabled) {
+    if (!enabled) {
+        p.setPen(kHighlight);
+        p.drawText(r.translated(1, 1), flags, text);
+        p.setPen(kShadow);
+    } else {
+        p.setPen(colour);
+    }
+    p.drawText(r, flags, text);
+}
+
+void drawFocusRect(QPainter& p, QRect r) {
+    QPen pen(kDarkShadow, 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void paintLabel(QPainter& p, const forms::Control& label, QRect r) {
+    if (label.backStyle() == forms::BackStyle::Opaque) {
+        p.fillRect(r, colourOf(label.backColour()));
+    }
+    QRect textArea = r;
+    if (label.borderStyle() == 1) {
+        p.setPen(kDarkShadow);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        textArea = r.adjusted(1, 1, -1, -1);
+    }
+    // A label's text always wraps at its width; the word-wrap setting only decides how a
+    // self-sizing label grows.
+    const int flags =
+        alignmentFlags(label.alignment()) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    p.save();
+    p.setClipRect(r);
+    p.setFont(toQFont(label.font()));
+    drawText(p, textArea, flags, textOf(label.caption()), colourOf(label.foreColour()),
+             label.enabledOnForm());
+    p.restore();
+}
+
+void paintImage(QPainter& p, const forms::Control& image, QRect r) {
+    if (image.picture().empty()) {
+        return;
+    }
+    paintArtwork(p, r, describeArtwork(image.picture(), pictureDescriptionOf(image)));
+}
+
+Qt::PenStyle penStyleOf(forms::LineStyle style) {
+    switch (style) {
+        case forms::LineStyle::Transparent:
+            return Qt::NoPen;
+        case forms::LineStyle::Dash:
+            return Qt::DashLine;
+        case forms::LineStyle::Dot:
+            return Qt::DotLine;
+        case forms::LineStyle::DashDot:
+            return Qt::DashDotLine;
+        case forms::LineStyle::DashDotDot:
+            return Qt::DashDotDotLine;
+        case forms::LineStyle::Solid:
+        case forms::LineStyle::InsideSolid:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle brushStyleOf(forms::FillStyle style) {
+    switch (style) {
+        case forms::FillStyle::Solid:
+            return Qt::SolidPattern;
+        case forms::FillStyle::Transparent:
+            return Qt::NoBrush;
+        case forms::FillStyle::HorizontalLine:
+            return Qt::HorPattern;
+        case forms::FillStyle::VerticalLine:
+            return Qt::VerPattern;
+        case forms::FillStyle::UpwardDiagonal:
+            return Qt::BDiagPattern;
+        case forms::FillStyle::DownwardDiagonal:
+            return Qt::FDiagPattern;
+        case forms::FillStyle::Cross:
+            return Qt::CrossPattern;
+        case forms::FillStyle::DiagonalCross:
+            return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+void paintShape(QPainter& p, const forms::Control& shape, QRect r) {
+    const forms::ShapeKind kind = shape.shape();
+    const bool square = kind == forms::ShapeKind::Square || kind == forms::ShapeKind::Circle ||
+                        kind == forms::ShapeKind::RoundedSquare;
+    if (square) {
+        const int side = std::min(r.width(), r.height());
+        r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    }
+    // The outline lies inside the shape's rectangle, whatever its width.
+    const int lineWidth =
+        shape.lineStyle() == forms::LineStyle::Transparent ? 0 : std::max(1, shape.borderWidth());
+    const QRectF outline =
+        QRectF(r).adjusted(lineWidth / 2.0, lineWidth / 2.0, -lineWidth / 2.0, -lineWidth / 2.0);
+    const auto draw = [&](QPainter& painter, const QRectF& area) {
+        const qreal radius = std::min(area.width(), area.height()) / 6.0;
+        switch (kind) {
+            case forms::ShapeKind::Oval:
+            case forms::ShapeKind::Circle:
+                painter.drawEllipse(area);
+                break;
+            case forms::ShapeKind::RoundedRectangle:
+            case forms::ShapeKind::RoundedSquare:
+                painter.drawRoundedRect(area, radius, radius);
+                break;
+            case forms::ShapeKind::Rectangle:
+            case forms::ShapeKind::Square:
+                painter.drawRect(area);
+                break;
+        }
+    };
+    p.save();
+    if (kind == forms::ShapeKind::Oval || kind == forms::ShapeKind::Circle ||
+        kind == forms::ShapeKind::RoundedRectangle || kind == forms::ShapeKind::RoundedSquare) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+    }
+    // A shape is transparent unless filled: the back style of its row is a label's setting.
+    p.setPen(Qt::NoPen);
+    if (shape.fillStyle() != forms::FillStyle::Transparent) {
+        p.setBrush(QBrush(colourOf(shape.fillColour()), brushStyleOf(shape.fillStyle())));
+        draw(p, outline);
+    }
+    if (lineWidth > 0) {
+        QPen pen(colourOf(shape.borderColour()), lineWidth, penStyleOf(shape.lineStyle()),
+                 Qt::SquareCap, Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        draw(p, outline);
+    }
+    p.restore();
+}
+
+}  // namespace
+
+// A picture is described where the layout names it; a picture moved to another control (as a
+// slide show does) keeps the description of the row that first names it.
+std::string_view pictureDescriptionOf(const forms::Control& control) {
+    if (control.picture().empty()) {
+        return {};
+    }
+    for (const forms::ControlDesign& row : control.form().design().controls) {
+        if (!row.pictureDescription.empty() && sameName(row.picture, control.picture())) {
+            return row.pictureDescription;
+        }
+    }
+    return {};
+}
+
+void paintGraphicElements(QPainter& painter, forms::Form& form, const forms::Control* container) {
+    for (forms::Control* child : form.childrenInPaintOrder(container)) {
+        if (!forms::isGraphicElement(child->kind()) || !child->visible()) {
+            continue;
+        }
+        const QRect r = rectOf(*child);
+        if (r.isEmpty()) {
+            continue;
+        }
+        switch (child->kind()) {
+            case forms::ControlKind::Label:
+                paintLabel(painter, *child, r);
+                break;
+            case forms::ControlKind::Image:
+                paintImage(painter, *child, r);
+                break;
+            case forms::ControlKind::Shape:
+                paintShape(painter, *child, r);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void paintContainer(QPainter& p, const forms::Control& control, QRect r) {
+    p.fillRect(r, colourOf(control.backColour()));
+    if (control.kind() == forms::ControlKind::PictureBox) {
+        if (!control.picture().empty()) {
+            paintArtwork(p, r, describeArtwork(control.picture(), pictureDescriptionOf(control)));
+        }
+        if (control.borderStyle() == 1) {
+            drawSunkenBorder(p, r);
+        }
+        return;
+    }
+    // A 3-D panel: a raised bevel one pixel wide and its caption in the middle.
+    drawEdge(p, r, kHighlight, kShadow);
+    if (!control.caption().empty()) {
+        p.setFont(toQFont(control.font()));
+        drawText(
+            p, r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap,
+            textOf(control.caption()), colourOf(control.foreColour()), control.enabledOnForm());
+    }
+}
+
+void paintButton(QPainter& p, const forms::Control& button, QRect r, bool pressed, bool focused) {
+    p.fillRect(r, kFace);
+    QRect face = r;
+    if (focused) {
+        p.setPen(kDarkShadow);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        face = r.adjusted(1, 1, -1, -1);
+    }
+    if (pressed) {
+        p.setPen(kShadow);
+        p.drawRect(face.adjusted(0, 0, -1, -1));
+    } else {
+        drawEdge(p, face, kHighlight, kDarkShadow);
+        drawEdge(p, face.adjusted(1, 1, -1, -1), kFace, kShadow);
+    }
+    const QRect textArea = face.adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    p.setFont(toQFont(button.font()));
+    drawText(p, textArea, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap,
+             textOf(button.caption()), colourOf(forms::colours::buttonText),
+             button.enabledOnForm());
+    if (focused) {
+        drawFocusRect(p, face.adjusted(3, 3, -3, -3));
+    }
+}
+
+void paintCheck(QPainter& p, const forms::Control& check, QRect r, bool focused) {
+    p.fillRect(r, colourOf(check.backColour()));
+    const bool enabled = check.enabledOnForm();
+    const int side = 13;
+    const QRect box(r.left(), r.top() + (r.height() - side) / 2, side, side);
+    p.save();
+    if (check.kind() == forms::ControlKind::OptionButton) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(kShadow, 1));
+        p.setBrush(enabled ? kHighlight : kFace);
+        p.drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (check.value() != 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(enabled ? kDarkShadow : kShadow);
+            p.drawEllipse(QRectF(box).adjusted(4, 4, -4, -4));
+        }
+    } else {
+        p.fillRect(box, enabled && check.value() != 2 ? kHighlight : kFace);
+        drawSunkenBorder(p, box);
+        if (check.value() != 0) {
+            p.setPen(QPen(enabled && check.value() == 1 ? kDarkShadow : kShadow, 2));
+            const QPoint points[] = {box.topLeft() + QPoint(3, 6), box.topLeft() + QPoint(5, 9),
+                                     box.topLeft() + QPoint(10, 3)};
+            p.drawPolyline(points, 3);
+        }
+    }
+    p.restore();
+    const QRect textArea(box.right() + 5, r.top(), r.right() - box.right() - 5, r.height());
+    p.setFont(toQFont(check.font()));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    drawText(p, textArea, flags, textOf(check.caption()), colourOf(check.foreColour()), enabled);
+    if (focused) {
+        const QRect used = p.fontMetrics()
+                               .boundingRect(textArea, flags, textOf(check.caption()))
+                               .adjusted(-1, 0, 2, 1);
+        drawFocusRect(p, used.intersected(r));
+    }
+}
+
+}  // namespace qtview::detail

@@ -1,0 +1,53 @@
+// Lessonar: the tutorial program, drawn by the Qt view on the host's desktop.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop.h"
+#include "forms.h"
+#include "qtview.h"
+#include "shell.h"
+#include "string_table.h"
+#include "viewer.h"
+
+namespace {
+
+// The program's own folder as a DOS path, through the drive table.
+std::string ProgramFolder(const desktop::FileSystem& files) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string hostFolder =
+        error ? std::filesystem::current_path().string() : program.parent_path().string();
+    return files.dosPath(hostFolder).value_or(files.currentFolder());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qtview::Application qt(argc, argv);
+    const desktop::Settings settings = desktop::Settings::fromEnvironment();
+    desktop::HostFileSystem files{desktop::DriveTable(settings)};
+    desktop::InProcessWindowTable windows;
+    desktop::HostProgramStarter programs{files};
+    desktop::Display display{windows, desktop::logicalDpi(settings)};
+
+    forms::App app;
+    qtview::View view(app, {.printTo = settings.value(desktop::settingPrintTo)});
+    desktop::HelpEngine help{app, files};
+    desktop::Desktop desk{settings, windows, files, programs, display, help};
+    desktop::FormWindows formWindows{app, windows};
+    const resources::StringTable strings{resources::tutorialStringEntries()};
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    tutorial::Tutorial t(app, desk, formWindows, strings,
+                         {.appPath = ProgramFolder(files),
+                          .commandLine = tutorial::CommandLineFromArguments(arguments)});
+    tutorial::viewer::DefineLessonWindows(t);
+    tutorial::DefineStandInWindows(t);
+    app.run([&t] { tutorial::Main(t); });
+    if (app.ended()) {
+        return 0;
+    }
+    return view.exec();
+}
