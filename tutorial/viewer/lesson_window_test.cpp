@@ -127,6 +127,10 @@ constexpr WindowCase WindowCases[] = {
      false},
 };
 
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << "L" << c.lesson;
+}
+
 class WindowTableTest : public ViewerTest, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowTableTest, OpensAtItsFirstScreenWithItsOwnValues) {
