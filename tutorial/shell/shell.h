@@ -68,8 +68,9 @@ struct Tutorial {
     std::string SummaryText;
     static constexpr std::nullopt_t NullTitle = std::nullopt;  // any title, in window searches
     std::int16_t MenuStyle = 0;
-    std::int16_t StepsHeight = 0;
-    std::int16_t StepsLeft = 0;
+    // The exercise window's last height and left edge, twips; wide enough for any screen.
+    std::int32_t StepsHeight = 0;
+    std::int32_t StepsLeft = 0;
     // Private to the lesson scripts of lessons 1, 9 and 10.
     std::int16_t SlideFlag1 = 0;
     std::int16_t SlideFlag9 = 0;
