@@ -83,8 +83,8 @@ TEST_P(StartUpFonts, AMissingDisplayFontEndsTheProgramWithItsMessage) {
     ASSERT_TRUE(app.ended());
     ASSERT_EQ(dialogs().shown().size(), 1u);
     const forms::MessageBoxRequest& box = dialogs().shown().back();
-    EXPECT_EQ(box.text, Text(609) + "\r\n\r\n" + Text(611) + "\r\n" + Text(612) + "\r\n\r\n" +
-                            Text(613));
+    EXPECT_EQ(box.text,
+              Text(609) + "\r\n\r\n" + Text(611) + "\r\n" + Text(612) + "\r\n\r\n" + Text(613));
     EXPECT_EQ(box.style, 16);
     EXPECT_EQ(box.title, Text(100));
     EXPECT_EQ(tutorial->MsgAnswer, forms::answer::ok);
@@ -92,8 +92,7 @@ TEST_P(StartUpFonts, AMissingDisplayFontEndsTheProgramWithItsMessage) {
 
 // "Small Fonts" and "MS Sans Serif" stand in as these installed families.
 INSTANTIATE_TEST_SUITE_P(Families, StartUpFonts,
-                         ::testing::Values("DejaVu Sans", "Liberation Sans"),
-                         [](const auto& info) {
+                         ::testing::Values("DejaVu Sans", "Liberation Sans"), [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, ' ');
                              return name;
