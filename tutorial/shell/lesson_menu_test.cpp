@@ -52,6 +52,15 @@ TEST_F(LessonMenuTest, CreationLeavesItHiddenCentredAndCaptioned) {
     EXPECT_EQ(t.ScrnNo, 0);
 }
 
+TEST_F(LessonMenuTest, LessonNamesFollowTheComponentDatabaseOption) {
+    Tutorial& t = MakeWindowsTutorial();
+    EXPECT_EQ(LessonName(t, 1), Text(701));
+    EXPECT_EQ(LessonName(t, 10), Text(710));
+    EXPECT_EQ(LessonName(t, 13), Text(714));
+    t.HasCpd = -1;
+    EXPECT_EQ(LessonName(t, 13), Text(713));
+}
+
 TEST_F(LessonMenuTest, TheGridHoldsTheLessonsInTheSuggestedOrder) {
     MakeWindowsTutorial();
     forms::Form& form = ShowMenu();
