@@ -6,11 +6,12 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,46 @@ fs::path netlistOf(int parts) {
 std::size_t heapInUse() {
     struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+// A field of /proc/self/status in bytes.
+long statusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            std::istringstream value(line.substr(std::string_view(field).size()));
+            long kilobytes = 0;
+            value >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return 0;
+}
+
+// The peak memory that reading the netlist adds, measured in a child process so that nothing
+// the benchmark itself holds counts: its high-water mark less what it held before the read.
+double peakReadBytes(const std::string& design, const std::string& file) {
+    int channel[2];
+    if (pipe(channel) != 0) return 0;
+    pid_t child = fork();
+    if (child == 0) {
+        malloc_trim(0);
+        long before = statusBytes("VmRSS:");
+        {
+            netfmt::Formatter formatter(design, "", "NVSWITCHES ", nullptr);
+            formatter.ReadIntermediateNetlist(file);
+        }
+        double peak = static_cast<double>(statusBytes("VmHWM:") - before);
+        if (write(channel[1], &peak, sizeof peak) != sizeof peak) _exit(1);
+        _exit(0);
+    }
+    double peak = 0;
+    close(channel[1]);
+    if (child > 0 && read(channel[0], &peak, sizeof peak) != sizeof peak) peak = 0;
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return peak;
 }
 
 struct WalkSum {
@@ -92,6 +133,7 @@ void ReadAndWalk(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
     state.counters["heap_per_netlist_byte"] = heapRatio;
+    state.counters["peak_per_netlist_byte"] = peakReadBytes(design.string(), file) / bytes;
     state.counters["netlist_MB"] = bytes / 1e6;
 }
 BENCHMARK(ReadAndWalk)
@@ -113,7 +155,6 @@ void NetfmtWithNetfa(benchmark::State& state) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    long peakKilobytes = 0;
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -121,9 +162,7 @@ void NetfmtWithNetfa(benchmark::State& state) {
         pid_t child = 0;
         int status = -1;
         if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            struct rusage usage {};
-            wait4(child, &status, 0, &usage);
-            peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+            waitpid(child, &status, 0);
         }
         posix_spawn_file_actions_destroy(&actions);
         if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError("netfmt failed");
@@ -131,8 +170,6 @@ void NetfmtWithNetfa(benchmark::State& state) {
     auto bytes = static_cast<double>(fs::file_size(design.string() + ".KNL"));
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
-    // The whole program's peak, netlist tables and output buffers included.
-    state.counters["peak_rss_per_netlist_byte"] = static_cast<double>(peakKilobytes) * 1024 / bytes;
 }
 BENCHMARK(NetfmtWithNetfa)
     ->UseRealTime()

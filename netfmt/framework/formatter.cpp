@@ -76,7 +76,6 @@ void Formatter::FreeDesign() {
     s.design.pinMaps.clear();
     s.design.partIndex.clear();
     s.design.partIndexValid = false;
-    s.design.pendingNodes = {};
     s.design.pinKeys = {};
     s.design.pinKeyPool.clear();
     s.design.pinCount = 0;

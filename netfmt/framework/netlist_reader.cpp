@@ -287,8 +287,9 @@ int NetlistReader::ReadLibrary() {
 // failure, so the repeat check of the section's nodes comes first.
 int NetlistReader::ReadNetwork() {
     nodeFailure_.clear();
+    std::size_t firstNet = design_.nets.size();
     int result = readNetworkEntries();
-    if (NodeRecord* repeat = PlacePendingNodes(design_)) {
+    if (NodeRecord* repeat = PlacePendingNodes(design_, firstNet)) {
         const PartRecord& part = *design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         report(formatMessage(3, {textArgument(part.reference), textArgument(NodePinText(*repeat))}));
         return 0;
@@ -385,7 +386,6 @@ bool NetlistReader::flushNodes() {
         node->pin = pin;
         node->partIndex = queued.partIndex;
         node->netIndex = queued.netIndex;
-        design_.pendingNodes.push_back(node);
         AppendNetNode(*queued.net, *node);
         lastNode_ = node;
     }
@@ -470,7 +470,6 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     int result = reader.read();
     design.partIndex.clear();
     design.partIndexValid = false;
-    design.pendingNodes = {};
     design.pinKeys = {};
     design.pinKeyPool.clear();
     return result;

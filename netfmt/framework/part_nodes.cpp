@@ -53,16 +53,25 @@ void renumberPinsWhereNeeded(Design& design) {
 
 }  // namespace
 
-NodeRecord* PlacePendingNodes(Design& design) {
-    std::vector<NodeRecord*> pending;
-    pending.swap(design.pendingNodes);
-    if (pending.empty()) return nullptr;
+NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet) {
+    // The section's nodes in file order are its nets' node lists one after the other.
+    auto forEachPending = [&](auto&& visit) {
+        for (std::size_t n = firstNet; n < design.nets.size(); ++n) {
+            for (NodeRecord* node = design.nets[n]->firstNode; node != nullptr;
+                 node = node->nextOfNet) {
+                visit(node);
+            }
+        }
+    };
+    std::size_t pendingCount = 0;
+    forEachPending([&](NodeRecord*) { ++pendingCount; });
+    if (pendingCount == 0) return nullptr;
     renumberPinsWhereNeeded(design);
 
     // Count the nodes of each part, with the nodes earlier sections gave it.
     std::size_t partCount = design.parts.size();
     std::vector<std::uint32_t> start(partCount + 1, 0);
-    for (const NodeRecord* node : pending) ++start[static_cast<std::size_t>(node->partIndex) + 1];
+    forEachPending([&](NodeRecord* node) { ++start[static_cast<std::size_t>(node->partIndex) + 1]; });
     for (std::size_t i = 0; i < partCount; ++i) {
         if (start[i + 1] == 0) continue;
         for (NodeRecord* node = design.parts[i]->firstNode; node != nullptr; node = node->nextOfPart) {
@@ -86,16 +95,21 @@ NodeRecord* PlacePendingNodes(Design& design) {
             gather(node, -1);
         }
     }
-    for (std::size_t k = 0; k < pending.size(); ++k) gather(pending[k], static_cast<int>(k));
+    int ordinal = 0;
+    forEachPending([&](NodeRecord* node) { gather(node, ordinal++); });
 
     int firstDuplicate = std::numeric_limits<int>::max();
+    NodeRecord* duplicate = nullptr;
     for (std::size_t i = 0; i < partCount; ++i) {
         auto begin = gathered.begin() + start[i];
         auto end = gathered.begin() + start[i + 1];
         if (end - begin > 1) {
             std::sort(begin, end, beforeByDuplicateKey);
             for (auto it = begin + 1; it != end; ++it) {
-                if (sameDuplicateKey(*(it - 1), *it)) firstDuplicate = std::min(firstDuplicate, it->ordinal);
+                if (sameDuplicateKey(*(it - 1), *it) && it->ordinal < firstDuplicate) {
+                    firstDuplicate = it->ordinal;
+                    duplicate = it->node;
+                }
             }
             std::sort(begin, end, beforeByPinPlace);
         }
@@ -106,8 +120,7 @@ NodeRecord* PlacePendingNodes(Design& design) {
             it->node->nextOfPart = (it + 1 == end) ? nullptr : (it + 1)->node;
         }
     }
-    if (firstDuplicate == std::numeric_limits<int>::max()) return nullptr;
-    return pending[static_cast<std::size_t>(firstDuplicate)];
+    return duplicate;
 }
 
 }  // namespace netfmt

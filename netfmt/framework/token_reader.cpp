@@ -6,7 +6,7 @@
 namespace netfmt {
 namespace {
 
-constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kChunk = 256 * 1024;
 
 // Characters that a bare word cannot simply take over: separators, parentheses, escapes and
 // quotes.

@@ -74,8 +74,9 @@ TEST(NextTokenLines, TokensLongerThan255Grow) {
 }
 
 TEST(NextTokenLines, CrLfSplitAcrossReadChunksIsStillOneLineEnd) {
-    // The reader takes the file in chunks of 1 MiB: a CR LF on the boundary stays one line end.
-    std::string text((1 << 20) - 1, ' ');
+    // The reader takes the file in chunks of 256 KiB: a CR LF on the boundary stays one line
+    // end.
+    std::string text(256 * 1024 - 1, ' ');
     text += "\r\n\"q";
     auto tokens = tokensOf(text);
     EXPECT_EQ(tokens, (std::vector<std::string>{"q"}));
