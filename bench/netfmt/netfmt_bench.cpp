@@ -65,7 +65,8 @@ long statusBytes(const char* field) {
 // the benchmark itself holds counts: its high-water mark less what it held before the read.
 double peakReadBytes(const std::string& design, const std::string& file) {
     int channel[2];
-    if (pipe(channel) != 0) return 0;
+    if (pipe(channel) != 0)
+        return 0;
     pid_t child = fork();
     if (child == 0) {
         malloc_trim(0);
@@ -75,14 +76,17 @@ double peakReadBytes(const std::string& design, const std::string& file) {
             formatter.ReadIntermediateNetlist(file);
         }
         double peak = static_cast<double>(statusBytes("VmHWM:") - before);
-        if (write(channel[1], &peak, sizeof peak) != sizeof peak) _exit(1);
+        if (write(channel[1], &peak, sizeof peak) != sizeof peak)
+            _exit(1);
         _exit(0);
     }
     double peak = 0;
     close(channel[1]);
-    if (child > 0 && read(channel[0], &peak, sizeof peak) != sizeof peak) peak = 0;
+    if (child > 0 && read(channel[0], &peak, sizeof peak) != sizeof peak)
+        peak = 0;
     close(channel[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
     return peak;
 }
 
@@ -90,7 +94,9 @@ struct WalkSum {
     std::size_t characters = 0;
 };
 
-void add(netfmt::Formatter& f, int id) { f.FormatState<WalkSum>().characters += f.SystemText(id).size(); }
+void add(netfmt::Formatter& f, int id) {
+    f.FormatState<WalkSum>().characters += f.SystemText(id).size();
+}
 
 int walkParts(netfmt::Formatter& f) {
     int nodes = f.DeclareSymbol("walk");
@@ -99,9 +105,11 @@ int walkParts(netfmt::Formatter& f) {
         add(f, 3);
         add(f, 7);
         add(f, 8);
-        for (int more = f.IterateFirst(nodes); more == 1; more = f.IterateNext(nodes)) add(f, 0);
+        for (int more = f.IterateFirst(nodes); more == 1; more = f.IterateNext(nodes))
+            add(f, 0);
     }
-    for (int more = f.RewindPipeText(); more == 1; more = f.NextPipeTextLine()) add(f, 21);
+    for (int more = f.RewindPipeText(); more == 1; more = f.NextPipeTextLine())
+        add(f, 21);
     return 0;
 }
 int walkNet(netfmt::Formatter& f) {
@@ -125,7 +133,8 @@ void ReadAndWalk(benchmark::State& state) {
     for (auto _ : state) {
         netfmt::Formatter formatter(design.string(), "", "NVSWITCHES ", nullptr);
         std::size_t before = heapInUse();
-        if (formatter.ReadIntermediateNetlist(file) != 1) state.SkipWithError("read failed");
+        if (formatter.ReadIntermediateNetlist(file) != 1)
+            state.SkipWithError("read failed");
         heapRatio = static_cast<double>(heapInUse() - before) / bytes;
         formatter.RunFormat(kWalk);
         benchmark::DoNotOptimize(formatter.FormatState<WalkSum>().characters);
@@ -153,7 +162,8 @@ void NetfmtWithNetfa(benchmark::State& state) {
     std::string output = design.string() + ".netfa";
     std::vector<std::string> arguments = {program.string(), "netfa", design.string(), output};
     std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
@@ -165,7 +175,8 @@ void NetfmtWithNetfa(benchmark::State& state) {
             waitpid(child, &status, 0);
         }
         posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError("netfmt failed");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+            state.SkipWithError("netfmt failed");
     }
     auto bytes = static_cast<double>(fs::file_size(design.string() + ".KNL"));
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());

@@ -21,28 +21,33 @@ struct GatheredNode {
 // The key under which two nodes of a part repeat each other: the same pin number, or, for
 // pins without number, the same pin.
 bool sameDuplicateKey(const GatheredNode& a, const GatheredNode& b) {
-    if (a.pinNumber >= 0 || b.pinNumber >= 0) return a.pinNumber == b.pinNumber;
+    if (a.pinNumber >= 0 || b.pinNumber >= 0)
+        return a.pinNumber == b.pinNumber;
     return a.position == b.position;
 }
 
 bool beforeByDuplicateKey(const GatheredNode& a, const GatheredNode& b) {
     bool aNumbered = a.pinNumber >= 0;
     bool bNumbered = b.pinNumber >= 0;
-    if (aNumbered != bNumbered) return aNumbered;
+    if (aNumbered != bNumbered)
+        return aNumbered;
     int aKey = aNumbered ? a.pinNumber : a.position;
     int bKey = bNumbered ? b.pinNumber : b.position;
-    if (aKey != bKey) return aKey < bKey;
+    if (aKey != bKey)
+        return aKey < bKey;
     return a.ordinal < b.ordinal;
 }
 
 bool beforeByPinPlace(const GatheredNode& a, const GatheredNode& b) {
-    if (a.position != b.position) return a.position < b.position;
+    if (a.position != b.position)
+        return a.position < b.position;
     return a.ordinal < b.ordinal;
 }
 
 void renumberPinsWhereNeeded(Design& design) {
     for (ComponentRecord* component : design.components) {
-        if (component->positionsValid) continue;
+        if (component->positionsValid)
+            continue;
         int position = 0;
         for (ComponentPin* pin = component->firstPin; pin != nullptr; pin = pin->next) {
             pin->position = position++;
@@ -65,20 +70,25 @@ NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet) {
     };
     std::size_t pendingCount = 0;
     forEachPending([&](NodeRecord*) { ++pendingCount; });
-    if (pendingCount == 0) return nullptr;
+    if (pendingCount == 0)
+        return nullptr;
     renumberPinsWhereNeeded(design);
 
     // Count the nodes of each part, with the nodes earlier sections gave it.
     std::size_t partCount = design.parts.size();
     std::vector<std::uint32_t> start(partCount + 1, 0);
-    forEachPending([&](NodeRecord* node) { ++start[static_cast<std::size_t>(node->partIndex) + 1]; });
+    forEachPending(
+        [&](NodeRecord* node) { ++start[static_cast<std::size_t>(node->partIndex) + 1]; });
     for (std::size_t i = 0; i < partCount; ++i) {
-        if (start[i + 1] == 0) continue;
-        for (NodeRecord* node = design.parts[i]->firstNode; node != nullptr; node = node->nextOfPart) {
+        if (start[i + 1] == 0)
+            continue;
+        for (NodeRecord* node = design.parts[i]->firstNode; node != nullptr;
+             node = node->nextOfPart) {
             ++start[i + 1];
         }
     }
-    for (std::size_t i = 0; i < partCount; ++i) start[i + 1] += start[i];
+    for (std::size_t i = 0; i < partCount; ++i)
+        start[i + 1] += start[i];
 
     std::vector<GatheredNode> gathered(start[partCount]);
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
@@ -90,8 +100,10 @@ NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet) {
             .ordinal = ordinal};
     };
     for (std::size_t i = 0; i < partCount; ++i) {
-        if (start[i + 1] == start[i]) continue;
-        for (NodeRecord* node = design.parts[i]->firstNode; node != nullptr; node = node->nextOfPart) {
+        if (start[i + 1] == start[i])
+            continue;
+        for (NodeRecord* node = design.parts[i]->firstNode; node != nullptr;
+             node = node->nextOfPart) {
             gather(node, -1);
         }
     }
@@ -114,7 +126,8 @@ NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet) {
             std::sort(begin, end, beforeByPinPlace);
         }
         PartRecord& part = *design.parts[i];
-        if (begin == end) continue;
+        if (begin == end)
+            continue;
         part.firstNode = begin->node;
         for (auto it = begin; it != end; ++it) {
             it->node->nextOfPart = (it + 1 == end) ? nullptr : (it + 1)->node;

@@ -34,10 +34,9 @@ constexpr FormatHooks kDumpHooks = {
     .FormatNetBegin = dumpNetBegin, .FormatNode = dumpNode, .FormatNetEnd = dumpNetEnd};
 
 class ReaderTest : public ::testing::Test {
-protected:
-    Formatter formatter{"DESIGN", "", "NVSWITCHES ", [this](const char* text) {
-                            messages.emplace_back(text);
-                        }};
+  protected:
+    Formatter formatter{"DESIGN", "", "NVSWITCHES ",
+                        [this](const char* text) { messages.emplace_back(text); }};
     std::vector<std::string> messages;
 
     int read(std::string_view text) { return formatter.ReadIntermediateNetlistText(text); }
@@ -87,7 +86,9 @@ struct FailureCase {
     const char* netlist;
     std::vector<std::string> messages;
 };
-void PrintTo(const FailureCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const FailureCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ReadFailureTest : public ReaderTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -217,7 +218,9 @@ struct CombineCase {
     const char* combine;
     const char* value;
 };
-void PrintTo(const CombineCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const CombineCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class CombineTest : public ReaderTest, public ::testing::WithParamInterface<CombineCase> {};
 
@@ -294,10 +297,12 @@ TEST_F(ReaderTest, PartNodesFollowTheComponentsPinOrder) {
 TEST_F(ReaderTest, TablesGrowPast256Entries) {
     std::string netlist = "(pcb (placement";
     for (int i = 0; i < 300; ++i) {
-        netlist += "\n (component C" + std::to_string(i) + " (place P" + std::to_string(1000 + i) + "))";
+        netlist +=
+            "\n (component C" + std::to_string(i) + " (place P" + std::to_string(1000 + i) + "))";
     }
     netlist += ") (library";
-    for (int i = 0; i < 300; ++i) netlist += "\n (image C" + std::to_string(i) + " (pin 0 1))";
+    for (int i = 0; i < 300; ++i)
+        netlist += "\n (image C" + std::to_string(i) + " (pin 0 1))";
     netlist += ") (network";
     for (int i = 0; i < 300; ++i) {
         netlist += "\n (net N" + std::to_string(i) + " (pins P" + std::to_string(1000 + i) + "-1))";
@@ -314,8 +319,9 @@ TEST_F(ReaderTest, TablesGrowPast256Entries) {
 TEST_F(ReaderTest, LinesAreReadInPiecesOf1023Characters) {
     // A node token that crosses the 1023rd character of its line is cut in two there, and
     // its first half is no node.
-    std::string netlist = "(pcb (placement (component A (place U1)))"
-                          " (library (image A (pin 0 1))) (network (net N (pins";
+    std::string netlist =
+        "(pcb (placement (component A (place U1)))"
+        " (library (image A (pin 0 1))) (network (net N (pins";
     netlist += std::string(1023 - netlist.size() - 2, ' ');
     EXPECT_EQ(read(netlist + "  U1-1)))\n"), 1);
     EXPECT_EQ(read(netlist + "U1-1)))\n"), 0);
