@@ -202,6 +202,8 @@ struct Formatter::CallState {
         void (*destroy)(void*) = nullptr;
     };
     std::unordered_map<std::type_index, FormatStateSlot> formatStates;
+    FormatStateSlot* lastFormatState = nullptr;
+    std::type_index lastFormatStateType = std::type_index(typeid(void));
 
     ~CallState();
 };

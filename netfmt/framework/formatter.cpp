@@ -48,8 +48,15 @@ Formatter::Formatter(std::string_view designPath, std::string_view switches,
 Formatter::~Formatter() = default;
 
 void*& Formatter::formatStateSlot(std::type_index type, void (*destroy)(void*)) {
-    CallState::FormatStateSlot& slot = state_->formatStates[type];
+    // Formats ask for their state in every hook, mostly for the same type as last time.
+    CallState& s = *state_;
+    if (s.lastFormatState != nullptr && s.lastFormatStateType == type) {
+        return s.lastFormatState->value;
+    }
+    CallState::FormatStateSlot& slot = s.formatStates[type];
     slot.destroy = destroy;
+    s.lastFormatState = &slot;
+    s.lastFormatStateType = type;
     return slot.value;
 }
 
