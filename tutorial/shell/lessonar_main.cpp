@@ -9,6 +9,7 @@
 #include "qtview.h"
 #include "shell.h"
 #include "string_table.h"
+#include "viewer.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     tutorial::Tutorial t(app, desk, formWindows, strings,
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
+    tutorial::viewer::DefineLessonWindows(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {

@@ -68,8 +68,9 @@ struct Tutorial {
     std::string SummaryText;
     static constexpr std::nullopt_t NullTitle = std::nullopt;  // any title, in window searches
     std::int16_t MenuStyle = 0;
-    std::int16_t StepsHeight = 0;
-    std::int16_t StepsLeft = 0;
+    // The exercise window's last height and left edge, twips; wide enough for any screen.
+    std::int32_t StepsHeight = 0;
+    std::int32_t StepsLeft = 0;
     // Private to the lesson scripts of lessons 1, 9 and 10.
     std::int16_t SlideFlag1 = 0;
     std::int16_t SlideFlag9 = 0;
@@ -276,6 +277,19 @@ void DefineStandInWindows(Tutorial& t);
 // The home menu after the exercises ended on their own (the editor or a design went missing):
 // the contents menu when MenuStyle is not 0, else the lesson menu under title 101. Not centred.
 void ShowHomeMenu(Tutorial& t);
+
+// ---------------------------------------------------------------------------------------------
+// Text panel placement and window centring
+
+// Moves and sizes the text panel of the active window (a lesson window: DBox1 with its shadow
+// DBox1_Shadow, its frame DBox_Border and its text DBox) to the outer rectangle given in twips,
+// and leaves panel and shadow shown. A window without these controls is left alone.
+void ShowDBox(Tutorial& t, std::int16_t left, std::int16_t top, std::int16_t width,
+              std::int16_t height);
+// Centres the active window on the screen; a window already there is not moved.
+void CenterForm(Tutorial& t);
+// Centres `form` on the screen by its outer size (the place a window takes when it is created).
+void CentreOnScreen(forms::Form& form);
 
 // ---------------------------------------------------------------------------------------------
 // Start-up
