@@ -46,8 +46,6 @@ struct ViewOptions {
     std::optional<std::filesystem::path> printTo = std::nullopt;
 };
 
-class QtFontCatalog;
-
 // Shows the app's forms as Qt windows while it lives. Each visible form is a top-level window of
 // the form's client size (twips / 15 pixels); child windows are child widgets stacked as the
 // model stacks them; labels, images and shapes are painted by their container beneath its
@@ -75,7 +73,6 @@ class View {
     // A PNG of the form's window as the view shows it; false when the form is not loaded or the
     // file cannot be written.
     bool saveSnapshot(std::string_view formName, const std::filesystem::path& file);
-    QtFontCatalog& fontCatalog();
 
   private:
     struct Impl;

@@ -204,10 +204,6 @@ bool View::saveSnapshot(std::string_view formName, const std::filesystem::path& 
     return shown != nullptr && savePng(snapshot(*shown), file);
 }
 
-QtFontCatalog& View::fontCatalog() {
-    return impl_->fonts;
-}
-
 struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {
         // The program ends when its forms say so (View::exec), not when a message box shown
