@@ -161,6 +161,14 @@ void ShowEditorState(forms::App& app, const desktop::StandInEditor& editor,
     } else if (app.isLoaded(HelpForm)) {
         app.unload(HelpForm);
     }
+    // A program that fronts one of the editor's windows fronts the window a person sees.
+    const desktop::Handle front = windows.getForegroundWindow();
+    forms::Form* shown =
+        front != 0 && front == editor.onlineHelpWindow() ? app.loadedForm(HelpForm) : frame;
+    if (front != 0 && windows.windowProcess(front) == editor.process() && shown != nullptr &&
+        shown->visible() && app.activeForm() != shown) {
+        app.activate(*shown);
+    }
 }
 
 }  // namespace standin

@@ -74,6 +74,18 @@ TEST_F(EditorFormsTest, TheOnlineHelpWindowFollowsTheModel) {
     EXPECT_EQ(editor.onlineHelpWindow(), 0u);
 }
 
+TEST_F(EditorFormsTest, AWindowFrontedThroughTheTableIsActivated) {
+    editor.openOnlineHelp();
+    Show();
+    EXPECT_EQ(app.activeForm(), app.loadedForm(standin::HelpForm));
+    windows.setForegroundWindow(editor.mainWindow());
+    Show();
+    EXPECT_EQ(app.activeForm(), app.loadedForm(standin::FrameForm));
+    windows.setForegroundWindow(editor.onlineHelpWindow());
+    Show();
+    EXPECT_EQ(app.activeForm(), app.loadedForm(standin::HelpForm));
+}
+
 TEST_F(EditorFormsTest, TheFrameIsMinimisedAndRestoredAsTheTableSays) {
     windows.showWindow(editor.mainWindow(), desktop::ShowCommand::Minimize);
     Show();
