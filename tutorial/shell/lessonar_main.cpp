@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
     tutorial::viewer::DefineLessonWindows(t);
+    tutorial::DefineShellWindows(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {
