@@ -68,6 +68,10 @@ TEST_P(FromTheMenusTest, TheContentsMenuOpensTheLessonAndItsPaletteLeadsBack) {
     form.clickOn(form["TOCMenu"]);
     EXPECT_FALSE(app.isLoaded(window::Lesson(lesson)));
     EXPECT_TRUE(app.form(window::ContentsMenu).visible());
+    // The lesson window titled the hidden lesson menu with its own title; the contents menu's
+    // activation hides it under the hidden menu's title again.
+    EXPECT_FALSE(app.form(window::LessonMenu).visible());
+    EXPECT_EQ(app.form(window::LessonMenu).caption(), Text(80));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FromTheMenusTest, ::testing::Range(1, 14),
