@@ -50,6 +50,7 @@ class ShellWindowsTest : public ShellTest {
         tutorial = std::make_unique<Tutorial>(
             app, *desk, formWindows, windowTexts,
             ProgramStart{.appPath = std::string(TutorialDir), .commandLine = {}});
+        DefineOtherWindows(*tutorial);
         DefineShellWindows(*tutorial);
         DefineStandInWindows(*tutorial);
         Tutorial& t = *tutorial;
@@ -60,6 +61,9 @@ class ShellWindowsTest : public ShellTest {
         t.StartUpOver = true;
         return t;
     }
+
+    // Windows of other parts of the program, defined before the shell's.
+    virtual void DefineOtherWindows(Tutorial&) {}
 
     std::string Text(int id) const { return windowTexts.str(id); }
     forms::Form& Form(std::string_view name) { return app.form(name); }
