@@ -45,8 +45,8 @@ TEST_F(LessonMenuTest, CreationLeavesItHiddenCentredAndCaptioned) {
     EXPECT_EQ((*form)["Desc_Label"].caption(), Text(744));
     EXPECT_EQ((*form)["L7_Comp_Exr"].caption(), Text(743));
     EXPECT_TRUE(VisibleMarkers(*form).empty());
-    for (std::string_view spare : {"Spare_2", "Spare_3", "L14_Comp_Lsn", "L15_Comp_Exr",
-                                   "Chk_14_Lsn", "Chk_15_Exr"}) {
+    for (std::string_view spare :
+         {"Spare_2", "Spare_3", "L14_Comp_Lsn", "L15_Comp_Exr", "Chk_14_Lsn", "Chk_15_Exr"}) {
         EXPECT_FALSE((*form)[spare].visible()) << spare;
     }
     EXPECT_EQ(t.ScrnNo, 0);
