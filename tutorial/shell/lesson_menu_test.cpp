@@ -309,6 +309,25 @@ TEST_F(LessonMenuTest, CloseBoxAsksAndNoKeepsTheMenu) {
     EXPECT_TRUE(app.form(window::LessonMenu).visible());
 }
 
+// The help window stands for the help engine, another program: coming back from it is no
+// activation of the menu.
+TEST_F(LessonMenuTest, ComingBackFromHelpLeavesTheMenuWhereTheUserPutIt) {
+    MakeWindowsTutorial();
+    forms::Form& form = ShowMenu();
+    form.pressKeys("{F1}");
+    ASSERT_EQ(app.activeForm()->name(), desktop::helpFormName);
+    files.writeFile("C:\\WORK\\HIERARCH.DSN", "changed by the user");
+    app.form(window::LessonMenu).move(0, 0);
+    app.activate(app.form(window::LessonMenu));
+    EXPECT_EQ(app.form(window::LessonMenu).left(), 0);
+    EXPECT_EQ(files.content("C:\\WORK\\HIERARCH.DSN"), "changed by the user");
+    // Another of the tutorial's windows in between counts again.
+    Run([this] { app.show(window::Exercises); });
+    app.activate(app.form(window::LessonMenu));
+    EXPECT_NE(app.form(window::LessonMenu).left(), 0);
+    EXPECT_EQ(files.content("C:\\WORK\\HIERARCH.DSN"), "shipped HIERARCH.DSN");
+}
+
 TEST_F(LessonMenuTest, F1OnAnyControlOpensTheLessonMenuContextAndOtherKeysNothing) {
     MakeWindowsTutorial();
     forms::Form& form = ShowMenu();
