@@ -163,13 +163,21 @@ struct InProcessWindowTable::State {
             destroy(child);
         }
         window = find(handle);
+        const Handle owner = window->owner;
         std::erase(siblingsOf(*window), handle);
         windows.erase(handle);
         if (keyTarget == handle) {
             keyTarget = foreground;
         }
         if (foreground == handle) {
-            passForeground(handle);
+            // A closing dialog hands the foreground back to the window that owns it.
+            const Window* ownerWindow = find(owner);
+            if (ownerWindow != nullptr && ownerWindow->visible && !ownerWindow->minimised) {
+                foreground = owner;
+                keyTarget = owner;
+            } else {
+                passForeground(handle);
+            }
         }
     }
 };

@@ -169,6 +169,19 @@ TEST_F(WindowTableTest, HidingOrMinimisingTheForegroundPassesItOn) {
     EXPECT_EQ(table.getForegroundWindow(), 0u);
 }
 
+TEST_F(WindowTableTest, AClosingDialogHandsTheForegroundToItsOwner) {
+    Handle frame = make(editor, "NvSkemraFrame", "Norvane Skemra");
+    Handle steps = make(tutorial, "LessonarForm", "Skemra Exercises");
+    table.setTopmost(steps, true);
+    Handle dialog = make(editor, "#32770", "Open", 0, frame);
+    table.setForegroundWindow(dialog);
+    table.destroyWindow(dialog);
+    EXPECT_EQ(table.getForegroundWindow(), frame);
+    EXPECT_TRUE(table.sendKeys(forms::parseKeys("x").strokes, KeyWait::Wait));
+    ASSERT_EQ(editorOwner.received.size(), 1u);
+    EXPECT_EQ(editorOwner.received[0].first, frame);
+}
+
 TEST_F(WindowTableTest, TopmostWindowsStayAboveTheOthers) {
     Handle steps = make(tutorial, "LessonarForm", "Skemra Exercises");
     table.setTopmost(steps, true);
