@@ -50,6 +50,8 @@ constexpr ControlDesign Controls[] = {
      .width = 3825,
      .height = 3960,
      .borderStyle = 0,
+     // First in the Tab order, so that the opening leaves the hint line blank.
+     .tabIndex = 0,
      .mousePointer = forms::MousePointer::Arrow,
      .multiLine = true,
      .locked = true,

@@ -285,6 +285,8 @@ TEST_F(PlaceTest, FirstOpeningStandsAtTheTopRight) {
     EXPECT_EQ(Steps().caption(), Text(108));
     EXPECT_EQ(Member("Next_Step").caption(), Text(822));
     EXPECT_EQ(Member("Quit_Sel").caption(), Text(826));
+    EXPECT_EQ(Member("Cmd_Desc").caption(), "");
+    EXPECT_TRUE(Member("TextBox").font().bold);
 }
 
 TEST_F(PlaceTest, ResizeSnapsTheWidthAndKeepsAMinimumHeight) {
