@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "exercises.h"
 #include "forms.h"
 #include "qtview.h"
 #include "shell.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     tutorial::Tutorial t(app, desk, formWindows, strings,
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
+    tutorial::DefineExerciseWindow(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {
