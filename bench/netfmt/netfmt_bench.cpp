@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -112,6 +113,7 @@ void NetfmtWithNetfa(benchmark::State& state) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    long peakKilobytes = 0;
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -119,16 +121,21 @@ void NetfmtWithNetfa(benchmark::State& state) {
         pid_t child = 0;
         int status = -1;
         if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            waitpid(child, &status, 0);
+            struct rusage usage {};
+            wait4(child, &status, 0, &usage);
+            peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
         }
         posix_spawn_file_actions_destroy(&actions);
         if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError("netfmt failed");
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(design.string() + ".KNL")) *
-                            state.iterations());
+    auto bytes = static_cast<double>(fs::file_size(design.string() + ".KNL"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
+    // The whole program's peak, netlist tables and output buffers included.
+    state.counters["peak_rss_per_netlist_byte"] = static_cast<double>(peakKilobytes) * 1024 / bytes;
 }
 BENCHMARK(NetfmtWithNetfa)
+    ->UseRealTime()
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond)

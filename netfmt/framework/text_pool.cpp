@@ -1,5 +1,6 @@
 #include "text_pool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -28,7 +29,7 @@ const char* TextPool::copy(std::string_view text) {
 
 void TextPool::clear() {
     blocks_.clear();
-    nextBlockSize_ = kFirstBlockSize;
+    allocated_ = 0;
     next_ = nullptr;
     room_ = 0;
 }
@@ -36,17 +37,20 @@ void TextPool::clear() {
 void* TextPool::allocate(std::size_t size, std::size_t alignment) {
     std::size_t padding = next_ == nullptr ? 0 : paddingFor(next_, alignment);
     if (next_ == nullptr || padding + size > room_) {
+        // Blocks grow with the design, a quarter of what it holds, so that small designs stay
+        // small, large ones get few blocks, and the unused end of the last one stays small.
+        std::size_t blockSize = std::clamp(allocated_ / 4, kSmallestBlock, kLargestBlock);
         // A large item gets a block of its own so that the current block keeps its room.
-        if (size + alignment > nextBlockSize_ / 4) {
+        if (size + alignment > blockSize / 4) {
             auto* start = static_cast<std::byte*>(allocateBlock(size + alignment));
             blocks_.emplace_back(start);
+            allocated_ += size + alignment;
             return start + paddingFor(start, alignment);
         }
-        // Blocks grow as the design does: small designs stay small, large ones get few blocks.
-        next_ = static_cast<std::byte*>(allocateBlock(nextBlockSize_));
+        next_ = static_cast<std::byte*>(allocateBlock(blockSize));
         blocks_.emplace_back(next_);
-        room_ = nextBlockSize_;
-        nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlockSize);
+        allocated_ += blockSize;
+        room_ = blockSize;
         padding = paddingFor(next_, alignment);
     }
     std::byte* result = next_ + padding;

@@ -41,10 +41,10 @@ public:
     void clear();
 
 private:
-    static constexpr std::size_t kFirstBlockSize = 64 * 1024;
-    static constexpr std::size_t kLargestBlockSize = 8 * 1024 * 1024;
+    static constexpr std::size_t kSmallestBlock = 64 * 1024;
+    static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
     std::vector<std::unique_ptr<std::byte, FreeDeleter>> blocks_;
-    std::size_t nextBlockSize_ = kFirstBlockSize;
+    std::size_t allocated_ = 0;
     std::byte* next_ = nullptr;
     std::size_t room_ = 0;
 };

@@ -5,8 +5,8 @@
 // calls on them, the Windows folder, display metrics and the help engine.
 //
 // Every service sits behind an interface with a host implementation and a test one:
-//   WindowTable     InProcessWindowTable here; the per-user table shared between processes
-//                   implements the same interface.
+//   WindowTable     InProcessWindowTable (tests) and SharedWindowTable (the per-user table
+//                   shared between processes).
 //   FileSystem      HostFileSystem (the host's files, through the drive table) and
 //                   TestFileSystem (in memory; read-only, held and failing files, missing drives).
 //   ProgramStarter  HostProgramStarter (posix_spawn with an argument vector, never a shell) and
@@ -212,6 +212,80 @@ class InProcessWindowTable final : public WindowTable {
 
   private:
     struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The per-user table shared between processes: every program of the user that joins sees and
+// acts on the windows of all of them. A broker process of the user's own holds the table; the
+// first program to join starts it (the program LESSONAR_DESKTOP_BROKER names, else
+// "lessonar-desktop" beside the running program, else the one this build made) and it ends a
+// little after the last program has gone. It listens on a socket in sharedDesktopFolder, which
+// must be a folder of this user that nobody else may enter; the socket must be this user's and
+// private, and both ends check that the other runs as this user.
+//
+// A program that ends or crashes leaves the table with all its windows. Keys for this
+// program's windows, and changes that other programs make to them, arrive as events that
+// deliverPendingKeys hands to the owners (an event loop watches eventDescriptor); changes a
+// program makes to its own windows reach its owner before the call returns. While sendKeys
+// waits, the events of this program are delivered too, so two programs that send each other
+// keys with waiting do not wait for each other for ever.
+//
+// One thread of the program uses the table. Once the broker has gone, every call gives null
+// results and connected() is false.
+inline constexpr std::string_view settingDesktopBroker = "LESSONAR_DESKTOP_BROKER";
+
+// $XDG_RUNTIME_DIR/lessonar-desktop, else /tmp/lessonar-desktop-<user id>.
+std::string sharedDesktopFolder(const Settings& settings);
+
+class SharedWindowTable final : public WindowTable {
+  public:
+    // Joins the user's desktop, starting its broker when none runs. Null, with the reason in
+    // `error`, when a check fails or the broker cannot be reached.
+    static std::unique_ptr<SharedWindowTable> join(const Settings& settings,
+                                                   std::string* error = nullptr);
+    ~SharedWindowTable() override;
+
+    bool connected() const;
+    // Readable when events may wait: for an event loop to watch, then call deliverPendingKeys.
+    int eventDescriptor() const;
+    // Waits up to `timeoutMs` milliseconds for events and delivers them; true when any came.
+    bool waitAndDeliver(int timeoutMs);
+    // The programs attached under `programName` (any case), across processes, oldest first.
+    std::vector<ProcessId> programsNamed(std::string_view programName) const;
+
+    ProcessId attachProcess(std::string_view programName, WindowOwner* owner) override;
+    void detachProcess(ProcessId process) override;
+    std::string programName(ProcessId process) const override;
+    // A program creates and destroys windows of its own only.
+    Handle createWindow(ProcessId process, const WindowSpec& spec) override;
+    void destroyWindow(Handle window) override;
+    bool isWindow(Handle window) const override;
+    bool setWindowText(Handle window, std::string_view title) override;
+    bool setTopmost(Handle window, bool topmost) override;
+    Handle findWindow(std::optional<std::string_view> className,
+                      std::optional<std::string_view> title) const override;
+    std::vector<Handle> topLevelWindows() const override;
+    Handle getWindow(Handle window, WindowRelation relation) const override;
+    Handle getParent(Handle window) const override;
+    std::string getClassName(Handle window) const override;
+    std::string getWindowText(Handle window) const override;
+    ProcessId windowProcess(Handle window) const override;
+    Handle getDesktopWindow() const override;
+    bool isWindowVisible(Handle window) const override;
+    bool isIconic(Handle window) const override;
+    bool isTopmost(Handle window) const override;
+    bool showWindow(Handle window, ShowCommand command) override;
+    bool setForegroundWindow(Handle window) override;
+    Handle getForegroundWindow() const override;
+    bool bringWindowToTop(Handle window) override;
+    Handle getLastActivePopup(Handle window) const override;
+    bool sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) override;
+    void deliverPendingKeys() override;
+
+    struct State;
+
+  private:
+    explicit SharedWindowTable(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
 

@@ -15,8 +15,10 @@ Settings Settings::fromEnvironment() {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         take(std::string(settingDrivePrefix) + letter);
     }
-    for (std::string_view name : {settingWindowsDir, settingDpi, settingPrintTo,
-                                  std::string_view("HOME"), std::string_view("XDG_DATA_HOME")}) {
+    for (std::string_view name :
+         {settingWindowsDir, settingDpi, settingPrintTo, settingDesktopBroker,
+          std::string_view("HOME"), std::string_view("XDG_DATA_HOME"),
+          std::string_view("XDG_RUNTIME_DIR")}) {
         take(std::string(name));
     }
     return Settings(values);

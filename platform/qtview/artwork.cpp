@@ -84,11 +84,17 @@ ArtKind kindOfName(std::string_view lowerName) {
     if (startsWith("arrow")) {
         return ArtKind::Arrow;
     }
-    if (startsWith("chk") || startsWith("check")) {
+    const auto holds = [&](std::string_view part) {
+        return lowerName.find(part) != std::string_view::npos;
+    };
+    if (startsWith("chk") || startsWith("check") || holds("marker")) {
         return ArtKind::Check;
     }
-    if (startsWith("btn") || startsWith("icon")) {
+    if (startsWith("btn") || holds("icon")) {
         return ArtKind::Icon;
+    }
+    if (holds("logo") || holds("banner") || lowerName == "product_name") {
+        return ArtKind::Banner;
     }
     return ArtKind::Screen;
 }

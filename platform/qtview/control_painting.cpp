@@ -4,11 +4,19 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cctype>
 
 #include "view_parts.h"
 
 namespace qtview::detail {
 namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 const QColor kFace(192, 192, 192);
 const QColor kShadow(128, 128, 128);
@@ -186,6 +194,20 @@ void paintShape(QPainter& p, const forms::Control& shape, QRect r) {
 }
 
 }  // namespace
+
+// A picture is described where the layout names it; a picture moved to another control (as a
+// slide show does) keeps the description of the row that first names it.
+std::string_view pictureDescriptionOf(const forms::Control& control) {
+    if (control.picture().empty()) {
+        return {};
+    }
+    for (const forms::ControlDesign& row : control.form().design().controls) {
+        if (!row.pictureDescription.empty() && sameName(row.picture, control.picture())) {
+            return row.pictureDescription;
+        }
+    }
+    return {};
+}
 
 void paintGraphicElements(QPainter& painter, forms::Form& form, const forms::Control* container) {
     for (forms::Control* child : form.childrenInPaintOrder(container)) {

@@ -71,8 +71,8 @@ QPixmap iconPixmap(std::string_view picture) {
 
 }  // namespace
 
-FormWindow::FormWindow(ViewContext& context, forms::Form& form)
-    : QWidget(nullptr), context_(context), form_(&form) {
+FormWindow::FormWindow(forms::App& app, forms::Form& form)
+    : QWidget(nullptr), app_(app), form_(&form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Only the form the model makes active is activated; showing a window does not.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -145,7 +145,13 @@ void FormWindow::syncWindow() {
         flags |= Qt::WindowStaysOnTopHint;
     }
     if (flags != windowFlags()) {
-        setWindowFlags(flags);  // hides the window; it is shown again below
+        if (isVisible() && windowHandle() != nullptr) {
+            // Told to the shown window directly: setWindowFlags would hide and re-create it.
+            overrideWindowFlags(flags);
+            windowHandle()->setFlags(flags);
+        } else {
+            setWindowFlags(flags);
+        }
     }
     if (!shownOnce_ && !f.icon().empty()) {
         setWindowIcon(iconPixmap(f.icon()));
@@ -437,7 +443,7 @@ void FormWindow::changeEvent(QEvent* event) {
                                                      : forms::WindowState::Normal;
     if (form_->windowState() != state) {
         forms::Form& form = *form_;
-        context_.app.run([&] { form.setWindowState(state); });
+        app_.run([&] { form.setWindowState(state); });
     }
 }
 
@@ -467,10 +473,9 @@ bool FormWindow::event(QEvent* event) {
             break;
         }
         case QEvent::WindowActivate:
-            if (form_ != nullptr && !syncing_ && form_->visible() &&
-                context_.app.activeForm() != form_) {
+            if (form_ != nullptr && !syncing_ && form_->visible() && app_.activeForm() != form_) {
                 forms::Form& form = *form_;
-                context_.app.run([&] { context_.app.activate(form); });
+                app_.run([&] { app_.activate(form); });
             }
             break;
         case QEvent::ToolTip: {

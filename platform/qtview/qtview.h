@@ -46,8 +46,6 @@ struct ViewOptions {
     std::optional<std::filesystem::path> printTo = std::nullopt;
 };
 
-class QtFontCatalog;
-
 // Shows the app's forms as Qt windows while it lives. Each visible form is a top-level window of
 // the form's client size (twips / 15 pixels); child windows are child widgets stacked as the
 // model stacks them; labels, images and shapes are painted by their container beneath its
@@ -71,7 +69,6 @@ class View {
     // A PNG of the form's window as the view shows it; false when the form is not loaded or the
     // file cannot be written.
     bool saveSnapshot(std::string_view formName, const std::filesystem::path& file);
-    QtFontCatalog& fontCatalog();
 
   private:
     struct Impl;
@@ -182,8 +179,9 @@ struct Artwork {
 // Reads a picture's description. It may begin with a tag in brackets naming the kind and,
 // for pointers and arrows, the direction: "[screen]", "[pointer down-left]",
 // "[arrow right]", "[icon]", "[check]", "[banner]". Without a tag the kind follows the
-// picture's name ("Pointer1", "Left_ptr" a pointer, "Arrow_Down" an arrow, "Chk_1_Lsn" a
-// check, "Btn01" an icon, anything else a screen) and so does the direction ("left",
+// picture's name ("Pointer1", "Left_ptr" a pointer, "Arrow_Down" an arrow, "Chk_1_Lsn" and
+// "Sample_Marker_Left" a check, "Btn01" and "Def_Frame_Icon" an icon, "Norvane_Logo" and
+// "Product_Name" a banner, anything else a screen) and so does the direction ("left",
 // "right", "top" or "up", "down" or "bottom" in the name). For a screen the first line of
 // the description is the title bar and the rest the body; a one-line description keeps the
 // picture's name as the title.

@@ -6,50 +6,18 @@
 #include <QScreen>
 #include <QSessionManager>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "view_parts.h"
 
 namespace qtview {
 
-namespace detail {
-
-namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-}  // namespace
-
-// A picture is described where the layout names it; a picture moved to another control (as a
-// slide show does) keeps the description of the row that first names it.
-std::string_view pictureDescriptionOf(const forms::Control& control) {
-    if (control.picture().empty()) {
-        return {};
-    }
-    for (const forms::ControlDesign& row : control.form().design().controls) {
-        if (!row.pictureDescription.empty() && sameName(row.picture, control.picture())) {
-            return row.pictureDescription;
-        }
-    }
-    return {};
-}
-
-}  // namespace detail
-
 struct View::Impl final : forms::AppListener {
     Impl(forms::App& app, ViewOptions options)
         : app(app),
           dialogs([this] { syncAll(); }),
           clock([this] { syncAll(); }),
-          printer(std::move(options.printTo)),
-          context{.app = app, .syncAll = [this] { syncAll(); }} {}
+          printer(std::move(options.printTo)) {}
 
     void formUnloaded(forms::Form& form) override { dropWindow(form.id()); }
 
@@ -86,7 +54,7 @@ struct View::Impl final : forms::AppListener {
                 windows.erase(form.id());
                 return nullptr;
             }
-            window = new detail::FormWindow(context, form);
+            window = new detail::FormWindow(app, form);
             window->sync();
         }
         return window;
@@ -143,7 +111,6 @@ struct View::Impl final : forms::AppListener {
     QtClock clock;
     QtPrinter printer;
     QtFontCatalog fonts;
-    detail::ViewContext context;
     std::map<std::uint32_t, detail::FormWindow*> windows;  // by form id
     std::uint32_t activeId = 0;
     bool running = false;
@@ -227,12 +194,12 @@ bool View::saveSnapshot(std::string_view formName, const std::filesystem::path& 
     return shown != nullptr && savePng(snapshot(*shown), file);
 }
 
-QtFontCatalog& View::fontCatalog() {
-    return impl_->fonts;
-}
-
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : app(argc, argv) {
+        // The program ends when its forms say so (View::exec), not when a message box shown
+        // before any form closes as the last window.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     QApplication app;
 };
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -240,6 +241,18 @@ TEST_F(ViewTest, ActivatingAWindowActivatesItsForm) {
     EXPECT_EQ(app.activeForm(), &sample);
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(QApplication::activeWindow(), &windowOf("Sample"));
+}
+
+TEST_F(ViewTest, AnExposedWindowRunsItsFormsPaint) {
+    forms::Form& form = showForm("Sample");
+    int paints = 0;
+    form.events.paint = [&] { ++paints; };
+    QWindow* shown = windowOf("Sample").windowHandle();
+    ASSERT_NE(shown, nullptr);
+    QExposeEvent exposed(QRegion(0, 0, 320, 240));
+    QCoreApplication::sendEvent(shown, &exposed);
+    settle();
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(ViewTest, AScreenChangeRepaintsOnce) {

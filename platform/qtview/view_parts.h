@@ -99,16 +99,10 @@ class TextBoxWidget : public QPlainTextEdit {
     forms::Control* control_;
 };
 
-struct ViewContext {
-    forms::App& app;
-    // The view brings every window up to date (after each event, before a modal box).
-    std::function<void()> syncAll;
-};
-
 // The top-level window of one form. Its own surface is the form's client area.
 class FormWindow : public QWidget {
   public:
-    FormWindow(ViewContext& context, forms::Form& form);
+    FormWindow(forms::App& app, forms::Form& form);
     ~FormWindow() override;
 
     forms::Form* form() const { return form_; }
@@ -148,7 +142,7 @@ class FormWindow : public QWidget {
     void restack();
     bool fixedSize() const;
 
-    ViewContext& context_;
+    forms::App& app_;
     forms::Form* form_;
     std::map<std::uint32_t, QWidget*> widgets_;  // child windows by control id
     std::map<const forms::Control*, std::vector<std::uint32_t>> stacking_;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -151,6 +152,35 @@ TEST_F(ViewTest, ShapesDrawTheirOutlineInsideAndFillOnlyWhenFilled) {
     EXPECT_EQ(image.pixel(111, 11), white) << "the oval leaves its corners";
 }
 
+TEST_F(ViewTest, APictureMovedToAnotherControlKeepsItsDescription) {
+    static constexpr ControlDesign controls[] = {
+        {.kind = ControlKind::Image,
+         .name = "Btn05",
+         .width = 360,
+         .height = 330,
+         .visible = false,
+         .picture = "Btn05",
+         .pictureDescription = "[arrow down] the Save button"},
+        {.kind = ControlKind::Image,
+         .name = "Btn",
+         .left = 600,
+         .top = 600,
+         .width = 600,
+         .height = 600},
+    };
+    static constexpr forms::FormDesign design = {.name = "Store",
+                                                 .clientWidth = 1800,
+                                                 .clientHeight = 1800,
+                                                 .borderStyle = forms::BorderStyle::FixedSingle,
+                                                 .backColour = colours::white,
+                                                 .controls = controls};
+    app.define(design);
+    forms::Form& form = showForm("Store");
+    EXPECT_EQ(imageOf("Store").pixel(60, 70), qRgb(255, 255, 255)) << "no picture yet";
+    app.run([&] { form.control("Btn").setPicture(form.control("Btn05").picture()); });
+    EXPECT_EQ(imageOf("Store").pixel(60, 70), kRed) << "the red arrow of Btn05's description";
+}
+
 // The expected look of the sample form, kept as a PNG beside the tests. The comparison
 // tolerates small differences of font rendering.
 TEST_F(ViewTest, TheSampleFormLooksAsExpected) {
@@ -167,6 +197,16 @@ TEST_F(ViewTest, TheSampleFormLooksAsExpected) {
     EXPECT_LT(differingPixelShare(actual, expected, 40), 0.02)
         << "compare " << actualFile.toStdString() << " with testdata/sample_form.png";
     folder.setAutoRemove(!HasFailure());
+}
+
+TEST_F(ViewTest, AHiddenFormCanBeSnapshotWithoutShowingIt) {
+    app.run([&] { app.load("Sample"); });
+    const QString file = folder.filePath("hidden.png");
+    ASSERT_TRUE(view.saveSnapshot("Sample", file.toStdString()));
+    EXPECT_FALSE(windowOf("Sample").isVisible());
+    const QImage image(file);
+    EXPECT_EQ(image.size(), QSize(320, 240));
+    EXPECT_EQ(image.pixel(5, 5), kTeal);
 }
 
 TEST_F(ViewTest, SnapshotsOfFormsThatAreNotLoadedFail) {
@@ -210,8 +250,11 @@ TEST_F(ViewTest, TopmostFormsStayOnTop) {
     forms::Form& form = showForm("Steps");
     QWidget& window = windowOf("Steps");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    const QWindow* shown = window.windowHandle();
     app.run([&] { form.setTopmost(true); });
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.windowHandle(), shown) << "the shown window is kept, not made again";
     EXPECT_TRUE(window.isVisible()) << "changing the flags must not hide the window";
     app.run([&] { form.setTopmost(false); });
     EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);

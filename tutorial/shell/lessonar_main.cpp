@@ -10,6 +10,7 @@
 #include "qtview.h"
 #include "shell.h"
 #include "string_table.h"
+#include "viewer.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
     tutorial::DefineExerciseWindow(t);
+    tutorial::viewer::DefineLessonWindows(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {

@@ -279,6 +279,19 @@ void DefineStandInWindows(Tutorial& t);
 void ShowHomeMenu(Tutorial& t);
 
 // ---------------------------------------------------------------------------------------------
+// Text panel placement and window centring
+
+// Moves and sizes the text panel of the active window (a lesson window: DBox1 with its shadow
+// DBox1_Shadow, its frame DBox_Border and its text DBox) to the outer rectangle given in twips,
+// and leaves panel and shadow shown. A window without these controls is left alone.
+void ShowDBox(Tutorial& t, std::int16_t left, std::int16_t top, std::int16_t width,
+              std::int16_t height);
+// Centres the active window on the screen; a window already there is not moved.
+void CenterForm(Tutorial& t);
+// Centres `form` on the screen by its outer size (the place a window takes when it is created).
+void CentreOnScreen(forms::Form& form);
+
+// ---------------------------------------------------------------------------------------------
 // Start-up
 
 // The program's start: the component-database option, a running copy, large fonts, the working

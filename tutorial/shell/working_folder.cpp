@@ -1,4 +1,5 @@
 // Choosing the working folder: the tutorial's own folder, the "-i" folder, the Windows folder.
+#include <cstdio>
 #include <random>
 
 #include "shell.h"

@@ -29,11 +29,13 @@ TEST(NetfiGolden, WritesTheWireListOfTheFixture) {
                            .messages = {CountLine(2, 2, 2, 4), "Initialize", "Done"}});
 }
 
-TEST(NetfiGolden, SecondRunInTheSameModuleGivesTheSameFile) {
-    const FormatRun first = RunModule(kModule, ReadTestData("wirelist.knl"), {.switches = "N"});
-    const FormatRun second = RunModule(kModule, ReadTestData("wirelist.knl"), {.switches = "N"});
-    EXPECT_EQ(first.output, second.output);
-    EXPECT_EQ(first.messages, second.messages);
+// The switches are tested once per call: a second call with them gives what the first gave.
+TEST(NetfiGolden, SecondCallWithSwitchesInTheSameModuleGivesTheSameFile) {
+    const std::vector<FormatRun> runs =
+        RunModuleRepeatedly(kModule, ReadTestData("wirelist.knl"), {.switches = "PN"}, 2);
+    EXPECT_EQ(runs[0].output, runs[1].output);
+    EXPECT_EQ(runs[0].messages, runs[1].messages);
+    EXPECT_EQ(runs[1].result, 0);
 }
 
 TEST(NetfiTexts, DeclaresItsTwoSwitchesAndTheCommonVersion) {

@@ -32,14 +32,21 @@ void ExpectCase(const std::string& modulePath, const std::string& first,
 }
 
 void ExpectGolden(const std::string& modulePath, const Golden& golden) {
-    const FormatRun run = RunModule(modulePath, ReadTestData(golden.netlist), golden.options);
-    EXPECT_EQ(run.output, ReadTestData(golden.output));
-    if (!golden.secondOutput.empty()) {
-        EXPECT_EQ(run.secondOutput, ReadTestData(golden.secondOutput));
+    const std::string output = ReadTestData(golden.output);
+    const std::string secondOutput =
+        golden.secondOutput.empty() ? "" : ReadTestData(golden.secondOutput);
+    int call = 0;
+    for (const FormatRun& run :
+         RunModuleRepeatedly(modulePath, ReadTestData(golden.netlist), golden.options, 2)) {
+        SCOPED_TRACE("call " + std::to_string(++call));
+        EXPECT_EQ(run.output, output);
+        if (!golden.secondOutput.empty()) {
+            EXPECT_EQ(run.secondOutput, secondOutput);
+        }
+        EXPECT_EQ(run.messages, golden.messages);
+        EXPECT_EQ(run.result, golden.result);
+        EXPECT_FALSE(run.temporaryFileLeft);
     }
-    EXPECT_EQ(run.messages, golden.messages);
-    EXPECT_EQ(run.result, golden.result);
-    EXPECT_FALSE(run.temporaryFileLeft);
 }
 
 void ExpectModuleTexts(const std::string& modulePath, const std::string& switchDeclaration,

@@ -95,8 +95,9 @@ class CurrentFolder {
 
 }  // namespace
 
-FormatRun RunModule(const std::string& modulePath, const std::string& netlist,
-                    const RunOptions& options) {
+std::vector<FormatRun> RunModuleRepeatedly(const std::string& modulePath,
+                                           const std::string& netlist, const RunOptions& options,
+                                           int calls) {
     TemporaryFolder folder;
     const std::filesystem::path design = folder.path() / "DESIGN";
     const std::filesystem::path first = folder.path() / "FIRST.NET";
@@ -105,20 +106,27 @@ FormatRun RunModule(const std::string& modulePath, const std::string& netlist,
 
     LoadedModule module(modulePath);
     auto entry = reinterpret_cast<EntryPoint>(module.symbol("IformDLL72"));
-
-    FormatRun run;
     CurrentFolder current(folder.path());
-    collectingMessages = &run.messages;
-    run.result =
-        entry(design.c_str(), first.c_str(), options.secondOutputName.empty() ? "" : second.c_str(),
-              options.switches.c_str(), CollectMessage, module.handle());
-    collectingMessages = nullptr;
 
-    run.output = ReadFile(first);
-    if (!options.secondOutputName.empty())
-        run.secondOutput = ReadFile(second);
-    run.temporaryFileLeft = std::filesystem::exists(folder.path() / "IFORM.TMP");
-    return run;
+    std::vector<FormatRun> runs(static_cast<std::size_t>(calls));
+    for (FormatRun& run : runs) {
+        collectingMessages = &run.messages;
+        run.result = entry(design.c_str(), first.c_str(),
+                           options.secondOutputName.empty() ? "" : second.c_str(),
+                           options.switches.c_str(), CollectMessage, module.handle());
+        collectingMessages = nullptr;
+
+        run.output = ReadFile(first);
+        if (!options.secondOutputName.empty())
+            run.secondOutput = ReadFile(second);
+        run.temporaryFileLeft = std::filesystem::exists(folder.path() / "IFORM.TMP");
+    }
+    return runs;
+}
+
+FormatRun RunModule(const std::string& modulePath, const std::string& netlist,
+                    const RunOptions& options) {
+    return RunModuleRepeatedly(modulePath, netlist, options, 1).front();
 }
 
 ModuleTexts ReadModuleTexts(const std::string& modulePath) {

@@ -31,6 +31,12 @@ struct RunOptions {
 FormatRun RunModule(const std::string& modulePath, const std::string& netlist,
                     const RunOptions& options = {});
 
+// Calls IformDLL72 `calls` times in a row on one loaded module, in one folder, and gives what
+// each call sent and left in the files.
+std::vector<FormatRun> RunModuleRepeatedly(const std::string& modulePath,
+                                           const std::string& netlist, const RunOptions& options,
+                                           int calls);
+
 // The two exported texts of a module.
 struct ModuleTexts {
     std::string switchDeclaration;
@@ -129,8 +135,9 @@ struct Golden {
     RunOptions options = {};
 };
 
-// Runs the netlist fixture through the module and checks the output files byte for byte, the
-// messages and the result, and that the temporary file is gone.
+// Runs the netlist fixture through the module twice in a row and checks, for each call, the
+// output files byte for byte, the messages and the result, and that the temporary file is gone:
+// a second call in the same module must give what the first gave.
 void ExpectGolden(const std::string& modulePath, const Golden& golden);
 
 // The two exported texts of a module.

@@ -1,0 +1,59 @@
+// A program that the shared-desktop tests run beside themselves:
+//   shared_participant_probe <program name> <window class> <window title> <log file> [block]
+// It joins the user's desktop, makes one top-level window and writes every batch of keys it
+// receives as a line to the log file before it counts as processed. With "block" it first
+// writes "<log file>.blocked" and waits for "<log file>.go" to exist. "{F12}" ends it.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "desktop.h"
+#include "keys.h"
+
+namespace {
+
+struct Probe final : desktop::WindowOwner {
+    std::string log;
+    bool block = false;
+    bool ended = false;
+
+    void receiveKeys(desktop::Handle, std::span<const forms::KeyStroke> keys) override {
+        if (block) {
+            std::ofstream(log + ".blocked") << "blocked\n";
+            while (!std::filesystem::exists(log + ".go")) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        std::ofstream(log, std::ios::app) << forms::formatKeys(keys) << "\n";
+        for (const forms::KeyStroke& key : keys) {
+            ended = ended || key.keyCode == forms::KeyF12;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        return 2;
+    }
+    std::string error;
+    auto table = desktop::SharedWindowTable::join(desktop::Settings::fromEnvironment(), &error);
+    if (!table) {
+        std::ofstream(std::string(argv[4]) + ".error") << error << "\n";
+        return 1;
+    }
+    Probe probe;
+    probe.log = argv[4];
+    probe.block = argc > 5 && std::string(argv[5]) == "block";
+    desktop::ProcessId process = table->attachProcess(argv[1], &probe);
+    table->createWindow(process, desktop::WindowSpec{.className = argv[2], .title = argv[3]});
+    while (!probe.ended && table->connected()) {
+        table->waitAndDeliver(100);
+    }
+    table->detachProcess(process);
+    return 0;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// Programs and desktop folders for the tests of the shared desktop.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop.h"
+#include "test_support.h"
+
+extern char** environ;
+
+namespace desktop::testing {
+
+// Waits until `condition` holds, for at most five seconds (a program starting, a broker
+// noticing a death); false when it never did.
+inline bool eventually(const std::function<bool()>& condition) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A runtime folder of the test's own, so that each test has a broker of its own; programs that
+// the test starts inherit it.
+class TestDesktop {
+  public:
+    TestDesktop() {
+        setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
+        settings_ = Settings({{"XDG_RUNTIME_DIR", runtime_.path()}});
+    }
+    const Settings& settings() const { return settings_; }
+    const TempFolder& runtime() const { return runtime_; }
+    std::string folder() const { return sharedDesktopFolder(settings_); }
+
+    std::unique_ptr<SharedWindowTable> join() const {
+        std::string error;
+        auto table = SharedWindowTable::join(settings_, &error);
+        if (!table) {
+            throw std::runtime_error("cannot join: " + error);
+        }
+        return table;
+    }
+
+  private:
+    TempFolder runtime_;
+    Settings settings_;
+};
+
+// A program started for a test, killed (if it still runs) and reaped at the end.
+class RunningProgram {
+  public:
+    explicit RunningProgram(std::vector<std::string> arguments, const std::string& folder = {}) {
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!folder.empty()) {
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        }
+        int failure = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) {
+            throw std::runtime_error("cannot start " + arguments[0]);
+        }
+    }
+    ~RunningProgram() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    void killNow() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    // The exit status once it has ended by itself; -1 when it had to be killed after 5 s.
+    int wait() {
+        int status = 0;
+        bool ended = eventually([&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
+        if (!ended) {
+            killNow();
+            return -1;
+        }
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t pid_ = 0;
+};
+
+}  // namespace desktop::testing

@@ -1,0 +1,460 @@
+// A participant of the shared desktop: every call of the table is a request to the broker,
+// answered in order on one connection; keys and window changes for this program's windows
+// arrive between the answers as events.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <thread>
+
+#include "desktop.h"
+#include "shared_desktop_broker.h"
+#include "shared_desktop_socket.h"
+#include "shared_desktop_wire.h"
+
+extern char** environ;
+
+namespace desktop {
+namespace {
+
+using wire::Kind;
+
+constexpr int helloTimeoutMs = 5000;
+constexpr int joinAttempts = 20;
+
+bool isProgramFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(path.c_str(), X_OK) == 0;
+}
+
+std::string brokerProgram(const Settings& settings) {
+    if (std::optional<std::string> named = settings.value(settingDesktopBroker)) {
+        return *named;
+    }
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::string beside = (self.parent_path() / "lessonar-desktop").string();
+        if (isProgramFile(beside)) {
+            return beside;
+        }
+    }
+    return LESSONAR_DESKTOP_BROKER_PATH;
+}
+
+// Starts the broker and waits for its first process, which returns once the broker listens.
+// Its output goes nowhere, so that it holds no pipe of the program that started it.
+int startBroker(const Settings& settings, const std::string& folder, std::string& error) {
+    std::string program = brokerProgram(settings);
+    std::vector<std::string> arguments{program, "--folder", folder};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd = 0; fd <= 2; ++fd) {
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
+                                         0);
+    }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    int failure = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (failure != 0) {
+        error = "the desktop broker " + program + " cannot be started: " + std::strerror(failure);
+        return shared::brokerFailed;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return shared::brokerListening;  // reaped elsewhere: try to connect all the same
+        }
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > shared::brokerAlreadyRunning) {
+        error = "the desktop broker " + program + " did not start";
+        return shared::brokerFailed;
+    }
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+struct SharedWindowTable::State {
+    shared::FileDescriptor socket;
+    bool alive = true;
+    std::uint32_t nextId = 1;
+    std::string in;
+    std::map<std::uint32_t, std::string> replies;  // arrived, not yet taken
+    std::deque<wire::Message> events;
+    std::map<ProcessId, WindowOwner*> owners;
+
+    enum class Arrival { Lost, Nothing, Some };
+
+    // Reads what has arrived, waiting up to `timeoutMs` (-1: for ever) for something.
+    Arrival read(int timeoutMs) {
+        if (!alive) {
+            return Arrival::Lost;
+        }
+        pollfd wait{.fd = socket.get(), .events = POLLIN, .revents = 0};
+        int ready = poll(&wait, 1, timeoutMs);
+        if (ready == 0 || (ready < 0 && errno == EINTR)) {
+            return Arrival::Nothing;
+        }
+        char buffer[65536];
+        ssize_t got = ready < 0 ? -1 : recv(socket.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return Arrival::Nothing;
+        }
+        if (got <= 0) {
+            alive = false;
+            return Arrival::Lost;
+        }
+        in.append(buffer, static_cast<std::size_t>(got));
+        bool broken = false;
+        while (std::optional<wire::Message> message = wire::takeMessage(in, broken)) {
+            if (message->kind == Kind::Reply) {
+                replies[message->id] = std::move(message->payload);
+            } else {
+                events.push_back(std::move(*message));
+            }
+        }
+        if (broken) {
+            alive = false;
+            return Arrival::Lost;
+        }
+        return Arrival::Some;
+    }
+
+    bool post(std::uint32_t id, Kind kind, std::string_view payload) {
+        if (alive && !shared::sendAll(socket.get(), wire::frame(id, kind, payload))) {
+            alive = false;
+        }
+        return alive;
+    }
+
+    // Sends a request and waits for its answer. With `pump`, this program's events are
+    // delivered meanwhile (their handlers may make calls of their own).
+    std::optional<std::string> request(Kind kind, std::string_view payload, bool pump = false,
+                                       int timeoutMs = -1) {
+        std::uint32_t id = nextId++;
+        if (nextId == 0) {
+            nextId = 1;
+        }
+        if (!post(id, kind, payload)) {
+            return std::nullopt;
+        }
+        for (;;) {
+            auto found = replies.find(id);
+            if (found != replies.end()) {
+                std::string reply = std::move(found->second);
+                replies.erase(found);
+                return reply;
+            }
+            if (pump && !events.empty()) {
+                deliver();
+                continue;
+            }
+            Arrival arrival = read(timeoutMs);
+            if (arrival == Arrival::Lost) {
+                return std::nullopt;
+            }
+            if (arrival == Arrival::Nothing && timeoutMs >= 0) {
+                alive = false;  // the broker did not answer in time
+                return std::nullopt;
+            }
+        }
+    }
+
+    void notify(const std::vector<wire::Notification>& notes) {
+        for (const wire::Notification& note : notes) {
+            auto owner = owners.find(note.process);
+            if (owner != owners.end() && owner->second != nullptr) {
+                owner->second->windowChanged(note.window);
+            }
+        }
+    }
+
+    // Sends a request and reads its answer: the changes to this program's windows, which reach
+    // their owners before the result is returned, then the result.
+    template <typename Result, typename... Args>
+    Result call(Kind kind, const Args&... arguments) {
+        std::string payload;
+        (wire::put(payload, arguments), ...);
+        std::optional<std::string> reply = request(kind, payload);
+        if (!reply) {
+            return Result{};
+        }
+        wire::Reader answer(*reply);
+        std::vector<wire::Notification> notes(answer.get<std::uint32_t>());
+        for (wire::Notification& note : notes) {
+            note.process = answer.get<std::uint32_t>();
+            note.window = answer.get<std::uint32_t>();
+        }
+        if constexpr (std::is_void_v<Result>) {
+            notify(notes);
+        } else {
+            Result result = answer.get<Result>();
+            notify(notes);
+            return answer.failed() ? Result{} : result;
+        }
+    }
+    void deliverOne(const wire::Message& event) {
+        wire::Reader payload(event.payload);
+        if (event.kind == Kind::KeysEvent) {
+            std::uint64_t batch = payload.get<std::uint64_t>();
+            ProcessId process = payload.get<std::uint32_t>();
+            Handle target = payload.get<std::uint32_t>();
+            auto keys = payload.get<std::vector<forms::KeyStroke>>();
+            // The batch counts as processed however its handler leaves, even by ending the
+            // program, so that nobody waits for it in vain.
+            struct Done {
+                State& state;
+                std::uint64_t batch;
+                ~Done() {
+                    std::string note;
+                    wire::put(note, batch);
+                    state.post(0, Kind::KeysDone, note);
+                }
+            } done{*this, batch};
+            auto owner = owners.find(process);
+            if (!payload.failed() && owner != owners.end() && owner->second != nullptr) {
+                owner->second->receiveKeys(target, keys);
+            }
+        } else if (event.kind == Kind::WindowChanged) {
+            ProcessId process = payload.get<std::uint32_t>();
+            Handle window = payload.get<std::uint32_t>();
+            if (!payload.failed()) {
+                notify({{.process = process, .window = window}});
+            }
+        }
+    }
+
+    void deliver() {
+        while (!events.empty()) {
+            wire::Message event = std::move(events.front());
+            events.pop_front();
+            deliverOne(event);
+        }
+    }
+};
+
+std::unique_ptr<SharedWindowTable> SharedWindowTable::join(const Settings& settings,
+                                                           std::string* error) {
+    std::string reason;
+    auto fail = [&](std::string why) -> std::unique_ptr<SharedWindowTable> {
+        if (error != nullptr) {
+            *error = std::move(why);
+        }
+        return nullptr;
+    };
+    const std::string folderPath = sharedDesktopFolder(settings);
+    for (int attempt = 0; attempt < joinAttempts; ++attempt) {
+        shared::FileDescriptor folder = shared::openPrivateFolder(folderPath, true, reason);
+        if (!folder.valid()) {
+            return fail(reason);
+        }
+        auto state = std::make_unique<State>();
+        switch (shared::connectToBroker(folder.get(), state->socket, reason)) {
+            case shared::ConnectResult::Refused:
+                return fail(reason);
+            case shared::ConnectResult::NoBroker: {
+                int started = startBroker(settings, folderPath, reason);
+                if (started == shared::brokerFailed) {
+                    return fail(reason);
+                }
+                if (started == shared::brokerAlreadyRunning) {
+                    // Another program's broker is starting: give it a moment to listen.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                continue;
+            }
+            case shared::ConnectResult::Connected:
+                break;
+        }
+        std::string hello;
+        wire::put(hello, wire::protocolVersion);
+        std::optional<std::string> reply =
+            state->request(Kind::Hello, hello, false, helloTimeoutMs);
+        if (!reply) {
+            continue;  // a broker that was just ending: start another
+        }
+        wire::Reader answer(*reply);
+        answer.get<std::uint32_t>();  // no changed windows
+        if (answer.get<std::uint32_t>() != wire::protocolVersion) {
+            return fail("the desktop broker speaks another version");
+        }
+        return std::unique_ptr<SharedWindowTable>(new SharedWindowTable(std::move(state)));
+    }
+    return fail("the desktop broker cannot be reached: " + reason);
+}
+
+SharedWindowTable::SharedWindowTable(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SharedWindowTable::~SharedWindowTable() = default;
+
+bool SharedWindowTable::connected() const {
+    return state_->alive;
+}
+
+int SharedWindowTable::eventDescriptor() const {
+    return state_->socket.get();
+}
+
+bool SharedWindowTable::waitAndDeliver(int timeoutMs) {
+    if (state_->events.empty()) {
+        state_->read(timeoutMs);
+    }
+    while (state_->read(0) == State::Arrival::Some) {
+    }
+    bool any = !state_->events.empty();
+    state_->deliver();
+    return any;
+}
+
+void SharedWindowTable::deliverPendingKeys() {
+    waitAndDeliver(0);
+}
+
+std::vector<ProcessId> SharedWindowTable::programsNamed(std::string_view programName) const {
+    return state_->call<std::vector<ProcessId>>(Kind::ProgramsNamed, programName);
+}
+
+ProcessId SharedWindowTable::attachProcess(std::string_view programName, WindowOwner* owner) {
+    ProcessId process = state_->call<ProcessId>(Kind::Attach, programName);
+    if (process != 0) {
+        state_->owners[process] = owner;
+    }
+    return process;
+}
+
+void SharedWindowTable::detachProcess(ProcessId process) {
+    state_->call<void>(Kind::Detach, process);
+    state_->owners.erase(process);
+}
+
+std::string SharedWindowTable::programName(ProcessId process) const {
+    return state_->call<std::string>(Kind::ProgramName, process);
+}
+
+Handle SharedWindowTable::createWindow(ProcessId process, const WindowSpec& spec) {
+    return state_->call<Handle>(Kind::CreateWindow, process, spec);
+}
+
+void SharedWindowTable::destroyWindow(Handle window) {
+    state_->call<void>(Kind::DestroyWindow, window);
+}
+
+bool SharedWindowTable::isWindow(Handle window) const {
+    return state_->call<bool>(Kind::IsWindow, window);
+}
+
+bool SharedWindowTable::setWindowText(Handle window, std::string_view title) {
+    return state_->call<bool>(Kind::SetWindowText, window, title);
+}
+
+bool SharedWindowTable::setTopmost(Handle window, bool topmost) {
+    return state_->call<bool>(Kind::SetTopmost, window, topmost);
+}
+
+Handle SharedWindowTable::findWindow(std::optional<std::string_view> className,
+                                     std::optional<std::string_view> title) const {
+    return state_->call<Handle>(Kind::FindWindow, className, title);
+}
+
+std::vector<Handle> SharedWindowTable::topLevelWindows() const {
+    return state_->call<std::vector<Handle>>(Kind::TopLevelWindows);
+}
+
+Handle SharedWindowTable::getWindow(Handle window, WindowRelation relation) const {
+    return state_->call<Handle>(Kind::GetWindow, window, relation);
+}
+
+Handle SharedWindowTable::getParent(Handle window) const {
+    return state_->call<Handle>(Kind::GetParent, window);
+}
+
+std::string SharedWindowTable::getClassName(Handle window) const {
+    return state_->call<std::string>(Kind::GetClassName, window);
+}
+
+std::string SharedWindowTable::getWindowText(Handle window) const {
+    return state_->call<std::string>(Kind::GetWindowText, window);
+}
+
+ProcessId SharedWindowTable::windowProcess(Handle window) const {
+    return state_->call<ProcessId>(Kind::WindowProcess, window);
+}
+
+Handle SharedWindowTable::getDesktopWindow() const {
+    return state_->call<Handle>(Kind::GetDesktopWindow);
+}
+
+bool SharedWindowTable::isWindowVisible(Handle window) const {
+    return state_->call<bool>(Kind::IsWindowVisible, window);
+}
+
+bool SharedWindowTable::isIconic(Handle window) const {
+    return state_->call<bool>(Kind::IsIconic, window);
+}
+
+bool SharedWindowTable::isTopmost(Handle window) const {
+    return state_->call<bool>(Kind::IsTopmost, window);
+}
+
+bool SharedWindowTable::showWindow(Handle window, ShowCommand command) {
+    return state_->call<bool>(Kind::ShowWindow, window, command);
+}
+
+bool SharedWindowTable::setForegroundWindow(Handle window) {
+    return state_->call<bool>(Kind::SetForegroundWindow, window);
+}
+
+Handle SharedWindowTable::getForegroundWindow() const {
+    return state_->call<Handle>(Kind::GetForegroundWindow);
+}
+
+bool SharedWindowTable::bringWindowToTop(Handle window) {
+    return state_->call<bool>(Kind::BringWindowToTop, window);
+}
+
+Handle SharedWindowTable::getLastActivePopup(Handle window) const {
+    return state_->call<Handle>(Kind::GetLastActivePopup, window);
+}
+
+bool SharedWindowTable::sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) {
+    std::string payload;
+    wire::put(payload, keys);
+    wire::put(payload, wait);
+    std::optional<std::string> reply =
+        state_->request(Kind::SendKeys, payload, wait == KeyWait::Wait);
+    if (!reply) {
+        return false;
+    }
+    wire::Reader answer(*reply);
+    answer.get<std::uint32_t>();  // keys change no window
+    bool sent = answer.get<bool>();
+    return !answer.failed() && sent;
+}
+
+}  // namespace desktop

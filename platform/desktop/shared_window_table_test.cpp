@@ -1,0 +1,357 @@
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <gtest/gtest.h>
+#include <cstring>
+#include <fstream>
+
+#include "desktop.h"
+#include "keys.h"
+#include "shared_test_support.h"
+
+namespace desktop {
+namespace {
+
+using testing::eventually;
+using testing::RunningProgram;
+using testing::TestDesktop;
+
+struct RecordingOwner : WindowOwner {
+    std::vector<std::string> received;
+    std::vector<Handle> changed;
+    void receiveKeys(Handle target, std::span<const forms::KeyStroke> keys) override {
+        received.push_back(std::to_string(target) + ":" + forms::formatKeys(keys));
+    }
+    void windowChanged(Handle window) override { changed.push_back(window); }
+};
+
+WindowSpec spec(std::string className, std::string title, Handle parent = 0, Handle owner = 0) {
+    return WindowSpec{.className = std::move(className),
+                      .title = std::move(title),
+                      .parent = parent,
+                      .owner = owner};
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One script of window calls, played on the in-process table and on the shared table (each
+// program on a connection of its own): every answer must be the same.
+std::vector<std::string> playScript(WindowTable& editorSide, WindowTable& tutorialSide,
+                                    const std::function<void()>& deliver) {
+    std::vector<std::string> log;
+    auto note = [&log](const std::string& what, auto value) {
+        if constexpr (std::is_same_v<decltype(value), std::vector<Handle>>) {
+            std::string text;
+            for (Handle h : value) {
+                text += std::to_string(h) + " ";
+            }
+            log.push_back(what + "=" + text);
+        } else if constexpr (std::is_convertible_v<decltype(value), std::string>) {
+            log.push_back(what + "=" + std::string(value));
+        } else {
+            log.push_back(what + "=" + std::to_string(value));
+        }
+    };
+    RecordingOwner editorOwner;
+    RecordingOwner tutorialOwner;
+    ProcessId editor = editorSide.attachProcess("SKEMRA", &editorOwner);
+    ProcessId tutorial = tutorialSide.attachProcess("LESSONAR", &tutorialOwner);
+    note("processes", std::to_string(editor) + "," + std::to_string(tutorial));
+    note("name", tutorialSide.programName(editor));
+    Handle frame = editorSide.createWindow(editor, spec("NvSkemraFrame", "Norvane Skemra"));
+    Handle area = editorSide.createWindow(editor, spec("MDIClient", "", frame));
+    Handle design = editorSide.createWindow(editor, spec("AfxFrameOrView", "HIERARCH", area));
+    Handle other = editorSide.createWindow(editor, spec("AfxFrameOrView", "Dclock", area));
+    Handle bar = editorSide.createWindow(editor, spec("AfxControlBar", "", frame));
+    Handle dialog = editorSide.createWindow(editor, spec("#32770", "Open", 0, frame));
+    Handle steps = tutorialSide.createWindow(tutorial, spec("LessonarForm", "Skemra Exercises"));
+    note("find class", tutorialSide.findWindow("nvskemraframe", std::nullopt));
+    note("find title", tutorialSide.findWindow(std::nullopt, "skemra exercises"));
+    note("find both", tutorialSide.findWindow("LessonarForm", "Norvane Skemra"));
+    note("top", tutorialSide.topLevelWindows());
+    for (int relation = 0; relation <= 5; ++relation) {
+        for (Handle window : {frame, area, design, other, bar, dialog, steps, Handle{0}}) {
+            note("rel" + std::to_string(relation) + " " + std::to_string(window),
+                 tutorialSide.getWindow(window, static_cast<WindowRelation>(relation)));
+        }
+    }
+    note("desktop child",
+         tutorialSide.getWindow(tutorialSide.getDesktopWindow(), WindowRelation::Child));
+    note("parent", tutorialSide.getParent(design));
+    note("class", tutorialSide.getClassName(bar));
+    note("text length", tutorialSide.getWindowTextLength(design));
+    note("owner process", tutorialSide.windowProcess(dialog));
+    for (int command = 0; command <= 9; ++command) {
+        note("show" + std::to_string(command),
+             tutorialSide.showWindow(frame, static_cast<ShowCommand>(command)));
+        note("visible", tutorialSide.isWindowVisible(design));
+        note("iconic", tutorialSide.isIconic(frame));
+        note("foreground", tutorialSide.getForegroundWindow());
+    }
+    note("front steps", tutorialSide.setForegroundWindow(steps));
+    note("topmost", tutorialSide.setTopmost(steps, true));
+    note("is topmost", editorSide.isTopmost(steps));
+    note("popup", tutorialSide.getLastActivePopup(frame));
+    note("front dialog", tutorialSide.setForegroundWindow(dialog));
+    note("popup", tutorialSide.getLastActivePopup(frame));
+    note("to top", tutorialSide.bringWindowToTop(other));
+    note("first document", tutorialSide.getWindow(area, WindowRelation::Child));
+    note("title", tutorialSide.setWindowText(steps, "Learning Skemra"));
+    note("text", editorSide.getWindowText(steps));
+    note("keys", sendKeys(tutorialSide, "%(F)OD", KeyWait::NoWait));
+    // Both programs run on this one thread here, so nothing may wait for the other.
+    note("keys to child", tutorialSide.setForegroundWindow(design) &&
+                              sendKeys(tutorialSide, "{ESC 2}", KeyWait::NoWait));
+    deliver();
+    for (const std::string& keys : editorOwner.received) {
+        note("editor got", keys);
+    }
+    editorSide.destroyWindow(area);
+    note("area gone", tutorialSide.isWindow(design));
+    editorSide.detachProcess(editor);
+    note("after detach", tutorialSide.topLevelWindows());
+    note("stale", tutorialSide.getClassName(frame));
+    deliver();
+    note("tutorial changes", tutorialOwner.changed.size());
+    note("editor changes", editorOwner.changed.size());
+    tutorialSide.detachProcess(tutorial);
+    return log;
+}
+
+TEST(SharedWindowTable, AnswersAsTheInProcessTableDoes) {
+    TestDesktop desktop;
+    auto editorSide = desktop.join();
+    auto tutorialSide = desktop.join();
+    std::vector<std::string> shared = playScript(*editorSide, *tutorialSide, [&] {
+        editorSide->deliverPendingKeys();
+        tutorialSide->deliverPendingKeys();
+    });
+
+    InProcessWindowTable local;
+    std::vector<std::string> inProcess =
+        playScript(local, local, [&] { local.deliverPendingKeys(); });
+    ASSERT_EQ(shared.size(), inProcess.size());
+    std::vector<std::string> differences;
+    for (std::size_t i = 0; i < shared.size(); ++i) {
+        if (shared[i] != inProcess[i]) {
+            differences.push_back(inProcess[i] + " | " + shared[i]);
+        }
+    }
+    EXPECT_EQ(differences, std::vector<std::string>{}) << "in-process | shared";
+}
+
+TEST(SharedWindowTable, AProgramMakesAndDestroysOnlyWindowsOfItsOwn) {
+    TestDesktop desktop;
+    auto editorSide = desktop.join();
+    auto tutorialSide = desktop.join();
+    ProcessId editor = editorSide->attachProcess("SKEMRA", nullptr);
+    Handle frame = editorSide->createWindow(editor, spec("NvSkemraFrame", "Norvane Skemra"));
+    EXPECT_EQ(tutorialSide->createWindow(editor, spec("NvSkemraFrame", "Not the editor's")), 0u);
+    tutorialSide->destroyWindow(frame);
+    EXPECT_TRUE(tutorialSide->isWindow(frame));
+    tutorialSide->detachProcess(editor);
+    EXPECT_TRUE(tutorialSide->isWindow(frame));
+    editorSide->destroyWindow(frame);
+    EXPECT_FALSE(tutorialSide->isWindow(frame));
+}
+
+TEST(SharedWindowTable, ChangesByOthersArriveAsEventsOwnChangesAtOnce) {
+    TestDesktop desktop;
+    auto mine = desktop.join();
+    auto theirs = desktop.join();
+    RecordingOwner owner;
+    ProcessId process = mine->attachProcess("LESSONAR", &owner);
+    Handle window = mine->createWindow(process, spec("LessonarForm", "Learning Skemra"));
+
+    mine->showWindow(window, ShowCommand::Minimize);
+    EXPECT_EQ(owner.changed, std::vector<Handle>{window}) << "own change, before the call returns";
+
+    theirs->showWindow(window, ShowCommand::ShowNormal);
+    EXPECT_TRUE(eventually([&] {
+        mine->deliverPendingKeys();
+        return owner.changed.size() == 2;
+    }));
+    EXPECT_FALSE(mine->isIconic(window));
+    EXPECT_EQ(mine->getForegroundWindow(), window);
+}
+
+TEST(SharedWindowTable, ProgramsNamedOldestFirstAcrossConnections) {
+    TestDesktop desktop;
+    auto first = desktop.join();
+    auto second = desktop.join();
+    ProcessId a = first->attachProcess("LESSONAR", nullptr);
+    ProcessId b = second->attachProcess("lessonar", nullptr);
+    second->attachProcess("SKEMRA", nullptr);
+    EXPECT_EQ(first->programsNamed("Lessonar"), (std::vector<ProcessId>{a, b}));
+    second.reset();
+    EXPECT_TRUE(eventually([&] { return first->programsNamed("LESSONAR").size() == 1; }));
+}
+
+class SharedDesktopProcesses : public ::testing::Test {
+  protected:
+    std::string log(const std::string& name) const { return desktop.runtime() / name; }
+    std::unique_ptr<RunningProgram> startProbe(const std::string& title, const std::string& logName,
+                                               bool block = false) {
+        std::vector<std::string> arguments{PARTICIPANT_PROBE_PROGRAM, "SKEMRA", "NvSkemraFrame",
+                                           title, log(logName)};
+        if (block) {
+            arguments.push_back("block");
+        }
+        auto program = std::make_unique<RunningProgram>(arguments);
+        EXPECT_TRUE(eventually([&] { return table->findWindow("NvSkemraFrame", title) != 0; }))
+            << readFile(log(logName) + ".error");
+        return program;
+    }
+
+    TestDesktop desktop;
+    std::unique_ptr<SharedWindowTable> table = desktop.join();
+};
+
+TEST_F(SharedDesktopProcesses, FindsAnotherProgramsWindowAndKnowsItsProgram) {
+    auto editor = startProbe("Norvane Skemra", "editor.log");
+    Handle frame = table->findWindow("nvskemraframe", std::nullopt);
+    ASSERT_NE(frame, 0u);
+    EXPECT_EQ(table->getWindowText(frame), "Norvane Skemra");
+    EXPECT_EQ(table->programName(table->windowProcess(frame)), "SKEMRA");
+    EXPECT_EQ(table->findWindow("NvSkemraFrame", "Other title"), 0u);
+}
+
+TEST_F(SharedDesktopProcesses, KeysWithWaitingAreProcessedWhenTheCallReturns) {
+    auto editor = startProbe("Norvane Skemra", "editor.log");
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    ASSERT_TRUE(sendKeys(*table, "{ESC 6}%FCN{ESC}", KeyWait::Wait));
+    EXPECT_EQ(readFile(log("editor.log")), "{ESC}{ESC}{ESC}{ESC}{ESC}{ESC}%FCN{ESC}\n");
+}
+
+TEST_F(SharedDesktopProcesses, KeysWithoutWaitingReturnAtOnce) {
+    auto editor = startProbe("Norvane Skemra", "editor.log", /*block=*/true);
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    // The editor holds on to the keys until told to go on: only a call that does not wait
+    // can return meanwhile.
+    ASSERT_TRUE(sendKeys(*table, "%(F)OD", KeyWait::NoWait));
+    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(log("editor.log.blocked")); }));
+    EXPECT_EQ(readFile(log("editor.log")), "");
+    std::ofstream(log("editor.log.go")) << "go\n";
+    ASSERT_TRUE(sendKeys(*table, "{Enter}", KeyWait::Wait));
+    EXPECT_EQ(readFile(log("editor.log")), "%FOD\n{ENTER}\n");
+}
+
+TEST_F(SharedDesktopProcesses, KeysGoToTheProgramOfTheForegroundWindowOnly) {
+    auto editor = startProbe("Norvane Skemra", "editor.log");
+    auto viewer = startProbe("Dclock - Notepad", "viewer.log");
+    table->setForegroundWindow(table->findWindow(std::nullopt, "Dclock - Notepad"));
+    ASSERT_TRUE(sendKeys(*table, "abc", KeyWait::Wait));
+    EXPECT_EQ(readFile(log("viewer.log")), "abc\n");
+    EXPECT_EQ(readFile(log("editor.log")), "");
+}
+
+TEST_F(SharedDesktopProcesses, KeysToOwnWindowWithWaitingReachOwnOwner) {
+    RecordingOwner owner;
+    ProcessId process = table->attachProcess("LESSONAR", &owner);
+    Handle window = table->createWindow(process, spec("LessonarForm", "Learning Skemra"));
+    table->setForegroundWindow(window);
+    ASSERT_TRUE(sendKeys(*table, "{F1}", KeyWait::Wait));
+    EXPECT_EQ(owner.received, std::vector<std::string>{std::to_string(window) + ":{F1}"});
+}
+
+TEST_F(SharedDesktopProcesses, AParticipantThatDiesLeavesNoWindows) {
+    auto editor = startProbe("Norvane Skemra", "editor.log");
+    auto viewer = startProbe("Dclock - Notepad", "viewer.log");
+    editor->killNow();
+    EXPECT_TRUE(
+        eventually([&] { return table->findWindow("NvSkemraFrame", "Norvane Skemra") == 0; }));
+    EXPECT_NE(table->findWindow(std::nullopt, "Dclock - Notepad"), 0u) << "the others stay";
+    EXPECT_EQ(table->topLevelWindows().size(), 1u);
+}
+
+TEST_F(SharedDesktopProcesses, AWaitingSenderIsReleasedWhenTheReceiverDies) {
+    auto editor = startProbe("Norvane Skemra", "editor.log", /*block=*/true);
+    table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt));
+    std::thread killer([&] {
+        eventually([&] { return std::filesystem::exists(log("editor.log.blocked")); });
+        editor->killNow();
+    });
+    EXPECT_TRUE(sendKeys(*table, "x", KeyWait::Wait));
+    killer.join();
+    EXPECT_TRUE(table->connected());
+}
+
+TEST_F(SharedDesktopProcesses, AProgramThatEndsNormallyLeavesToo) {
+    auto editor = startProbe("Norvane Skemra", "editor.log");
+    table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt));
+    sendKeys(*table, "{F12}", KeyWait::NoWait);
+    EXPECT_EQ(editor->wait(), 0);
+    EXPECT_TRUE(eventually([&] { return table->topLevelWindows().empty(); }));
+}
+
+TEST(SharedDesktopBroker, ConcurrentJoinsShareOneBroker) {
+    TestDesktop desktop;
+    std::vector<std::unique_ptr<SharedWindowTable>> tables(6);
+    std::vector<std::thread> joiners;
+    for (auto& table : tables) {
+        joiners.emplace_back([&] { table = desktop.join(); });
+    }
+    for (std::thread& joiner : joiners) {
+        joiner.join();
+    }
+    ProcessId process = tables[0]->attachProcess("LESSONAR", nullptr);
+    Handle window = tables[0]->createWindow(process, spec("LessonarForm", "Learning Skemra"));
+    for (auto& table : tables) {
+        EXPECT_EQ(table->findWindow(std::nullopt, "Learning Skemra"), window);
+    }
+}
+
+TEST(SharedDesktopBroker, ASocketLeftByADeadBrokerIsReplaced) {
+    TestDesktop desktop;
+    std::filesystem::create_directory(desktop.folder());
+    std::filesystem::permissions(desktop.folder(), std::filesystem::perms::owner_all);
+    // A socket file that nobody listens on, as a broker that was killed leaves it.
+    int stale = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string path = desktop.folder() + "/desktop.socket";
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    mode_t previous = umask(077);
+    ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    umask(previous);
+    close(stale);
+    auto table = desktop.join();
+    EXPECT_EQ(table->getDesktopWindow() != 0, true);
+}
+
+TEST(SharedDesktopBroker, ABrokenParticipantIsDroppedAndTheOthersGoOn) {
+    TestDesktop desktop;
+    auto table = desktop.join();
+    ProcessId process = table->attachProcess("LESSONAR", nullptr);
+    table->createWindow(process, spec("LessonarForm", "Learning Skemra"));
+
+    int raw = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string path = desktop.folder() + "/desktop.socket";
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(connect(raw, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const char garbage[] = "\xff\xff\xff\x7f not a message";
+    ASSERT_GT(send(raw, garbage, sizeof garbage, MSG_NOSIGNAL), 0);
+    char answer = 0;
+    EXPECT_EQ(recv(raw, &answer, 1, 0), 0) << "the broker closes the broken connection";
+    close(raw);
+
+    EXPECT_NE(table->findWindow(std::nullopt, "Learning Skemra"), 0u);
+}
+
+TEST(SharedDesktopBroker, TheBrokerEndsAfterTheLastParticipantLeft) {
+    TestDesktop desktop;
+    desktop.join().reset();
+    std::string socketPath = desktop.folder() + "/desktop.socket";
+    EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketPath); }));
+    auto again = desktop.join();  // started afresh on demand
+    EXPECT_TRUE(again->connected());
+}
+
+}  // namespace
+}  // namespace desktop
