@@ -99,6 +99,21 @@ TEST_F(ReturnToMenuTest, LessonTwoClosesTheFilesItsExercisesMade) {
     EXPECT_EQ(t->ExerFiles[4], "RELEASE4");
 }
 
+TEST_F(ReturnToMenuTest, LessonFourClosesTheLibraryByItsWholeName) {
+    OpenExercises(4);
+    for (int step = 0; step < 3; ++step) {
+        Press("Next_Step");
+    }
+    ASSERT_EQ(t->ExerFiles[0], "LIBRARY1");
+    files.addFile("C:\\WORK\\LIBRARY1.KLB");
+    Run([this] { editor->openDesign("C:\\WORK\\LIBRARY1.KLB"); });
+    ASSERT_NE(editor->documentWindow("LIBRARY1"), 0u);
+    dialogs().expectAnswer("", forms::answer::yes);
+    Press("Return_Tut");
+    EXPECT_TRUE(editor->openDesigns().empty());
+    EXPECT_EQ(t->ExerFiles[0], "LIBRARY1");
+}
+
 TEST_F(ReturnToMenuTest, WithTheEditorGoneTheMenuStillComesCentred) {
     OpenExercises(1);
     editor.reset();
