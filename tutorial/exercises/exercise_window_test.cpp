@@ -374,6 +374,18 @@ TEST_F(ButtonsTest, QuitAndTheCloseBoxAskAndStayOnNo) {
     EXPECT_EQ(dialogs().shown().size(), 2u);
 }
 
+TEST_F(ButtonsTest, QuitAnsweredYesClosesTheExerciseDesignAndEnds) {
+    OpenExercises(3);
+    Press("Next_Step");
+    windows.deliverPendingKeys();
+    ASSERT_EQ(editor->openDesigns().size(), 1u);
+    dialogs().expect({.textContains = Text(64), .answer = forms::answer::yes});
+    Press("Quit_Sel");
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(editor->openDesigns().empty());
+    EXPECT_EQ(dialogs().pending(), 0u);
+}
+
 TEST_F(ButtonsTest, AfterLessonOneDisplaySkemraFrontsTheOnlineHelp) {
     OpenExercises(1);
     for (int step = 0; step < 4; ++step) {
