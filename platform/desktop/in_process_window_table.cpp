@@ -163,14 +163,14 @@ struct InProcessWindowTable::State {
             destroy(child);
         }
         window = find(handle);
-        const Handle owner = window->owner;
         std::erase(siblingsOf(*window), handle);
+        const Handle owner = window->owner;
         windows.erase(handle);
         if (keyTarget == handle) {
             keyTarget = foreground;
         }
         if (foreground == handle) {
-            // A closing dialog hands the foreground back to the window that owns it.
+            // A closed dialog hands the foreground back to the window that owns it.
             const Window* ownerWindow = find(owner);
             if (ownerWindow != nullptr && ownerWindow->visible && !ownerWindow->minimised) {
                 foreground = owner;

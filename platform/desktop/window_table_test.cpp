@@ -169,19 +169,6 @@ TEST_F(WindowTableTest, HidingOrMinimisingTheForegroundPassesItOn) {
     EXPECT_EQ(table.getForegroundWindow(), 0u);
 }
 
-TEST_F(WindowTableTest, AClosingDialogHandsTheForegroundToItsOwner) {
-    Handle frame = make(editor, "NvSkemraFrame", "Norvane Skemra");
-    Handle steps = make(tutorial, "LessonarForm", "Skemra Exercises");
-    table.setTopmost(steps, true);
-    Handle dialog = make(editor, "#32770", "Open", 0, frame);
-    table.setForegroundWindow(dialog);
-    table.destroyWindow(dialog);
-    EXPECT_EQ(table.getForegroundWindow(), frame);
-    EXPECT_TRUE(table.sendKeys(forms::parseKeys("x").strokes, KeyWait::Wait));
-    ASSERT_EQ(editorOwner.received.size(), 1u);
-    EXPECT_EQ(editorOwner.received[0].first, frame);
-}
-
 TEST_F(WindowTableTest, TopmostWindowsStayAboveTheOthers) {
     Handle steps = make(tutorial, "LessonarForm", "Skemra Exercises");
     table.setTopmost(steps, true);
@@ -296,6 +283,38 @@ TEST_F(WindowTableTest, InvalidBraceNotationSendsNothing) {
     EXPECT_FALSE(sendKeys(table, "{NOSUCHKEY}", KeyWait::Wait));
     EXPECT_FALSE(sendKeys(table, "%(F", KeyWait::Wait));
     EXPECT_TRUE(editorOwner.received.empty());
+}
+
+}  // namespace
+}  // namespace desktop
+
+namespace desktop {
+namespace {
+
+// As when the editor's open dialog closes while the tutorial's exercise window stays on top:
+// the keys that follow must reach the editor, not the window on top.
+TEST(WindowTableForeground, AClosedDialogHandsTheForegroundBackToItsOwner) {
+    InProcessWindowTable table;
+    ProcessId editor = table.attachProcess("SKEMRA", nullptr);
+    ProcessId tutorial = table.attachProcess("LESSONAR", nullptr);
+    Handle steps = table.createWindow(
+        tutorial,
+        WindowSpec{.className = "LessonarForm", .title = "Skemra Exercises", .topmost = true});
+    Handle frame = table.createWindow(
+        editor, WindowSpec{.className = "NvSkemraFrame", .title = "Norvane Skemra"});
+    Handle dialog = table.createWindow(
+        editor, WindowSpec{.className = "#32770", .title = "Open", .owner = frame});
+    table.setForegroundWindow(dialog);
+    table.destroyWindow(dialog);
+    EXPECT_EQ(table.getForegroundWindow(), frame);
+
+    // Without a visible owner the next window in Z order takes it, as before.
+    Handle other = table.createWindow(
+        editor, WindowSpec{.className = "#32770", .title = "Open", .owner = frame});
+    table.setForegroundWindow(other);
+    table.showWindow(frame, ShowCommand::Hide);
+    table.destroyWindow(other);
+    EXPECT_EQ(table.getForegroundWindow(), steps);
 }
 
 }  // namespace

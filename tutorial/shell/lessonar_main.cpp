@@ -1,4 +1,5 @@
 // Lessonar: the tutorial program, drawn by the Qt view on the host's desktop.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,7 +30,16 @@ int main(int argc, char** argv) {
     qtview::Application qt(argc, argv);
     const desktop::Settings settings = desktop::Settings::fromEnvironment();
     desktop::HostFileSystem files{desktop::DriveTable(settings)};
-    desktop::InProcessWindowTable windows;
+    // The user's shared desktop, where the editor and another copy of the tutorial are seen;
+    // without it the tutorial still runs, alone with its own windows.
+    std::string joinError;
+    std::unique_ptr<desktop::SharedWindowTable> shared =
+        desktop::SharedWindowTable::join(settings, &joinError);
+    if (!shared) {
+        std::fprintf(stderr, "lessonar: the desktop is not shared (%s)\n", joinError.c_str());
+    }
+    desktop::InProcessWindowTable alone;
+    desktop::WindowTable& windows = shared ? static_cast<desktop::WindowTable&>(*shared) : alone;
     desktop::HostProgramStarter programs{files};
     desktop::Display display{windows, desktop::logicalDpi(settings)};
 
@@ -38,6 +48,12 @@ int main(int argc, char** argv) {
     desktop::HelpEngine help{app, files};
     desktop::Desktop desk{settings, windows, files, programs, display, help};
     desktop::FormWindows formWindows{app, windows};
+    if (shared) {
+        const std::vector<desktop::ProcessId> copies = shared->programsNamed("LESSONAR");
+        app.setPreviousInstance(!copies.empty() && copies.front() != formWindows.process());
+        view.watch(shared->eventDescriptor(),
+                   [&app, &shared] { app.run([&shared] { shared->deliverPendingKeys(); }); });
+    }
     const resources::StringTable strings{resources::tutorialStringEntries()};
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -46,6 +62,7 @@ int main(int argc, char** argv) {
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
     tutorial::DefineExerciseWindow(t);
     tutorial::viewer::DefineLessonWindows(t);
+    tutorial::DefineShellWindows(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {

@@ -279,6 +279,61 @@ void DefineStandInWindows(Tutorial& t);
 void ShowHomeMenu(Tutorial& t);
 
 // ---------------------------------------------------------------------------------------------
+// The start-up window, the lesson menu and the contents menu
+
+// Defines the start-up window, the lesson menu and the contents menu, and, for the lesson
+// windows not yet defined by the program, windows that do the least of a lesson window's
+// opening (title, step counter, CurLesson, centred, shown; hiding the menus on activation).
+// Call it before DefineStandInWindows.
+void DefineShellWindows(Tutorial& t);
+
+// The suggested order of the lessons: the contents menu's rows, read top to bottom, and the
+// lesson menu's grid, read left to right and top to bottom. Each row's controls on the contents
+// menu are numbered by `chapter`, which is neither the row nor the lesson.
+struct Chapter {
+    int row;          // also the caption of the row's chapter button
+    int chapter;      // the number in the names of the row's controls
+    int lesson;       // the lesson the row opens, and whose progress word it shows
+    int description;  // text id
+};
+inline constexpr Chapter ChapterOrder[13] = {
+    {.row = 1, .chapter = 1, .lesson = 1, .description = 716},
+    {.row = 2, .chapter = 9, .lesson = 3, .description = 721},
+    {.row = 3, .chapter = 10, .lesson = 9, .description = 727},
+    {.row = 4, .chapter = 5, .lesson = 8, .description = 726},
+    {.row = 5, .chapter = 6, .lesson = 5, .description = 723},
+    {.row = 6, .chapter = 8, .lesson = 7, .description = 725},
+    {.row = 7, .chapter = 7, .lesson = 6, .description = 724},
+    {.row = 8, .chapter = 3, .lesson = 10, .description = 717},
+    {.row = 9, .chapter = 4, .lesson = 4, .description = 722},
+    {.row = 10, .chapter = 12, .lesson = 11, .description = 718},
+    {.row = 11, .chapter = 11, .lesson = 12, .description = 719},
+    {.row = 12, .chapter = 2, .lesson = 2, .description = 720},
+    {.row = 13, .chapter = 13, .lesson = 13, .description = 728},
+};
+
+// The name of lesson 1 to 13 as the menus show it (lesson 13's by the component-database option).
+std::string LessonName(const Tutorial& t, int lesson);
+
+// A lesson window or the contents menu takes over from the lesson menu: when a window of the
+// tutorial titled "Learning Skemra - Lesson menu" exists, the lesson menu is hidden and titled
+// as the hidden menu, so that a second copy of the program does not find it.
+void HideLessonMenu(Tutorial& t);
+
+// Help contexts of the tutorial's help file, one per kind of window.
+namespace help_context {
+inline constexpr int StartUp = 1001;
+inline constexpr int LessonMenu = 1002;
+inline constexpr int Lesson = 1003;
+inline constexpr int Exercises = 1004;
+inline constexpr int ContentsMenu = 1006;
+}  // namespace help_context
+inline constexpr std::string_view HelpFileName = "LESSONAR.HLP";
+// Opens the tutorial's help file in its own folder at `context`, for the window `form`. The
+// help engine reports a missing file itself.
+void OpenHelp(Tutorial& t, const forms::Form& form, int context);
+
+// ---------------------------------------------------------------------------------------------
 // Text panel placement and window centring
 
 // Moves and sizes the text panel of the active window (a lesson window: DBox1 with its shadow

@@ -86,8 +86,10 @@ TEST_F(ViewerTest, OpeningThePaletteShowsCancelsHintAndClosingItContinues) {
     EXPECT_EQ(Hint(form), "Closes the control palette.");
     form.moveOver(form["Ctrls"]);
     EXPECT_EQ(Hint(form), PressF1) << "Controls is disabled now";
-    form.pressKeys("{TAB}");  // from Cancel round to the first enabled palette button
-    form["LessonMenu_Return"].setFocus();
+    form.pressKeys("{TAB}");  // from Cancel to the text panel, then round to Lesson Menu
+    EXPECT_EQ(Focused(form), "DBox1");
+    form.pressKeys("{TAB}");
+    EXPECT_EQ(Focused(form), "LessonMenu_Return");
     EXPECT_EQ(Hint(form), "Ends the lesson and displays the lesson menu.");
     form.clickOn(form["Cancel_MoreCtrls"]);
     EXPECT_EQ(Hint(form), "Displays the next screen in the lesson.");

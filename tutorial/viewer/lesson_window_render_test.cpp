@@ -4,6 +4,8 @@
 #include <QImage>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "qtview.h"
 #include "viewer_test_support.h"
@@ -31,6 +33,7 @@ class RenderTest : public testing_support::ViewerTest {
 TEST_F(RenderTest, TheFirstScreenOfLessonThreeShowsPanelShadowBarAndPicture) {
     MakeViewerTutorial();
     qtview::View view(app);
+    app.setDialogs(app.testDialogs());
     forms::Form& form = Open(3);
     Run([&] { form["Skm01"].show(); });
     view.sync();
@@ -54,6 +57,23 @@ TEST_F(RenderTest, TheFirstScreenOfLessonThreeShowsPanelShadowBarAndPicture) {
         << "the panel's shadow";
     EXPECT_EQ(PixelAt(image, 4500, 6470), grey) << "the bottom bar";
     EXPECT_NE(PixelAt(image, 4200 + 2500, 600 + 2600), teal) << "the screen picture";
+}
+
+TEST_F(RenderTest, PrintSummaryWritesThePdfThatTheSettingNames) {
+    MakeViewerTutorial();
+    const std::filesystem::path pdf = folder / "summary.pdf";
+    qtview::View view(app, {.printTo = pdf});
+    app.setDialogs(app.testDialogs());  // a failure must show in the test, not block it
+    forms::Form& form = Open(12);
+    Continue(form, 10);
+    ASSERT_TRUE(form["PrintSum"].visible());
+    form.clickOn(form["PrintSum"]);
+    EXPECT_TRUE(dialogs().shown().empty());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    std::ifstream file(pdf, std::ios::binary);
+    std::string start(4, '\0');
+    file.read(start.data(), 4);
+    EXPECT_EQ(start, "%PDF");
 }
 
 }  // namespace

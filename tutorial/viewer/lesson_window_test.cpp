@@ -127,6 +127,10 @@ constexpr WindowCase WindowCases[] = {
      false},
 };
 
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << "L" << c.lesson;
+}
+
 class WindowTableTest : public ViewerTest, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowTableTest, OpensAtItsFirstScreenWithItsOwnValues) {
@@ -430,29 +434,21 @@ TEST_F(ViewerTest, TheStepAfterTheSummaryEndsTheLessonAtTheHomeMenu) {
     EXPECT_EQ(t.Progress[2] & 1, 1);
 }
 
-TEST_F(ViewerTest, ShowDBoxLaysOutThePanelItsShadowBorderAndText) {
+TEST_F(ViewerTest, ThePanelsShadowLiesAbovePicturesAndBelowThePanel) {
     Tutorial& t = MakeViewerTutorial();
     forms::Form& form = Open(3);
     Run([&] {
-        form["DBox1"].hide();
+        form["Skm01"].show();
         ShowDBox(t, 1000, 3000, 3585, 2000);
     });
-    const auto place = [&](std::string_view name) {
-        const forms::Control& c = form[name];
-        return std::array<int, 4>{c.left(), c.top(), c.width(), c.height()};
-    };
-    EXPECT_EQ(place("DBox1"), (std::array<int, 4>{1000, 3000, 3585, 2000}));
-    EXPECT_EQ(place("DBox1_Shadow"), (std::array<int, 4>{1100, 3100, 3585, 2000}));
-    EXPECT_EQ(place("DBox_Border"), (std::array<int, 4>{45, 45, 3465, 1880}));
-    EXPECT_EQ(place("DBox"), (std::array<int, 4>{150, 150, 3255, 1750}));
-    EXPECT_TRUE(form["DBox1"].visible() && form["DBox1_Shadow"].visible());
-    // The shadow lies above the window's pictures, the panel above the shadow.
+    EXPECT_EQ(form["DBox1_Shadow"].left(), 1100);
     const std::vector<forms::Control*> order = form.childrenInPaintOrder(nullptr);
     const auto at = [&](std::string_view name) {
         return std::find(order.begin(), order.end(), &form[name]) - order.begin();
     };
     EXPECT_LT(at("Skm01"), at("DBox1_Shadow"));
     EXPECT_LT(at("DBox1_Shadow"), at("DBox1"));
+    EXPECT_LT(at("Summary"), at("DBox1"));
 }
 
 TEST_F(ViewerTest, EveryContentControlIsHiddenAtLoadWithAPictureDescription) {

@@ -6,7 +6,7 @@
 namespace tutorial::viewer {
 namespace {
 
-constexpr int PanelLeft = 1000, PanelTop = 1200, PanelWidth = 3585, PanelHeight = 2000;
+constexpr std::int16_t PanelLeft = 1000, PanelTop = 1200, PanelWidth = 3585, PanelHeight = 2000;
 
 std::string Topic(const Tutorial& t, const forms::Form& form) {
     const std::string prefix = Text(t, 100) + " - ";

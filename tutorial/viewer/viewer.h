@@ -95,11 +95,7 @@ void DefineLessonWindows(Tutorial& t, LessonScripts scripts = StepNumberScripts(
 
 // ---- Services the scripts use --------------------------------------------------------------
 
-// Places the text panel of the active window: panel at left,top with width x height, its
-// shadow 100 twips right and below, its border and text inside; shows panel and shadow.
-void ShowDBox(Tutorial& t, int left, int top, int width, int height);
-// Centres `form` on the screen by its outer size.
-void CentreOnScreen(forms::Form& form);
+// The text panel is placed with the shell's ShowDBox, windows centred with its CentreOnScreen.
 // The lesson menu titled text 101, centred and shown.
 void ShowLessonMenu(Tutorial& t, std::string_view caption);
 // The contents menu loaded; its load centres and shows it.
