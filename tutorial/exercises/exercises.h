@@ -44,12 +44,15 @@ enum class StepWord {
     Picture,       // the picture `name` with its note in place of the text box
     TextBack,      // the text box in place of the picture
     Done,          // the exercises of the lesson are finished
+    NoReportText,  // the text `name` in place of the step's, when no window of the report's
+                   // slots `slot` to `lastSlot` of NoteWnds was found
 };
 
 struct StepAction {
     StepWord word = StepWord::None;
     int slot = 0;                // SetExerFile, CopyExerFile
-    std::string_view name = {};  // a file name, keys, or a picture's control name
+    std::string_view name = {};  // a file name, keys, a picture's control name, or a text
+    int lastSlot = 0;            // NoReportText
 };
 
 inline constexpr int MaxStepActions = 16;

@@ -41,6 +41,17 @@ void BringTextBack(Tutorial& t) {
     textBox.setVisible(true);
 }
 
+// The review of a report: its reading instructions stay only while one of its viewers is open.
+void ReplaceTextWithoutReport(Tutorial& t, const StepAction& action) {
+    for (int slot = action.slot; slot <= action.lastSlot; ++slot) {
+        if (t.NoteWnds[static_cast<std::size_t>(slot)] != 0) {
+            return;
+        }
+    }
+    const std::optional<std::vector<StepTextPart>> parts = ParseStepTextParts(action.name);
+    Member(t, "TextBox").setText(parts ? BuildStepText(t, *parts) : std::string());
+}
+
 // Runs one action; false when the exercise window has gone, which ends the step at once.
 bool RunAction(Tutorial& t, int lesson, const StepAction& action) {
     switch (action.word) {
@@ -92,6 +103,9 @@ bool RunAction(Tutorial& t, int lesson, const StepAction& action) {
             break;
         case StepWord::Done:
             CompleteExercises(t, lesson);
+            break;
+        case StepWord::NoReportText:
+            ReplaceTextWithoutReport(t, action);
             break;
     }
     // Touching the window after it closed would load it again, hidden: the step ends instead.

@@ -36,5 +36,9 @@ constexpr StepAction KeysNoWait(std::string_view keys) {
 constexpr StepAction Picture(std::string_view control) {
     return {.word = StepWord::Picture, .name = control};
 }
+// ...; then, when slots first to last of NoteWnds are all 0, the whole text is replaced by text
+constexpr StepAction WhenNoReport(int first, int last, std::string_view text) {
+    return {.word = StepWord::NoReportText, .slot = first, .name = text, .lastSlot = last};
+}
 
 }  // namespace tutorial::step_words
