@@ -229,7 +229,7 @@ struct SharedWindowTable::State {
         (wire::put(payload, arguments), ...);
         std::optional<std::string> reply = request(kind, payload);
         if (!reply) {
-            return Result{};
+            return Result();  // also for void, where clang refuses void{}
         }
         wire::Reader answer(*reply);
         std::vector<wire::Notification> notes(answer.get<std::uint32_t>());

@@ -49,7 +49,16 @@ class StandInProcessTest : public ::testing::Test {
         Run([&] { tutorial::StartEditor(t); });
         ASSERT_GE(t.ExecResult, desktop::startedFirst);
         ASSERT_TRUE(eventually([&] { return editorFrame() != 0; }));
+        // The editor makes its child windows one by one; it is up once the document area
+        // has come first among them.
+        ASSERT_TRUE(eventually([&] {
+            return windows->getClassName(windows->getWindow(
+                       editorFrame(), desktop::WindowRelation::Child)) == "MDIClient";
+        }));
     }
+    // Returns once the editor has acted on every key sent so far: a person gives it that time
+    // between two steps of an exercise.
+    void Settle() { ASSERT_TRUE(desktop::sendKeys(*windows, "", desktop::KeyWait::Wait)); }
     desktop::Handle documentNamed(std::string_view title) const {
         desktop::Handle area = windows->getWindow(editorFrame(), desktop::WindowRelation::Child);
         for (desktop::Handle w = windows->getWindow(area, desktop::WindowRelation::Child); w != 0;
@@ -105,10 +114,12 @@ TEST_F(StandInProcessTest, ExerciseDesignsOpenAndCloseInTheEditorProcess) {
     ASSERT_TRUE(open);
     // The design is opened by keys sent without waiting: it comes a moment later.
     ASSERT_TRUE(eventually([&] { return documentNamed("HIERARCH") != 0; }));
+    Settle();
 
     t.ExerFiles[0] = "DCLOCK.DSN";
     Run([&] { tutorial::OpenExerciseDesign(t); });
     ASSERT_TRUE(eventually([&] { return documentNamed("DCLOCK") != 0; }));
+    Settle();
 
     t.ExerFiles[0] = "HIERARCH.DSN";
     Run([&] { tutorial::CloseExerciseDesigns(t); });
