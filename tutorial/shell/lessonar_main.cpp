@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "exercises.h"
 #include "forms.h"
 #include "qtview.h"
 #include "shell.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     tutorial::Tutorial t(app, desk, formWindows, strings,
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
+    tutorial::DefineExerciseWindow(t);
     tutorial::viewer::DefineLessonWindows(t);
     tutorial::DefineShellWindows(t);
     tutorial::DefineStandInWindows(t);
