@@ -6,7 +6,8 @@
 namespace tutorial::lessons {
 
 std::span<const LessonScript* const> LessonsOneToFive() {
-    static const std::array<const LessonScript*, 1> scripts = {&Lesson1Script()};
+    static const std::array<const LessonScript*, 5> scripts = {
+        &Lesson1Script(), &Lesson2Script(), &Lesson3Script(), &Lesson4Script(), &Lesson5Script()};
     return scripts;
 }
 

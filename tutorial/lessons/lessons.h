@@ -109,7 +109,7 @@ struct SlideFrame {
 struct LessonScript {
     int lesson = 0;
     std::span<const LessonScreen> screens = {};
-    std::span<const SlideFrame> frames;  // by frame number; empty: no slide shows
+    std::span<const SlideFrame> frames = {};  // by frame number; empty: no slide shows
 };
 
 // ---- The engine ----------------------------------------------------------------------------
