@@ -6,6 +6,7 @@
 
 #include "desktop.h"
 #include "forms.h"
+#include "lessons.h"
 #include "qtview.h"
 #include "shell.h"
 #include "string_table.h"
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     tutorial::Tutorial t(app, desk, formWindows, strings,
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
-    tutorial::viewer::DefineLessonWindows(t);
+    tutorial::viewer::LessonScripts scripts = tutorial::viewer::StepNumberScripts();
+    tutorial::lessons::AddLessonScripts(scripts, tutorial::lessons::LessonsOneToFive());
+    tutorial::viewer::DefineLessonWindows(t, scripts);
     tutorial::DefineShellWindows(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });
