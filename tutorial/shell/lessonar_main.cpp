@@ -8,6 +8,7 @@
 #include "desktop.h"
 #include "exercises.h"
 #include "forms.h"
+#include "lessons.h"
 #include "qtview.h"
 #include "shell.h"
 #include "string_table.h"
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
     tutorial::DefineExerciseWindow(t);
-    tutorial::viewer::DefineLessonWindows(t);
+    tutorial::viewer::LessonScripts scripts = tutorial::viewer::StepNumberScripts();
+    tutorial::lessons::AddLessonScripts(scripts, tutorial::lessons::LessonsOneToFive());
+    tutorial::viewer::DefineLessonWindows(t, scripts);
     tutorial::DefineShellWindows(t);
     tutorial::DefineStandInWindows(t);
     app.run([&t] { tutorial::Main(t); });

@@ -1,0 +1,230 @@
+// Lesson 1's own screens: its two slide shows frame by frame, their end pictures by Go Back, and
+// the toolbar screen.
+#include <utility>
+#include <vector>
+
+#include "lessons_test_support.h"
+
+namespace tutorial::lessons {
+namespace {
+
+using testing_support::LessonsTest;
+
+class Lesson1Test : public LessonsTest {
+  protected:
+    // Lesson 1 opened and played on to `step` (its slide shows left to finish).
+    forms::Form& OpenAt(int step) {
+        MakeLessonsTutorial();
+        forms::Form& form = Open(1);
+        for (int i = 0; i < step; ++i) {
+            Continue(form);
+            Wait();
+        }
+        return form;
+    }
+    static bool Shown(forms::Form& form, std::string_view name) { return form[name].visible(); }
+    static std::pair<int, int> PlaceOf(forms::Form& form, std::string_view name) {
+        return {form[name].left(), form[name].top()};
+    }
+    static void ExpectPanel(forms::Form& form, int left, int top, int width, int height) {
+        const forms::Control& panel = form["DBox1"];
+        EXPECT_TRUE(panel.visible());
+        EXPECT_TRUE(form["DBox1_Shadow"].visible());
+        EXPECT_EQ(panel.left(), left);
+        EXPECT_EQ(panel.top(), top);
+        EXPECT_EQ(panel.width(), width);
+        EXPECT_EQ(panel.height(), height);
+    }
+    static void ExpectButtonsBack(forms::Form& form) {
+        EXPECT_TRUE(form["Fwd_1"].enabled());
+        EXPECT_TRUE(form["Back_1"].enabled());
+        EXPECT_TRUE(form["Ctrls"].enabled());
+        EXPECT_FALSE(form["Slideshow"].enabled());
+        EXPECT_FALSE(form["DBox1"].tabStop());
+    }
+};
+
+// The picture on show after each tick of sequence 1, one a second.
+TEST_F(Lesson1Test, SequenceOnePlaysSevenFramesOneASecond) {
+    forms::Form& form = OpenAt(7);
+    Continue(form);
+    EXPECT_EQ(tutorial->SlideshowOn, 1);
+    EXPECT_EQ(form["Slideshow"].interval(), 1000);
+    EXPECT_FALSE(form["DBox1"].visible());
+    EXPECT_FALSE(form["Fwd_1"].enabled());
+    EXPECT_FALSE(form["Back_1"].enabled());
+    EXPECT_FALSE(form["Ctrls"].enabled());
+    EXPECT_EQ(form["DBox"].caption(), Text(1109) + "\r\n\r\n" + Text(1110));
+    Wait(999);
+    EXPECT_TRUE(Shown(form, "Skm01"));
+    const char* pictures[] = {"Skm04", "Skm05", "Skm06", "Skm07", "Skm08", "Skm09"};
+    for (const char* picture : pictures) {
+        Wait(1);
+        EXPECT_TRUE(Shown(form, picture)) << picture;
+        EXPECT_FALSE(Shown(form, "Pointer1"));
+        EXPECT_FALSE(Shown(form, "Hilite1"));
+        EXPECT_FALSE(form["DBox1"].visible());
+        Wait(999);
+    }
+    Wait(1);
+    EXPECT_EQ(tutorial->SlideNo, 7);
+    EXPECT_EQ(tutorial->SlideshowOn, 0);
+    EXPECT_TRUE(Shown(form, "Skm05"));
+    EXPECT_FALSE(Shown(form, "Skm09"));
+    EXPECT_EQ(PlaceOf(form, "Pointer1"), std::make_pair(1020, 1225));
+    EXPECT_EQ(PlaceOf(form, "Pointer2"), std::make_pair(3300, 1230));
+    ExpectPanel(form, 4600, 3000, 3585, 3000);
+    ExpectButtonsBack(form);
+    EXPECT_TRUE(form["Fwd_1"].hasFocus());
+    Wait();
+    EXPECT_EQ(tutorial->SlideNo, 7);
+}
+
+TEST_F(Lesson1Test, SequenceTwoPlaysFourFramesEveryThreeSeconds) {
+    forms::Form& form = OpenAt(20);
+    Continue(form);
+    EXPECT_EQ(form["Slideshow"].interval(), 3000);
+    EXPECT_TRUE(Shown(form, "AniTbar1"));
+    EXPECT_TRUE(Shown(form, "Top_ptr"));
+    EXPECT_EQ(form["Label1"].caption(), Text(1146));
+    EXPECT_EQ(PlaceOf(form, "Shadow1"), std::make_pair(3460, 3580));
+    Wait(3000);
+    EXPECT_TRUE(Shown(form, "AniTbar2"));
+    EXPECT_TRUE(Shown(form, "Left_ptr"));
+    EXPECT_FALSE(Shown(form, "Top_ptr"));
+    EXPECT_EQ(form["Label1"].caption(), Text(1147));
+    EXPECT_EQ(PlaceOf(form, "Shadow1"), std::make_pair(1660, 3460));
+    Wait(3000);
+    EXPECT_TRUE(Shown(form, "AniTbar1"));
+    EXPECT_FALSE(Shown(form, "Label1"));
+    EXPECT_FALSE(Shown(form, "Shadow1"));
+    Wait(3000);
+    EXPECT_TRUE(Shown(form, "AniTbar3"));
+    EXPECT_TRUE(Shown(form, "Ctr_ptr1"));
+    EXPECT_EQ(form["Label1"].caption(), Text(1148));
+    EXPECT_EQ(tutorial->SlideshowOn, 1);
+    Wait(3000);
+    EXPECT_EQ(tutorial->SlideNo, 11);
+    EXPECT_EQ(tutorial->SlideshowOn, 0);
+    EXPECT_TRUE(Shown(form, "Skm01"));
+    EXPECT_TRUE(Shown(form, "Hilite1"));
+    EXPECT_EQ(form["Hilite1"].width(), 8500);
+    ExpectPanel(form, 1000, 2700, 3585, 2000);
+    EXPECT_EQ(form["DBox"].caption(), Text(1123));
+    ExpectButtonsBack(form);
+}
+
+// The callout above its shadow and the pointer, after frames 7 and 9.
+TEST_F(Lesson1Test, CalloutsOfTheToolbarShowLieAboveShadowAndPointer) {
+    forms::Form& form = OpenAt(20);
+    Continue(form);
+    for (const char* pointer : {"Left_ptr", "Ctr_ptr1"}) {
+        Wait(3000);
+        if (!Shown(form, pointer)) {
+            Wait(3000);
+        }
+        const auto order = form.childrenInPaintOrder(nullptr);
+        auto at = [&](std::string_view name) {
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (order[i]->name() == name) {
+                    return i;
+                }
+            }
+            return order.size();
+        };
+        EXPECT_LT(at("Shadow1"), at(pointer)) << pointer;
+        EXPECT_LT(at(pointer), at("Label1")) << pointer;
+    }
+}
+
+TEST_F(Lesson1Test, GoBackOntoTheSlideShowScreensShowsTheirEndPicturesAtOnce) {
+    forms::Form& form = OpenAt(9);
+    GoBack(form);
+    EXPECT_EQ(tutorial->SlideshowOn, 0);
+    EXPECT_FALSE(form["Slideshow"].enabled());
+    EXPECT_TRUE(Shown(form, "Skm05"));
+    EXPECT_EQ(PlaceOf(form, "Pointer1"), std::make_pair(1020, 1225));
+    ExpectPanel(form, 4600, 3000, 3585, 3000);
+    EXPECT_TRUE(form["Fwd_1"].enabled());
+    for (int i = 0; i < 14; ++i) {
+        Continue(form);
+        Wait();
+    }
+    ASSERT_EQ(Counter(form), viewer::CounterNumber(23));
+    GoBack(form);
+    EXPECT_FALSE(form["Slideshow"].enabled());
+    EXPECT_TRUE(Shown(form, "Skm01"));
+    EXPECT_TRUE(Shown(form, "Hilite1"));
+    EXPECT_EQ(PlaceOf(form, "Hilite1"), std::make_pair(300, 5865));
+    EXPECT_FALSE(Shown(form, "Skm20"));
+    ExpectPanel(form, 1000, 2700, 3585, 2000);
+}
+
+TEST_F(Lesson1Test, BackPastTheScreenBeforeAndOnAgainPlaysTheSequenceAgain) {
+    forms::Form& form = OpenAt(9);
+    GoBack(form);  // step 8, end picture
+    GoBack(form);  // step 7
+    Continue(form);
+    EXPECT_EQ(tutorial->SlideshowOn, 1);
+    Wait();
+    for (int i = 0; i < 13; ++i) {
+        Continue(form);
+        Wait();
+    }
+    ASSERT_EQ(Counter(form), viewer::CounterNumber(22));
+    GoBack(form);  // step 20
+    Continue(form);
+    EXPECT_EQ(tutorial->SlideshowOn, 1);
+    EXPECT_EQ(tutorial->SlideNo, 7);
+}
+
+TEST_F(Lesson1Test, TheToolbarScreenStartsReleasedWithTheCalloutShown) {
+    forms::Form& form = OpenAt(18);
+    EXPECT_TRUE(Shown(form, "Tbar"));
+    EXPECT_TRUE(Shown(form, "Label1"));
+    EXPECT_EQ(form["Label1"].caption(), Text(1145));
+    EXPECT_FALSE(Shown(form, "Tbar_Desc"));
+    EXPECT_EQ(PlaceOf(form, "Tbar_Desc"), std::make_pair(630, 1430));
+    // The user turns the snap grid on and reads a button's description.
+    form.clickOn(form["Image22"]);
+    form.clickOn(form["Image03"]);
+    EXPECT_EQ(tutorial->SnapState, 2);
+    EXPECT_TRUE(Shown(form, "Tbar_Desc"));
+    Continue(form);
+    EXPECT_FALSE(Shown(form, "Tbar"));
+    EXPECT_FALSE(Shown(form, "Tbar_Desc"));
+    GoBack(form);
+    EXPECT_EQ(tutorial->SnapState, 0);
+    EXPECT_EQ(form["Image22"].picture(), "Btn43");
+    EXPECT_FALSE(Shown(form, "Tbar_Desc"));
+    EXPECT_TRUE(Shown(form, "Label1"));
+}
+
+TEST_F(Lesson1Test, TheFirstScreenShowsTheTrademarkBesideTheSessionFrame) {
+    forms::Form& form = OpenAt(0);
+    EXPECT_TRUE(Shown(form, "Trademark_Windows"));
+    EXPECT_EQ(PlaceOf(form, "Skm01"), std::make_pair(4680, 360));
+    ExpectPanel(form, 225, 240, 3585, 2700);
+    Continue(form);
+    EXPECT_FALSE(Shown(form, "Trademark_Windows"));
+    EXPECT_FALSE(Shown(form, "Copyright_Border"));
+    EXPECT_EQ(PlaceOf(form, "Skm01"), std::make_pair(300, 360));
+}
+
+// A tick while the quit question is open: the sequence goes on, and its closing frame places
+// the panel on its own window and leaves the focus where it is.
+TEST_F(Lesson1Test, ASequenceFinishesWhileTheQuitQuestionIsOpen) {
+    forms::Form& form = OpenAt(7);
+    Continue(form);
+    dialogs().expect(
+        {.textContains = Text(64), .answer = forms::answer::no, .whileOpen = [this] { Wait(); }});
+    Run([&] { form.control("Ctrls").setEnabled(true); });
+    Run([&] { QuitTutorial(*tutorial); });
+    EXPECT_EQ(dialogs().pending(), 0u);
+    EXPECT_EQ(tutorial->SlideshowOn, 0);
+    EXPECT_FALSE(form["Slideshow"].enabled());
+    ExpectPanel(form, 4600, 3000, 3585, 3000);
+}
+
+}  // namespace
+}  // namespace tutorial::lessons
