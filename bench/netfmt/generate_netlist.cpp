@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     netfmt::bench::NetlistProfile profile;
     try {
         profile.parts = std::stoi(argv[1]);
-        if (argc == 4) profile.seed = std::stoull(argv[3]);
+        if (argc == 4)
+            profile.seed = std::stoull(argv[3]);
     } catch (const std::exception&) {
         std::fprintf(stderr, "netfmt-generate-netlist: PARTS and SEED are numbers\n");
         return 64;

@@ -6,11 +6,12 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,57 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// A field of /proc/self/status in bytes.
+long statusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            std::istringstream value(line.substr(std::string_view(field).size()));
+            long kilobytes = 0;
+            value >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return 0;
+}
+
+// The peak memory that reading the netlist adds, measured in a child process so that nothing
+// the benchmark itself holds counts: its high-water mark less what it held before the read.
+double peakReadBytes(const std::string& design, const std::string& file) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return 0;
+    pid_t child = fork();
+    if (child == 0) {
+        malloc_trim(0);
+        long before = statusBytes("VmRSS:");
+        {
+            netfmt::Formatter formatter(design, "", "NVSWITCHES ", nullptr);
+            formatter.ReadIntermediateNetlist(file);
+        }
+        double peak = static_cast<double>(statusBytes("VmHWM:") - before);
+        if (write(channel[1], &peak, sizeof peak) != sizeof peak)
+            _exit(1);
+        _exit(0);
+    }
+    double peak = 0;
+    close(channel[1]);
+    if (child > 0 && read(channel[0], &peak, sizeof peak) != sizeof peak)
+        peak = 0;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return peak;
+}
+
 struct WalkSum {
     std::size_t characters = 0;
 };
 
-void add(netfmt::Formatter& f, int id) { f.FormatState<WalkSum>().characters += f.SystemText(id).size(); }
+void add(netfmt::Formatter& f, int id) {
+    f.FormatState<WalkSum>().characters += f.SystemText(id).size();
+}
 
 int walkParts(netfmt::Formatter& f) {
     int nodes = f.DeclareSymbol("walk");
@@ -58,9 +105,11 @@ int walkParts(netfmt::Formatter& f) {
         add(f, 3);
         add(f, 7);
         add(f, 8);
-        for (int more = f.IterateFirst(nodes); more == 1; more = f.IterateNext(nodes)) add(f, 0);
+        for (int more = f.IterateFirst(nodes); more == 1; more = f.IterateNext(nodes))
+            add(f, 0);
     }
-    for (int more = f.RewindPipeText(); more == 1; more = f.NextPipeTextLine()) add(f, 21);
+    for (int more = f.RewindPipeText(); more == 1; more = f.NextPipeTextLine())
+        add(f, 21);
     return 0;
 }
 int walkNet(netfmt::Formatter& f) {
@@ -84,7 +133,8 @@ void ReadAndWalk(benchmark::State& state) {
     for (auto _ : state) {
         netfmt::Formatter formatter(design.string(), "", "NVSWITCHES ", nullptr);
         std::size_t before = heapInUse();
-        if (formatter.ReadIntermediateNetlist(file) != 1) state.SkipWithError("read failed");
+        if (formatter.ReadIntermediateNetlist(file) != 1)
+            state.SkipWithError("read failed");
         heapRatio = static_cast<double>(heapInUse() - before) / bytes;
         formatter.RunFormat(kWalk);
         benchmark::DoNotOptimize(formatter.FormatState<WalkSum>().characters);
@@ -92,6 +142,7 @@ void ReadAndWalk(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
     state.counters["heap_per_netlist_byte"] = heapRatio;
+    state.counters["peak_per_netlist_byte"] = peakReadBytes(design.string(), file) / bytes;
     state.counters["netlist_MB"] = bytes / 1e6;
 }
 BENCHMARK(ReadAndWalk)
@@ -111,9 +162,9 @@ void NetfmtWithNetfa(benchmark::State& state) {
     std::string output = design.string() + ".netfa";
     std::vector<std::string> arguments = {program.string(), "netfa", design.string(), output};
     std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
-    long peakKilobytes = 0;
     for (auto _ : state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -121,18 +172,15 @@ void NetfmtWithNetfa(benchmark::State& state) {
         pid_t child = 0;
         int status = -1;
         if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            struct rusage usage {};
-            wait4(child, &status, 0, &usage);
-            peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+            waitpid(child, &status, 0);
         }
         posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) state.SkipWithError("netfmt failed");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+            state.SkipWithError("netfmt failed");
     }
     auto bytes = static_cast<double>(fs::file_size(design.string() + ".KNL"));
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
-    // The whole program's peak, netlist tables and output buffers included.
-    state.counters["peak_rss_per_netlist_byte"] = static_cast<double>(peakKilobytes) * 1024 / bytes;
 }
 BENCHMARK(NetfmtWithNetfa)
     ->UseRealTime()

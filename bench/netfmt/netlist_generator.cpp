@@ -10,7 +10,7 @@ namespace {
 
 // A small generator of our own, so that every library and machine writes the same file.
 class SplitMix {
-public:
+  public:
     explicit SplitMix(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -20,7 +20,7 @@ public:
     }
     int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -30,7 +30,8 @@ constexpr std::array<const char*, 5> kFootprints = {"SO8", "SO14", "0805", "0603
 
 // 2 to 8 pins mostly, 9 to 16 now and then: about 6 on average.
 int pinCountOf(SplitMix& random) {
-    if (random.below(100) < 88) return 2 + random.below(7);
+    if (random.below(100) < 88)
+        return 2 + random.below(7);
     return 9 + random.below(8);
 }
 
@@ -39,13 +40,16 @@ struct Pin {
     int pin;
 };
 
-void writeNode(std::ostream& out, const Pin& pin) { out << " U" << pin.part + 1 << '-' << pin.pin; }
+void writeNode(std::ostream& out, const Pin& pin) {
+    out << " U" << pin.part + 1 << '-' << pin.pin;
+}
 
 void writeNet(std::ostream& out, const std::string& name, const Pin* pins, std::size_t count) {
     out << "  (net " << name << " (pins";
     for (std::size_t i = 0; i < count; ++i) {
         // Lines stay well below the reader's 1023-character pieces.
-        if (i > 0 && i % 32 == 0) out << "\n   ";
+        if (i > 0 && i % 32 == 0)
+            out << "\n   ";
         writeNode(out, pins[i]);
     }
     out << "))\n";
@@ -64,14 +68,15 @@ NetlistCounts writeNetlist(const NetlistProfile& profile, std::ostream& out) {
     counts.parts = profile.parts;
     counts.components = std::max(1, (profile.parts + kPartsPerComponent - 1) / kPartsPerComponent);
     std::vector<int> pinCounts(static_cast<std::size_t>(counts.components));
-    for (int& pins : pinCounts) pins = pinCountOf(random);
+    for (int& pins : pinCounts)
+        pins = pinCountOf(random);
 
     out << "(pcb\n (description (title \"Generated board\") (date \"Dec 21 2026\")"
            " (pcbfootprintcombine \"{FOOTPRINT}\"))\n (placement\n";
     for (int c = 0; c < counts.components; ++c) {
         out << "  (component C" << c + 1 << "\n";
-        for (int p = c * kPartsPerComponent; p < std::min(profile.parts, (c + 1) * kPartsPerComponent);
-             ++p) {
+        for (int p = c * kPartsPerComponent;
+             p < std::min(profile.parts, (c + 1) * kPartsPerComponent); ++p) {
             out << "   (place U" << p + 1 << " (property (VALUE " << kValues[random.below(6)]
                 << ") (FOOTPRINT " << kFootprints[random.below(5)] << ")))\n";
         }
@@ -103,7 +108,8 @@ NetlistCounts writeNetlist(const NetlistProfile& profile, std::ostream& out) {
         }
     }
     for (std::size_t i = signal.size(); i > 1; --i) {
-        std::swap(signal[i - 1], signal[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);
+        std::swap(signal[i - 1],
+                  signal[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);
     }
     std::size_t half = power.size() / 2;
     writeNet(out, "GND", power.data(), half);

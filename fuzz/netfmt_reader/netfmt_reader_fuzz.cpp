@@ -18,18 +18,19 @@ namespace {
 // a scratch folder of its own; the fuzzer's own folder is current again between inputs, as
 // its corpus paths may be relative.
 class InScratchFolder {
-public:
+  public:
     InScratchFolder() : previous_(std::filesystem::current_path()) {
         std::filesystem::current_path(scratch());
     }
     ~InScratchFolder() { std::filesystem::current_path(previous_); }
 
-private:
+  private:
     static const std::filesystem::path& scratch() {
         static const std::filesystem::path folder = [] {
             std::string pattern =
                 (std::filesystem::temp_directory_path() / "netfmt-fuzz-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) std::abort();
+            if (mkdtemp(pattern.data()) == nullptr)
+                std::abort();
             return std::filesystem::path(pattern);
         }();
         return folder;
@@ -50,16 +51,19 @@ void walkEverything(netfmt::Formatter& f) {
     int signals = declare(f, "signals", "SIGNALS");
     int name = declare(f, "name", "");
     int value = declare(f, "value", "");
-    for (int id = 0; id <= 40; ++id) f.SymbolLength(id);
+    for (int id = 0; id <= 40; ++id)
+        f.SymbolLength(id);
     if (f.PartCount() > 0 && f.IterateFirst(all) == 1) {
         do {
             for (int more = f.IterateFirst(nodes); more == 1; more = f.IterateNext(nodes)) {
                 f.SystemText(4);
                 f.SystemText(5);
-                for (int p = f.FirstPinProperty(name, value); p == 1; p = f.NextPinProperty(name, value)) {
+                for (int p = f.FirstPinProperty(name, value); p == 1;
+                     p = f.NextPinProperty(name, value)) {
                 }
             }
-            for (int p = f.FirstPartProperty(name, value); p == 1; p = f.NextPartProperty(name, value)) {
+            for (int p = f.FirstPartProperty(name, value); p == 1;
+                 p = f.NextPartProperty(name, value)) {
             }
             f.SystemText(8);
             f.SystemText(11);
@@ -67,7 +71,8 @@ void walkEverything(netfmt::Formatter& f) {
     }
     if (f.NetCount() > 0 && f.IterateFirst(signals) == 1) {
         do {
-            for (int p = f.FirstNetProperty(name, value); p == 1; p = f.NextNetProperty(name, value)) {
+            for (int p = f.FirstNetProperty(name, value); p == 1;
+                 p = f.NextNetProperty(name, value)) {
             }
             f.IsLastNetNode();
         } while (f.IterateNext(signals) == 1);
@@ -94,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view netlist(reinterpret_cast<const char*>(data), size);
     {
         netfmt::Formatter formatter("DESIGN", "", "NVSWITCHES ", nullptr);
-        if (formatter.ReadIntermediateNetlistText(netlist) == 1) walkEverything(formatter);
+        if (formatter.ReadIntermediateNetlistText(netlist) == 1)
+            walkEverything(formatter);
     }
     if (std::FILE* file = std::fopen("DESIGN.KNL", "wb")) {
         std::fwrite(data, 1, size, file);

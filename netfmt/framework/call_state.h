@@ -133,11 +133,9 @@ struct Design {
     int pinCount = 0;
     std::unordered_map<std::string_view, int> componentByName;  // first index of each name
     // Part positions by reference while the table is in reference order (references are
-    // unique then), and the nodes of the network section being read, not yet in their
-    // parts' node lists.
+    // unique then).
     PartIndex partIndex;
     bool partIndexValid = false;
-    std::vector<NodeRecord*> pendingNodes;
     // The pins' keys of each small component in pin order, in one place, so that a node finds
     // its pin without visiting the component and pin records; built when a node first looks a
     // pin up, dropped when a pin is added.
@@ -204,6 +202,8 @@ struct Formatter::CallState {
         void (*destroy)(void*) = nullptr;
     };
     std::unordered_map<std::type_index, FormatStateSlot> formatStates;
+    FormatStateSlot* lastFormatState = nullptr;
+    std::type_index lastFormatStateType = std::type_index(typeid(void));
 
     ~CallState();
 };

@@ -32,19 +32,26 @@ void writeTextMode(std::FILE* file, std::string_view text) {
     }
 }
 
-bool isFileChannel(int channel) { return channel >= 1 && channel <= 3; }
+bool isFileChannel(int channel) {
+    return channel >= 1 && channel <= 3;
+}
 
-bool isTableSlot(int slot) { return slot >= 0 && slot < kTableTextSlots; }
+bool isTableSlot(int slot) {
+    return slot >= 0 && slot < kTableTextSlots;
+}
 
 }  // namespace
 
 int Formatter::OpenChannel(int channel, const std::string& path) {
-    if (!isFileChannel(channel)) return 0;
+    if (!isFileChannel(channel))
+        return 0;
     ChannelFile& target = state_->channels[static_cast<std::size_t>(channel)];
-    if (target.file != nullptr) std::fclose(target.file);
+    if (target.file != nullptr)
+        std::fclose(target.file);
     target.file = std::fopen(path.c_str(), "wb");
     target.readOnly = false;
-    if (target.file == nullptr) return 0;
+    if (target.file == nullptr)
+        return 0;
     std::setvbuf(target.file, nullptr, _IOFBF, 1 << 16);
     target.name = path;
     return 1;
@@ -52,7 +59,8 @@ int Formatter::OpenChannel(int channel, const std::string& path) {
 
 void Formatter::CloseChannels() {
     for (ChannelFile& channel : state_->channels) {
-        if (channel.file != nullptr) std::fclose(channel.file);
+        if (channel.file != nullptr)
+            std::fclose(channel.file);
         channel.file = nullptr;
         channel.readOnly = false;
     }
@@ -67,13 +75,15 @@ int Formatter::WriteString(int channel, std::string_view text) {
             return 1;
         }
         // The pending line goes first; the text starts the next line, cut to its room.
-        if (!s.messageLine.empty()) Report(s, s.messageLine);
+        if (!s.messageLine.empty())
+            Report(s, s.messageLine);
         s.messageLine.assign(text.substr(0, kMessageLineRoom));
         return 1;
     }
     if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].file != nullptr) {
         ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
-        if (!file.readOnly) writeTextMode(file.file, text);
+        if (!file.readOnly)
+            writeTextMode(file.file, text);
         return 1;
     }
     Report(s, formatMessage(1, {numberArgument(channel)}));
@@ -81,7 +91,8 @@ int Formatter::WriteString(int channel, std::string_view text) {
 }
 
 int Formatter::WriteNewLine(int channel) {
-    if (channel != kMessageChannel) return WriteString(channel, "\n");
+    if (channel != kMessageChannel)
+        return WriteString(channel, "\n");
     CallState& s = *state_;
     Report(s, s.messageLine);
     s.messageLine.clear();
@@ -95,7 +106,8 @@ int Formatter::WriteSymbol(int channel, int id) {
         return 1;
     }
     const SystemSymbolDefinition* definition = systemSymbol(id);
-    if (definition == nullptr) return 0;
+    if (definition == nullptr)
+        return 0;
     switch (definition->kind) {
         case SymbolKind::kNumber:
             WriteString(channel, FormatNumber(definition->number(*state_)));
@@ -143,26 +155,30 @@ int Formatter::ReportText(std::string_view text) {
 
 int Formatter::ReportResourceText(int id) {
     std::string_view text = messageText(id);
-    if (text.empty()) return 0;
+    if (text.empty())
+        return 0;
     Report(*state_, text);
     return 1;
 }
 
 int Formatter::SetTableText(int slot, std::string_view text) {
-    if (!isTableSlot(slot)) return 0;
+    if (!isTableSlot(slot))
+        return 0;
     state_->tableTexts[static_cast<std::size_t>(slot)].assign(untilNul(text));
     return 1;
 }
 
 int Formatter::WriteTableText(int channel, int slot) {
-    if (!isTableSlot(slot)) return 0;
+    if (!isTableSlot(slot))
+        return 0;
     std::string text = state_->tableTexts[static_cast<std::size_t>(slot)];
     WriteString(channel, text);
     return 1;
 }
 
 int Formatter::ConcatenateFiles(int target, int source) {
-    if (!isFileChannel(target) || !isFileChannel(source)) return 0;
+    if (!isFileChannel(target) || !isFileChannel(source))
+        return 0;
     CallState& s = *state_;
     ChannelFile& from = s.channels[static_cast<std::size_t>(source)];
     ChannelFile& to = s.channels[static_cast<std::size_t>(target)];
@@ -182,17 +198,22 @@ int Formatter::ConcatenateFiles(int target, int source) {
     bool pendingCarriageReturn = false;
     for (;;) {
         std::size_t count = std::fread(chunk.data(), 1, chunk.size(), from.file);
-        if (count == 0) break;
+        if (count == 0)
+            break;
         std::string text;
         text.reserve(count + 1);
         for (std::size_t i = 0; i < count; ++i) {
-            if (pendingCarriageReturn && chunk[i] != '\n') text += '\r';
+            if (pendingCarriageReturn && chunk[i] != '\n')
+                text += '\r';
             pendingCarriageReturn = chunk[i] == '\r';
-            if (!pendingCarriageReturn) text += chunk[i];
+            if (!pendingCarriageReturn)
+                text += chunk[i];
         }
-        if (!to.readOnly) writeTextMode(to.file, text);
+        if (!to.readOnly)
+            writeTextMode(to.file, text);
     }
-    if (pendingCarriageReturn && !to.readOnly) writeTextMode(to.file, "\r");
+    if (pendingCarriageReturn && !to.readOnly)
+        writeTextMode(to.file, "\r");
     return 1;
 }
 

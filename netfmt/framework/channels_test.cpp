@@ -13,7 +13,7 @@ namespace netfmt {
 namespace {
 
 class ChannelsTest : public testing::TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         formatter = std::make_unique<Formatter>("DESIGN", "", "NVSWITCHES ", collect());
@@ -48,8 +48,7 @@ TEST_F(ChannelsTest, MessageLineHolds125Characters) {
     EXPECT_EQ(messages_, (std::vector<std::string>{text + "bcdef"}));
     formatter->WriteString(0, std::string(200, 'h'));
     formatter->WriteNewLine(0);
-    EXPECT_EQ(messages_,
-              (std::vector<std::string>{text + "bcdef", "g", std::string(125, 'h')}));
+    EXPECT_EQ(messages_, (std::vector<std::string>{text + "bcdef", "g", std::string(125, 'h')}));
 }
 
 TEST_F(ChannelsTest, FilesGetCrLfLineEnds) {
@@ -84,8 +83,8 @@ TEST_F(ChannelsTest, NumbersAreFilledToTheWidth) {
         const char* text;
     };
     const Case cases[] = {
-        {.width = 1, .value = 7, .text = "7"},         {.width = 3, .value = 7, .text = "007"},
-        {.width = 5, .value = 42, .text = "00042"},    {.width = 5, .value = -1, .text = "000-1"},
+        {.width = 1, .value = 7, .text = "7"},           {.width = 3, .value = 7, .text = "007"},
+        {.width = 5, .value = 42, .text = "00042"},      {.width = 5, .value = -1, .text = "000-1"},
         {.width = 5, .value = 123456, .text = "123456"}, {.width = 0, .value = 0, .text = "0"},
     };
     for (const Case& c : cases) {

@@ -14,21 +14,27 @@ constexpr int kLinearPinSearchLimit = 16;
 // Tables grow by whole steps of 256 entries, at least doubling, so that adding stays cheap.
 template <class T>
 void reserveForOneMore(std::vector<T*>& table) {
-    if (table.size() < table.capacity()) return;
+    if (table.size() < table.capacity())
+        return;
     std::size_t room = std::max<std::size_t>(256, table.capacity() * 2);
     table.reserve((room + 255) / 256 * 256);
 }
 
 int pinNumberOf(std::string_view text) {
-    if (text.empty()) return -1;
+    if (text.empty())
+        return -1;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    bool allDigits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!allDigits || error != std::errc() || end != text.data() + text.size()) return -1;
+    bool allDigits =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!allDigits || error != std::errc() || end != text.data() + text.size())
+        return -1;
     return value;
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -84,7 +90,8 @@ void buildPinKeys(Design& design) {
     design.pinKeys.assign(design.components.size(), {});
     for (std::size_t c = 0; c < design.components.size(); ++c) {
         const ComponentRecord& component = *design.components[c];
-        if (component.pinCount > kLinearPinSearchLimit) continue;
+        if (component.pinCount > kLinearPinSearchLimit)
+            continue;
         auto* keys = static_cast<PinKey*>(design.pinKeyPool.allocate(
             sizeof(PinKey) * static_cast<std::size_t>(component.pinCount) + 1, alignof(PinKey)));
         int count = 0;
@@ -98,13 +105,15 @@ void buildPinKeys(Design& design) {
 
 ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text) {
     auto c = static_cast<std::size_t>(componentIndex);
-    if (design.pinKeys.size() != design.components.size()) buildPinKeys(design);
+    if (design.pinKeys.size() != design.components.size())
+        buildPinKeys(design);
     if (design.pinKeys[c].count >= 0) {
         const Design::ComponentPinKeys& pins = design.pinKeys[c];
         std::uint64_t prefix = pinPrefix(text);
         for (int i = 0; i < pins.count; ++i) {
             const PinKey& key = pins.keys[i];
-            if (key.length != text.size() || key.prefix != prefix) continue;
+            if (key.length != text.size() || key.prefix != prefix)
+                continue;
             if (text.size() <= 8 ||
                 std::memcmp(key.pin->pinText + 8, text.data() + 8, text.size() - 8) == 0) {
                 return key.pin;
@@ -114,7 +123,8 @@ ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_v
     }
     ComponentRecord& component = *design.components[c];
     if (component.pinsByText == nullptr) {
-        design.pinMaps.push_back(std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
+        design.pinMaps.push_back(
+            std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
         component.pinsByText = design.pinMaps.back().get();
         for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
             component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
@@ -148,10 +158,12 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
         component.lastPin = pin;
     } else {
         ComponentPin** link = &component.firstPin;
-        while (*link != nullptr && ComparePinNumbers(**link, *pin) <= 0) link = &(*link)->next;
+        while (*link != nullptr && ComparePinNumbers(**link, *pin) <= 0)
+            link = &(*link)->next;
         pin->next = *link;
         *link = pin;
-        if (pin->next == nullptr) component.lastPin = pin;
+        if (pin->next == nullptr)
+            component.lastPin = pin;
         component.positionsValid = false;
     }
     ++component.pinCount;
@@ -181,7 +193,8 @@ void PrepareNodeLookups(Design& design) {
         design.partIndex.build(design.parts);
         design.partIndexValid = true;
     }
-    if (design.pinKeys.size() != design.components.size()) buildPinKeys(design);
+    if (design.pinKeys.size() != design.components.size())
+        buildPinKeys(design);
 }
 
 int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex) {
@@ -195,8 +208,10 @@ int FindPartByRef(const Design& design, std::string_view reference, int count) {
     int high = count - 1;
     while (low <= high) {
         int middle = low + (high - low) / 2;
-        int order = CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)]->reference);
-        if (order == 0) return middle;
+        int order =
+            CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)]->reference);
+        if (order == 0)
+            return middle;
         if (order < 0) {
             high = middle - 1;
         } else {
@@ -219,21 +234,26 @@ int CompareTexts(std::string_view a, std::string_view b) {
 }
 
 bool EqualsKeyword(std::string_view text, std::string_view keyword) {
-    if (text.size() != keyword.size()) return false;
+    if (text.size() != keyword.size())
+        return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (lowerAscii(text[i]) != lowerAscii(keyword[i])) return false;
+        if (lowerAscii(text[i]) != lowerAscii(keyword[i]))
+            return false;
     }
     return true;
 }
 
 std::string_view FindProperty(std::string_view name, const PropertyList& list) {
     for (const PropertyEntry* entry = list.first; entry != nullptr; entry = entry->next) {
-        if (name == entry->name) return entry->value;
+        if (name == entry->name)
+            return entry->value;
     }
     return kEmptyText;
 }
 
-int NodePinNumber(const NodeRecord& node) { return node.pin == nullptr ? -1 : node.pin->pinNumber; }
+int NodePinNumber(const NodeRecord& node) {
+    return node.pin == nullptr ? -1 : node.pin->pinNumber;
+}
 
 std::string_view NodePinText(const NodeRecord& node) {
     return node.pin == nullptr ? kEmptyText : node.pin->pinText;
@@ -282,14 +302,17 @@ bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combin
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '{') {
-            if (!literal.empty()) addPiece(0, literal);
+            if (!literal.empty())
+                addPiece(0, literal);
             literal.clear();
             std::size_t close = text.find('}', i + 1);
-            if (close == std::string_view::npos) return false;
+            if (close == std::string_view::npos)
+                return false;
             addPiece(1, text.substr(i + 1, close - i - 1));
             i = close;
         } else if (c == '\\') {
-            if (i + 1 == text.size()) return false;
+            if (i + 1 == text.size())
+                return false;
             char escaped = text[++i];
             if (escaped == 't') {
                 literal += '\t';
@@ -303,7 +326,8 @@ bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combin
             literal += c;
         }
     }
-    if (!literal.empty()) addPiece(0, literal);
+    if (!literal.empty())
+        addPiece(0, literal);
     return true;
 }
 
@@ -320,10 +344,14 @@ void SortParts(Formatter::CallState& state, int key) {
     Design& design = state.design;
     auto byKey = [&](const PartRecord* part) -> std::string_view {
         switch (key) {
-            case 1: return part->value;
-            case 2: return ComponentSourceOfPart(design, *part);
-            case 3: return ComponentNameOfPart(design, *part);
-            default: return part->reference;
+            case 1:
+                return part->value;
+            case 2:
+                return ComponentSourceOfPart(design, *part);
+            case 3:
+                return ComponentNameOfPart(design, *part);
+            default:
+                return part->reference;
         }
     };
     std::stable_sort(design.parts.begin(), design.parts.end(),

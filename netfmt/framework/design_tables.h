@@ -18,11 +18,11 @@ ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_v
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
                               std::string_view pinText);
-// Links the nodes read since the last call (design.pendingNodes) into their parts' node
-// lists, each part's nodes in the order of their pins in the component's pin list. Returns
-// the first of them in file order that repeats a pin, or a pin number, of its part (the
-// lists are not to be used then), or nullptr.
-NodeRecord* PlacePendingNodes(Design& design);
+// Links the nodes of the nets from `firstNet` on (one network section's) into their parts'
+// node lists, each part's nodes in the order of their pins in the component's pin list.
+// Returns the first of them in file order that repeats a pin, or a pin number, of its part
+// (the lists are not to be used then), or nullptr.
+NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet);
 void AppendNetNode(NetRecord& net, NodeRecord& node);
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value);

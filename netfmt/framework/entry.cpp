@@ -13,17 +13,18 @@ constexpr const char* kTempFileName = "IFORM.TMP";
 
 // What one call opened, so that every way out closes and deletes the same things.
 class OpenedFiles {
-public:
+  public:
     explicit OpenedFiles(Formatter& formatter) : formatter_(formatter) {}
     ~OpenedFiles() { close(); }
     void tempFileCreated() { tempFileCreated_ = true; }
     void close() {
         formatter_.CloseChannels();
-        if (tempFileCreated_) std::remove(kTempFileName);
+        if (tempFileCreated_)
+            std::remove(kTempFileName);
         tempFileCreated_ = false;
     }
 
-private:
+  private:
     Formatter& formatter_;
     bool tempFileCreated_ = false;
 };
@@ -39,21 +40,27 @@ int runCall(Formatter& formatter, const FormatModule& module, const FormatterCal
     }
     OpenedFiles opened(formatter);
     if (module.switchDeclaration.find("/2") != std::string_view::npos) {
-        if (call.secondOutputPath.empty()) return fail(formatter, 14);
+        if (call.secondOutputPath.empty())
+            return fail(formatter, 14);
         if (formatter.OpenChannel(kSecondOutputChannel, std::string(call.secondOutputPath)) == 0) {
             return fail(formatter, 13);
         }
     }
-    if (formatter.OpenChannel(kTempFileChannel, kTempFileName) == 0) return fail(formatter, 15);
+    if (formatter.OpenChannel(kTempFileChannel, kTempFileName) == 0)
+        return fail(formatter, 15);
     opened.tempFileCreated();
 
     std::string netlistPath = std::string(call.designPath) + ".KNL";
     std::FILE* netlist = std::fopen(netlistPath.c_str(), "rb");
-    if (netlist == nullptr) return fail(formatter, 16);
+    if (netlist == nullptr)
+        return fail(formatter, 16);
     std::fclose(netlist);
-    if (formatter.ReadIntermediateNetlist(netlistPath) == 0) return fail(formatter, 18);
-    if (formatter.PartCount() == 0) return fail(formatter, 21);
-    if (formatter.NetCount() == 0 || formatter.PinCount() == 0) return fail(formatter, 22);
+    if (formatter.ReadIntermediateNetlist(netlistPath) == 0)
+        return fail(formatter, 18);
+    if (formatter.PartCount() == 0)
+        return fail(formatter, 21);
+    if (formatter.NetCount() == 0 || formatter.PinCount() == 0)
+        return fail(formatter, 22);
 
     formatter.ReportText(std::to_string(formatter.PartCount()) + " Parts, " +
                          std::to_string(formatter.ComponentCount()) + " Library Parts, " +

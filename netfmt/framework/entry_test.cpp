@@ -39,7 +39,7 @@ constexpr std::string_view kOneFile = "NVSWITCHES ";
 constexpr std::string_view kTwoFiles = "NVSWITCHES /2 Two files\n";
 
 class EntryTest : public testing::TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         writeFile("DESIGN.KNL", testing::testData("design.KNL"));
@@ -105,7 +105,9 @@ struct EntryFailure {
     bool firstCreated;   // and left empty
     bool secondCreated;  // and left empty
 };
-void PrintTo(const EntryFailure& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const EntryFailure& value, std::ostream* out) {
+    *out << value.name;
+}
 
 void writeKnl(const fs::path& folder, const char* content) {
     std::ofstream(folder / "DESIGN.KNL", std::ios::binary) << content;
@@ -115,7 +117,8 @@ class EntryFailureTest : public EntryTest, public ::testing::WithParamInterface<
 
 TEST_P(EntryFailureTest, ClosesDeletesAndReturns2) {
     const EntryFailure& failure = GetParam();
-    if (failure.prepare != nullptr) failure.prepare(folder_);
+    if (failure.prepare != nullptr)
+        failure.prepare(folder_);
     EXPECT_EQ(run(failure.declaration, kNetNames, "DESIGN", failure.first, failure.second), 2);
     EXPECT_EQ(messages_, failure.messages);
     EXPECT_EQ(exists(failure.first), failure.firstCreated);
@@ -180,9 +183,10 @@ const EntryFailure kEntryFailures[] = {
      .secondCreated = false},
     {.name = "ReadFailsWithTheReadersMessage",
      .declaration = kOneFile,
-     .prepare = [](const fs::path& folder) {
-         writeKnl(folder, "(pcb (placement (component A (place U1) (place u1))))");
-     },
+     .prepare =
+         [](const fs::path& folder) {
+             writeKnl(folder, "(pcb (placement (component A (place U1) (place u1))))");
+         },
      .first = "out1.net",
      .second = "out2.net",
      .messages = {"[FMT0004] Duplicate Ref-Des U1. Possibly a complex hierarchy in logical "
@@ -200,9 +204,10 @@ const EntryFailure kEntryFailures[] = {
      .secondCreated = false},
     {.name = "NoNets",
      .declaration = kOneFile,
-     .prepare = [](const fs::path& folder) {
-         writeKnl(folder, "(pcb (placement (component A (place U1))))");
-     },
+     .prepare =
+         [](const fs::path& folder) {
+             writeKnl(folder, "(pcb (placement (component A (place U1))))");
+         },
      .first = "out1.net",
      .second = "out2.net",
      .messages = {"[FMT0022] No nets in the design"},
@@ -210,9 +215,11 @@ const EntryFailure kEntryFailures[] = {
      .secondCreated = false},
     {.name = "NetsWithoutNodes",
      .declaration = kOneFile,
-     .prepare = [](const fs::path& folder) {
-         writeKnl(folder, "(pcb (placement (component A (place U1))) (network (net N) (net M)))");
-     },
+     .prepare =
+         [](const fs::path& folder) {
+             writeKnl(folder,
+                      "(pcb (placement (component A (place U1))) (network (net N) (net M)))");
+         },
      .first = "out1.net",
      .second = "out2.net",
      .messages = {"[FMT0022] No nets in the design"},

@@ -8,7 +8,9 @@
 
 namespace netfmt {
 
-int EmptyHook(Formatter&) { return 0; }
+int EmptyHook(Formatter&) {
+    return 0;
+}
 void DoNothing() {}
 
 Formatter::CallState::CallState(std::string_view designPathText, std::string_view switches,
@@ -23,14 +25,17 @@ Formatter::CallState::CallState(std::string_view designPathText, std::string_vie
 }
 
 Formatter::CallState::~CallState() {
-    for (auto& [type, slot] : formatStates) slot.destroy(slot.value);
+    for (auto& [type, slot] : formatStates)
+        slot.destroy(slot.value);
     for (ChannelFile& channel : channels) {
-        if (channel.file != nullptr) std::fclose(channel.file);
+        if (channel.file != nullptr)
+            std::fclose(channel.file);
     }
 }
 
 void Report(Formatter::CallState& state, std::string_view text) {
-    if (!state.report) return;
+    if (!state.report)
+        return;
     std::string message(text);
     state.report(message.c_str());
 }
@@ -43,19 +48,28 @@ Formatter::Formatter(std::string_view designPath, std::string_view switches,
 Formatter::~Formatter() = default;
 
 void*& Formatter::formatStateSlot(std::type_index type, void (*destroy)(void*)) {
-    CallState::FormatStateSlot& slot = state_->formatStates[type];
+    // Formats ask for their state in every hook, mostly for the same type as last time.
+    CallState& s = *state_;
+    if (s.lastFormatState != nullptr && s.lastFormatStateType == type) {
+        return s.lastFormatState->value;
+    }
+    CallState::FormatStateSlot& slot = s.formatStates[type];
     slot.destroy = destroy;
+    s.lastFormatState = &slot;
+    s.lastFormatStateType = type;
     return slot.value;
 }
 
 int Formatter::SwitchGiven(std::string_view text) const {
-    if (text.empty()) return 0;
+    if (text.empty())
+        return 0;
     return state_->switchString.find(text[0]) != std::string::npos ? 1 : 0;
 }
 
 int Formatter::ReadIntermediateNetlist(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return 0;
+    if (file == nullptr)
+        return 0;
     TokenReader tokens(file);
     int result = ReadNetlist(*state_, tokens);
     std::fclose(file);
@@ -76,7 +90,6 @@ void Formatter::FreeDesign() {
     s.design.pinMaps.clear();
     s.design.partIndex.clear();
     s.design.partIndexValid = false;
-    s.design.pendingNodes = {};
     s.design.pinKeys = {};
     s.design.pinKeyPool.clear();
     s.design.pinCount = 0;
@@ -85,8 +98,10 @@ void Formatter::FreeDesign() {
     s.design.footprintCombine = {};
     s.design.firstPipeTextLine = nullptr;
     s.userSymbols.resize(2);
-    for (std::string& text : s.tableTexts) text = {};
-    for (ChannelFile& channel : s.channels) channel.name = {};
+    for (std::string& text : s.tableTexts)
+        text = {};
+    for (ChannelFile& channel : s.channels)
+        channel.name = {};
     s.blockHeading = {};
     s.currentNet = {};
     s.currentPart = {};
@@ -101,13 +116,21 @@ void Formatter::FreeDesign() {
     s.design.pool.clear();
 }
 
-int Formatter::PartCount() const { return static_cast<int>(state_->design.parts.size()); }
+int Formatter::PartCount() const {
+    return static_cast<int>(state_->design.parts.size());
+}
 int Formatter::ComponentCount() const {
     return static_cast<int>(state_->design.components.size());
 }
-int Formatter::NetCount() const { return static_cast<int>(state_->design.nets.size()); }
-int Formatter::PinCount() const { return state_->design.pinCount; }
-int Formatter::PartSortKey() const { return state_->partSortKey; }
+int Formatter::NetCount() const {
+    return static_cast<int>(state_->design.nets.size());
+}
+int Formatter::PinCount() const {
+    return state_->design.pinCount;
+}
+int Formatter::PartSortKey() const {
+    return state_->partSortKey;
+}
 
 int Formatter::SortPartsByRef() {
     SortParts(*state_, 0);
@@ -130,12 +153,14 @@ int Formatter::SortNetsByName() {
 int Formatter::SortPartsBy(std::string_view key) {
     static constexpr std::string_view kKeys[] = {"REFERENCE", "PARTVALUE", "LIBRARY", "LOOKUP"};
     for (int number = 0; number < 4; ++number) {
-        if (key != kKeys[number]) continue;
+        if (key != kKeys[number])
+            continue;
         CallState& s = *state_;
         s.partSortKey = number;
         SortParts(s, number);
         s.partCursor = 1;
-        if (!s.design.parts.empty()) s.currentPart = *s.design.parts.front();
+        if (!s.design.parts.empty())
+            s.currentPart = *s.design.parts.front();
         return number + 1;
     }
     return 0;

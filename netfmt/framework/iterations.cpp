@@ -10,14 +10,20 @@ using State = Formatter::CallState;
 
 std::string_view groupKey(const State& s, const PartRecord& part) {
     switch (s.partSortKey) {
-        case 1: return part.value;
-        case 2: return ComponentSourceOfPart(s.design, part);
-        case 3: return ComponentNameOfPart(s.design, part);
-        default: return part.reference;
+        case 1:
+            return part.value;
+        case 2:
+            return ComponentSourceOfPart(s.design, part);
+        case 3:
+            return ComponentNameOfPart(s.design, part);
+        default:
+            return part.reference;
     }
 }
 
-int partCount(const State& s) { return static_cast<int>(s.design.parts.size()); }
+int partCount(const State& s) {
+    return static_cast<int>(s.design.parts.size());
+}
 
 const PartRecord& partAt(const State& s, int index) {
     return *s.design.parts[static_cast<std::size_t>(index)];
@@ -56,12 +62,15 @@ int nextSignal(State& s) {
     return 1;
 }
 
-int pinPosition(const ComponentPin& pin) { return pin.position; }
+int pinPosition(const ComponentPin& pin) {
+    return pin.position;
+}
 
 // Step 1 of the part-pin walk: the pin is the next node's, comes before it, or the lists are
 // out of step.
 int matchPinAndNode(Formatter& formatter, State& s) {
-    if (s.walkNode == nullptr) return formatter.SelectUnconnectedNode();
+    if (s.walkNode == nullptr)
+        return formatter.SelectUnconnectedNode();
     if (s.walkNode->pin == s.walkPin) {
         s.currentNode = *s.walkNode;
         return 1;
@@ -74,12 +83,14 @@ int matchPinAndNode(Formatter& formatter, State& s) {
 
 ComponentRecord* componentOfCurrentPart(State& s) {
     int index = s.currentPart.componentIndex;
-    if (index < 0 || static_cast<std::size_t>(index) >= s.design.components.size()) return nullptr;
+    if (index < 0 || static_cast<std::size_t>(index) >= s.design.components.size())
+        return nullptr;
     return s.design.components[static_cast<std::size_t>(index)];
 }
 
 void renumberPinsWhenNeeded(ComponentRecord& component) {
-    if (component.positionsValid) return;
+    if (component.positionsValid)
+        return;
     int position = 0;
     for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
         pin->position = position++;
@@ -111,33 +122,40 @@ int Formatter::FindPartByRef(std::string_view reference, int count) const {
 
 int Formatter::SelectPartByRef(int id) {
     const UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr)
+        return 0;
     CallState& s = *state_;
     int found = -1;
     if (s.partSortKey == 0) {
         found = FindPartByRef(entry->text, partCount(s));
     } else {
         for (int i = 0; i < partCount(s) && found < 0; ++i) {
-            if (entry->text == partAt(s, i).reference) found = i;
+            if (entry->text == partAt(s, i).reference)
+                found = i;
         }
     }
-    if (found < 0) return 0;
+    if (found < 0)
+        return 0;
     s.partCursor = found;
     return NextPart();
 }
 
-int Formatter::SelectPart(int id) { return SelectPartByRef(id); }
+int Formatter::SelectPart(int id) {
+    return SelectPartByRef(id);
+}
 
 int Formatter::SkipPartGroup() {
     CallState& s = *state_;
-    if (s.partCursor < 0 || s.partCursor >= partCount(s)) return 0;
+    if (s.partCursor < 0 || s.partCursor >= partCount(s))
+        return 0;
     if (s.partSortKey == 0) {
         s.currentPart = partAt(s, s.partCursor);
         return 1;
     }
     std::string_view key = groupKey(s, s.currentPart);
     for (int i = s.partCursor; i < partCount(s); ++i) {
-        if (groupKey(s, partAt(s, i)) == key) continue;
+        if (groupKey(s, partAt(s, i)) == key)
+            continue;
         s.partCursor = i > s.partCursor ? i + 1 : i;
         s.currentPart = partAt(s, i);
         return 1;
@@ -147,9 +165,11 @@ int Formatter::SkipPartGroup() {
 
 int Formatter::NextPartInGroup() {
     CallState& s = *state_;
-    if (s.partCursor < 0 || s.partCursor >= partCount(s) || s.partSortKey == 0) return 0;
+    if (s.partCursor < 0 || s.partCursor >= partCount(s) || s.partSortKey == 0)
+        return 0;
     const PartRecord& part = partAt(s, s.partCursor);
-    if (groupKey(s, part) != groupKey(s, s.currentPart)) return 0;
+    if (groupKey(s, part) != groupKey(s, s.currentPart))
+        return 0;
     s.currentPart = part;
     ++s.partCursor;
     return 1;
@@ -158,7 +178,8 @@ int Formatter::NextPartInGroup() {
 int Formatter::FirstPartNode() {
     CallState& s = *state_;
     ComponentRecord* component = componentOfCurrentPart(s);
-    if (component == nullptr || component->firstPin == nullptr) return 0;
+    if (component == nullptr || component->firstPin == nullptr)
+        return 0;
     renumberPinsWhenNeeded(*component);
     s.walkComponent = component;
     s.walkPin = component->firstPin;
@@ -168,21 +189,25 @@ int Formatter::FirstPartNode() {
 
 int Formatter::NextPartNode() {
     CallState& s = *state_;
-    if (s.walkPin == nullptr) return 0;
+    if (s.walkPin == nullptr)
+        return 0;
     if (s.walkNode == nullptr) {
         s.walkPin = s.walkPin->next;
-        if (s.walkPin == nullptr) return 0;
+        if (s.walkPin == nullptr)
+            return 0;
         return SelectUnconnectedNode();
     }
     if (s.walkNode->pin == s.walkPin) {
         s.walkPin = s.walkPin->next;
         s.walkNode = s.walkNode->nextOfPart;
-        if (s.walkPin == nullptr) return 0;
+        if (s.walkPin == nullptr)
+            return 0;
         return matchPinAndNode(*this, s);
     }
     if (pinPosition(*s.walkPin) < pinPosition(*s.walkNode->pin)) {
         s.walkPin = s.walkPin->next;
-        if (s.walkPin == nullptr) return 0;
+        if (s.walkPin == nullptr)
+            return 0;
         return matchPinAndNode(*this, s);
     }
     return 0;
@@ -194,21 +219,27 @@ int Formatter::SelectUnconnectedNode() {
     node.pin = s.walkPin;
     node.partIndex = s.partCursor;
     node.netIndex = -1;
-    if (s.walkPin != nullptr) node.properties = s.walkPin->properties;
+    if (s.walkPin != nullptr)
+        node.properties = s.walkPin->properties;
     s.currentNode = node;
     return 1;
 }
 
-int Formatter::IsLastNetNode() const { return state_->currentNode.nextOfNet == nullptr ? 1 : 0; }
+int Formatter::IsLastNetNode() const {
+    return state_->currentNode.nextOfNet == nullptr ? 1 : 0;
+}
 
 int Formatter::IterateFirst(int id) {
     const UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr)
+        return 0;
     CallState& s = *state_;
     if (entry->text == "ALL") {
         s.partCursor = 0;
-        if (NextPart() == 0) return 0;
-        if (FirstPartNode() == 1) pinToNet(s);
+        if (NextPart() == 0)
+            return 0;
+        if (FirstPartNode() == 1)
+            pinToNet(s);
         return 1;
     }
     if (entry->text == "SIGNALS") {
@@ -216,7 +247,8 @@ int Formatter::IterateFirst(int id) {
         return nextSignal(s);
     }
     if (entry->text == "NODES") {
-        if (FirstPartNode() == 0) return 0;
+        if (FirstPartNode() == 0)
+            return 0;
         pinToNet(s);
         return 1;
     }
@@ -225,17 +257,22 @@ int Formatter::IterateFirst(int id) {
 
 int Formatter::IterateNext(int id) {
     const UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr)
+        return 0;
     CallState& s = *state_;
     if (entry->text == "ALL") {
-        if (s.partCursor >= partCount(s)) return 0;
+        if (s.partCursor >= partCount(s))
+            return 0;
         NextPart();
-        if (FirstPartNode() == 1) pinToNet(s);
+        if (FirstPartNode() == 1)
+            pinToNet(s);
         return 1;
     }
-    if (entry->text == "SIGNALS") return nextSignal(s);
+    if (entry->text == "SIGNALS")
+        return nextSignal(s);
     if (entry->text == "NODES") {
-        if (NextPartNode() == 0) return 0;
+        if (NextPartNode() == 0)
+            return 0;
         pinToNet(s);
         return 1;
     }

@@ -12,7 +12,7 @@ namespace netfmt {
 namespace {
 
 class IterationsTest : public ::testing::Test {
-protected:
+  protected:
     int read(std::string_view netlist) { return formatter.ReadIntermediateNetlistText(netlist); }
 
     int symbolWith(std::string_view text) {
@@ -39,7 +39,8 @@ protected:
     std::vector<std::string> references() {
         std::vector<std::string> result;
         formatter.ResetPartCursor();
-        while (formatter.NextPart() == 1) result.emplace_back(formatter.SystemText(3));
+        while (formatter.NextPart() == 1)
+            result.emplace_back(formatter.SystemText(3));
         return result;
     }
 
@@ -56,8 +57,8 @@ TEST_F(IterationsTest, NodesGivesEveryPinWithItsNetOrNc) {
     ASSERT_EQ(read(kFourPins), 1);
     int u1 = symbolWith("U1");
     ASSERT_EQ(formatter.SelectPartByRef(u1), 1);
-    EXPECT_EQ(iterate("NODES"), (std::vector<std::string>{"U1.1@NC#-1", "U1.2@A#1", "U1.3@NC#-1",
-                                                          "U1.4@B#2"}));
+    EXPECT_EQ(iterate("NODES"),
+              (std::vector<std::string>{"U1.1@NC#-1", "U1.2@A#1", "U1.3@NC#-1", "U1.4@B#2"}));
 }
 
 TEST_F(IterationsTest, NcIsOfTypeUAndLastInItsNet) {
@@ -80,8 +81,7 @@ TEST_F(IterationsTest, AllWalksPartsWithTheirFirstPin) {
 
 TEST_F(IterationsTest, SignalsWalksNetsWithTheirFirstNode) {
     ASSERT_EQ(read(kFourPins), 1);
-    EXPECT_EQ(iterate("SIGNALS"),
-              (std::vector<std::string>{"U1.2@A#1", "U1.4@B#2", "R1.2@C#3"}));
+    EXPECT_EQ(iterate("SIGNALS"), (std::vector<std::string>{"U1.2@A#1", "U1.4@B#2", "R1.2@C#3"}));
     EXPECT_EQ(formatter.SystemNumber(35), 1);  // PartCursor just past R1
 }
 
@@ -156,7 +156,9 @@ struct SortCase {
     int returned;
     std::vector<std::string> order;
 };
-void PrintTo(const SortCase& value, std::ostream* out) { *out << value.key; }
+void PrintTo(const SortCase& value, std::ostream* out) {
+    *out << value.key;
+}
 
 class SortTest : public IterationsTest, public ::testing::WithParamInterface<SortCase> {};
 
@@ -179,7 +181,8 @@ TEST_P(SortTest, SortsStablyAndRenumbersTheNodes) {
         parts.push_back(current());
     }
     EXPECT_EQ(parts.size(), 4u);
-    for (const std::string& step : parts) EXPECT_NE(step.find("@N#1"), std::string::npos) << step;
+    for (const std::string& step : parts)
+        EXPECT_NE(step.find("@N#1"), std::string::npos) << step;
 }
 
 const SortCase kSorts[] = {
@@ -235,7 +238,8 @@ TEST_F(IterationsTest, PartGroups) {
     EXPECT_EQ(formatter.SystemNumber(35), 2);  // the part at the cursor already differed
     EXPECT_EQ(formatter.SkipPartGroup(), 0);   // every remaining part is 1K
     formatter.ResetPartCursor();
-    for (int i = 0; i < 4; ++i) formatter.NextPart();
+    for (int i = 0; i < 4; ++i)
+        formatter.NextPart();
     EXPECT_EQ(formatter.SkipPartGroup(), 0);
     EXPECT_EQ(formatter.NextPartInGroup(), 0);
 }
@@ -316,8 +320,7 @@ TEST_F(IterationsTest, PipeTextBlocks) {
 TEST_F(IterationsTest, PipeTextLineFeedsAndLongLines) {
     std::string farHeading = std::string(130, 'x') + "PLD";
     // Quoted stretches left open at the line end take the line feed into the token.
-    ASSERT_EQ(read("(pcb (pipetext \"|first\n \"`|\" \"" + farHeading + "\" \"|near pld\n))"),
-              1);
+    ASSERT_EQ(read("(pcb (pipetext \"|first\n \"`|\" \"" + farHeading + "\" \"|near pld\n))"), 1);
     int pld = symbolWith("PLD");
     formatter.RewindPipeText();
     EXPECT_EQ(formatter.SystemText(21), "|first");  // its line feed is dropped

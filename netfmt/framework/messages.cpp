@@ -25,7 +25,8 @@ constexpr std::array kMessages = {
                             "logical view, or incorrect annotation in physical view."},
     NumberedMessage{.id = 18, .text = "[FMT0018] Errors processing intermediate file"},
     NumberedMessage{
-        .id = 19, .text = "[FMT0019] Warnings processing intermed. file, netlist may not be usable"},
+        .id = 19,
+        .text = "[FMT0019] Warnings processing intermed. file, netlist may not be usable"},
     NumberedMessage{
         .id = 20, .text = "[FMT0020] Errors processing intermed. file, netlist may not be usable"},
     NumberedMessage{.id = 21, .text = "[FMT0021] No parts in the design"},
@@ -38,11 +39,14 @@ constexpr std::array kMessages = {
 
 }  // namespace
 
-std::span<const NumberedMessage> numberedMessages() { return kMessages; }
+std::span<const NumberedMessage> numberedMessages() {
+    return kMessages;
+}
 
 std::string_view messageText(int id) {
     for (const NumberedMessage& message : kMessages) {
-        if (message.id == id) return message.text;
+        if (message.id == id)
+            return message.text;
     }
     return {};
 }
@@ -52,8 +56,8 @@ std::string formatMessage(int id, std::initializer_list<MessageArgument> argumen
     std::string result;
     auto next = arguments.begin();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        bool placeholder = text[i] == '%' && i + 1 < text.size() &&
-                           (text[i + 1] == 's' || text[i + 1] == 'd');
+        bool placeholder =
+            text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == 'd');
         if (!placeholder) {
             result += text[i];
             continue;

@@ -27,7 +27,11 @@ struct MessageArgument {
 // Message `id` with its "%s" and "%d" filled in order, built to the length it needs.
 std::string formatMessage(int id, std::initializer_list<MessageArgument> arguments = {});
 
-inline MessageArgument textArgument(std::string_view text) { return {.text = text}; }
-inline MessageArgument numberArgument(int number) { return {.number = number, .isNumber = true}; }
+inline MessageArgument textArgument(std::string_view text) {
+    return {.text = text};
+}
+inline MessageArgument numberArgument(int number) {
+    return {.number = number, .isNumber = true};
+}
 
 }  // namespace netfmt

@@ -5,7 +5,9 @@
 #include "netfmt_framework.h"
 
 namespace {
-std::string_view textOrEmpty(const char* text) { return text == nullptr ? std::string_view() : text; }
+std::string_view textOrEmpty(const char* text) {
+    return text == nullptr ? std::string_view() : text;
+}
 }  // namespace
 
 extern "C" int IformDLL72(const char* designPath, const char* firstOutputPath,
@@ -18,10 +20,11 @@ extern "C" int IformDLL72(const char* designPath, const char* firstOutputPath,
         .switches = textOrEmpty(switches),
         .report =
             [messageCallback](const char* text) {
-                if (messageCallback != nullptr) messageCallback(text);
+                if (messageCallback != nullptr)
+                    messageCallback(text);
             },
     };
-    return netfmt::RunFormatter(netfmt::FormatModule{.switchDeclaration = SwitchDeclaration,
-                                                     .hooks = netfmt::kFormatHooks},
-                                call);
+    return netfmt::RunFormatter(
+        netfmt::FormatModule{.switchDeclaration = SwitchDeclaration, .hooks = netfmt::kFormatHooks},
+        call);
 }

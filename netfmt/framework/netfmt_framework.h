@@ -101,7 +101,7 @@ int InsertText(std::string& text, std::string_view insertion, int position);
 
 // The state of one call: design tables, symbols, output channels and walks.
 class Formatter {
-public:
+  public:
     // An empty call state. `switchDeclaration` decides whether a second output file belongs
     // to the call; `report` receives the messages.
     Formatter(std::string_view designPath, std::string_view switches,
@@ -217,7 +217,8 @@ public:
     T& FormatState() {
         void*& slot = formatStateSlot(std::type_index(typeid(T)),
                                       [](void* value) { delete static_cast<T*>(value); });
-        if (slot == nullptr) slot = new T();
+        if (slot == nullptr)
+            slot = new T();
         return *static_cast<T*>(slot);
     }
 
@@ -226,7 +227,7 @@ public:
     CallState& state() { return *state_; }
     const CallState& state() const { return *state_; }
 
-private:
+  private:
     void*& formatStateSlot(std::type_index type, void (*destroy)(void*));
     std::unique_ptr<CallState> state_;
 };
@@ -239,10 +240,7 @@ extern "C" {
 using NetfmtMessageCallback = void (*)(const char* text);
 __attribute__((visibility("default"))) extern const char SwitchDeclaration[];
 __attribute__((visibility("default"))) extern const char VersionText[];
-__attribute__((visibility("default"))) int IformDLL72(const char* designPath,
-                                                      const char* firstOutputPath,
-                                                      const char* secondOutputPath,
-                                                      const char* switches,
-                                                      NetfmtMessageCallback messageCallback,
-                                                      void* moduleHandle);
+__attribute__((visibility("default"))) int IformDLL72(
+    const char* designPath, const char* firstOutputPath, const char* secondOutputPath,
+    const char* switches, NetfmtMessageCallback messageCallback, void* moduleHandle);
 }

@@ -9,35 +9,43 @@
 namespace netfmt {
 namespace {
 
-bool isOpen(const std::string& token) { return token == "("; }
-bool isClose(const std::string& token) { return token == ")"; }
+bool isOpen(const std::string& token) {
+    return token == "(";
+}
+bool isClose(const std::string& token) {
+    return token == ")";
+}
 
 // The "%[^(); -]-%s" split of a node token: a reference without "(", ")", ";", blank or "-",
 // a "-", then a pin text up to the first white space (leading white space skipped).
 bool splitNode(std::string_view token, std::string_view& reference, std::string_view& pin) {
     std::size_t end = token.find_first_of("(); -");
-    if (end == 0 || end == std::string_view::npos || token[end] != '-') return false;
+    if (end == 0 || end == std::string_view::npos || token[end] != '-')
+        return false;
     reference = token.substr(0, end);
     auto isSpace = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
     };
     std::size_t start = end + 1;
-    while (start < token.size() && isSpace(token[start])) ++start;
+    while (start < token.size() && isSpace(token[start]))
+        ++start;
     std::size_t stop = start;
-    while (stop < token.size() && !isSpace(token[stop])) ++stop;
-    if (stop == start) return false;
+    while (stop < token.size() && !isSpace(token[stop]))
+        ++stop;
+    if (stop == start)
+        return false;
     pin = token.substr(start, stop - start);
     return true;
 }
 
 class NetlistReader {
-public:
+  public:
     NetlistReader(Formatter::CallState& state, TokenReader& tokens)
         : state_(state), design_(state.design), tokens_(tokens) {}
 
     int read();
 
-private:
+  private:
     bool next() { return tokens_.NextToken(token_) == 1; }
     void report(std::string text) { Report(state_, text); }
 
@@ -80,7 +88,9 @@ private:
         std::uint64_t hash = 0;
         int partIndex = -1;
         int componentIndex = 0;
-        std::string_view reference() const { return std::string_view(token).substr(0, referenceLength); }
+        std::string_view reference() const {
+            return std::string_view(token).substr(0, referenceLength);
+        }
         std::string_view pin() const { return std::string_view(token).substr(pinStart, pinLength); }
     };
     static constexpr std::size_t kNodeBatch = 32;
@@ -90,8 +100,10 @@ private:
 };
 
 int NetlistReader::read() {
-    if (!next() || !isOpen(token_)) return 0;
-    if (!next() || !EqualsKeyword(token_, "pcb")) return 0;
+    if (!next() || !isOpen(token_))
+        return 0;
+    if (!next() || !EqualsKeyword(token_, "pcb"))
+        return 0;
     int depth = 1;
     while (next()) {
         if (isOpen(token_)) {
@@ -102,7 +114,8 @@ int NetlistReader::read() {
             --depth;
             continue;
         }
-        if (depth != 2) continue;
+        if (depth != 2)
+            continue;
         int result = -1;
         if (EqualsKeyword(token_, "placement")) {
             result = ReadPlacement();
@@ -115,8 +128,10 @@ int NetlistReader::read() {
         } else if (EqualsKeyword(token_, "pipetext")) {
             result = ReadPipeText();
         }
-        if (result == 0) return 0;
-        if (result == 1) depth = 1;
+        if (result == 0)
+            return 0;
+        if (result == 1)
+            depth = 1;
     }
     return 1;
 }
@@ -130,7 +145,8 @@ int NetlistReader::readPairs(TakePair takePair) {
         if (isOpen(token_)) {
             ++depth;
         } else if (isClose(token_)) {
-            if (--depth == 0) return 1;
+            if (--depth == 0)
+                return 1;
         } else if (depth == 2) {
             if (!haveName) {
                 name.swap(token_);
@@ -208,20 +224,26 @@ int NetlistReader::ReadPlacement() {
         if (isOpen(token_)) {
             ++depth;
         } else if (isClose(token_)) {
-            if (--depth == 0) return checkReferences() ? 1 : 0;
+            if (--depth == 0)
+                return checkReferences() ? 1 : 0;
         } else if (depth == 2 && EqualsKeyword(token_, "component")) {
-            if (!next()) return 0;
+            if (!next())
+                return 0;
             component = AddComponent(design_, token_, componentIndex);
         } else if (depth == 3 && EqualsKeyword(token_, "place")) {
-            if (!next()) return 0;
+            if (!next())
+                return 0;
             // A part belongs to the component named before it; without one the file is bad.
-            if (component == nullptr) return 0;
+            if (component == nullptr)
+                return 0;
             int index = 0;
             lastPart = AddPart(design_, token_, index, componentIndex);
             lastPart->value = component->name;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (lastPart == nullptr) return 0;
-            if (ReadPropertyList(lastPart->properties) == 0) return 0;
+            if (lastPart == nullptr)
+                return 0;
+            if (ReadPropertyList(lastPart->properties) == 0)
+                return 0;
             --depth;
             ExpandCombine(design_.partValueCombine, lastPart->properties, state_.expansion);
             lastPart->value = design_.pool.copy(state_.expansion);
@@ -253,30 +275,38 @@ int NetlistReader::ReadLibrary() {
         if (isOpen(token_)) {
             ++depth;
         } else if (isClose(token_)) {
-            if (--depth == 0) return 1;
+            if (--depth == 0)
+                return 1;
             if (image != nullptr && depth < imageDepth) {
                 image = nullptr;
                 lastPin = nullptr;
             }
         } else if (EqualsKeyword(token_, "image")) {
-            if (!next()) return 0;
+            if (!next())
+                return 0;
             image = FindComponent(design_, token_, imageIndex);
             lastPin = nullptr;
             if (image == nullptr) {
-                if (SkipList() == 0) return 0;
-                if (--depth == 0) return 1;
+                if (SkipList() == 0)
+                    return 0;
+                if (--depth == 0)
+                    return 1;
             } else {
                 imageDepth = depth;
             }
         } else if (image != nullptr && EqualsKeyword(token_, "pin")) {
-            if (!next() || !next()) return 0;
+            if (!next() || !next())
+                return 0;
             lastPin = AddComponentPin(design_, *image, imageIndex, token_);
         } else if (image != nullptr && depth == 3 && EqualsKeyword(token_, "property")) {
-            if (ReadImageProperties(*image) == 0) return 0;
+            if (ReadImageProperties(*image) == 0)
+                return 0;
             --depth;
         } else if (image != nullptr && depth == 4 && EqualsKeyword(token_, "property")) {
-            if (lastPin == nullptr) return 0;
-            if (ReadPinProperties(*lastPin) == 0) return 0;
+            if (lastPin == nullptr)
+                return 0;
+            if (ReadPinProperties(*lastPin) == 0)
+                return 0;
             --depth;
         }
     }
@@ -287,13 +317,16 @@ int NetlistReader::ReadLibrary() {
 // failure, so the repeat check of the section's nodes comes first.
 int NetlistReader::ReadNetwork() {
     nodeFailure_.clear();
+    std::size_t firstNet = design_.nets.size();
     int result = readNetworkEntries();
-    if (NodeRecord* repeat = PlacePendingNodes(design_)) {
+    if (NodeRecord* repeat = PlacePendingNodes(design_, firstNet)) {
         const PartRecord& part = *design_.parts[static_cast<std::size_t>(repeat->partIndex)];
-        report(formatMessage(3, {textArgument(part.reference), textArgument(NodePinText(*repeat))}));
+        report(
+            formatMessage(3, {textArgument(part.reference), textArgument(NodePinText(*repeat))}));
         return 0;
     }
-    if (result == 0 && !nodeFailure_.empty()) report(nodeFailure_);
+    if (result == 0 && !nodeFailure_.empty())
+        report(nodeFailure_);
     return result;
 }
 
@@ -307,19 +340,25 @@ int NetlistReader::readNetworkEntries() {
         if (isOpen(token_)) {
             ++depth;
         } else if (isClose(token_)) {
-            if (--depth == 0) return flushNodes() ? 1 : 0;
+            if (--depth == 0)
+                return flushNodes() ? 1 : 0;
         } else if (EqualsKeyword(token_, "net")) {
-            if (!next()) break;
+            if (!next())
+                break;
             net = AddNet(design_, token_, netIndex);
         } else if (EqualsKeyword(token_, "pins")) {
             continue;
         } else if (depth == 3 && EqualsKeyword(token_, "property")) {
-            if (net == nullptr) return 0;
-            if (ReadNetProperties(*net) == 0) break;
+            if (net == nullptr)
+                return 0;
+            if (ReadNetProperties(*net) == 0)
+                break;
             --depth;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (!flushNodes() || lastNode_ == nullptr) return 0;
-            if (ReadPropertyList(lastNode_->properties) == 0) break;
+            if (!flushNodes() || lastNode_ == nullptr)
+                return 0;
+            if (ReadPropertyList(lastNode_->properties) == 0)
+                break;
             --depth;
         } else if (!queueNode(net, netIndex)) {
             return 0;
@@ -348,7 +387,8 @@ bool NetlistReader::queueNode(NetRecord* net, int netIndex) {
 }
 
 bool NetlistReader::flushNodes() {
-    if (queued_ == 0) return true;
+    if (queued_ == 0)
+        return true;
     PrepareNodeLookups(design_);
     const PartIndex& parts = design_.partIndex;
     for (std::size_t i = 0; i < queued_; ++i) {
@@ -361,7 +401,8 @@ bool NetlistReader::flushNodes() {
             parts.find(queued.reference(), queued.hash, design_.parts, queued.componentIndex);
         if (queued.partIndex >= 0) {
             const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
-            if (keys.keys != nullptr) __builtin_prefetch(keys.keys);
+            if (keys.keys != nullptr)
+                __builtin_prefetch(keys.keys);
         }
     }
     std::size_t count = queued_;
@@ -380,12 +421,12 @@ bool NetlistReader::flushNodes() {
             return false;
         }
         // A node belongs to the net named before it; without one the file is bad.
-        if (queued.net == nullptr) return false;
+        if (queued.net == nullptr)
+            return false;
         auto* node = design_.pool.make<NodeRecord>();
         node->pin = pin;
         node->partIndex = queued.partIndex;
         node->netIndex = queued.netIndex;
-        design_.pendingNodes.push_back(node);
         AppendNetNode(*queued.net, *node);
         lastNode_ = node;
     }
@@ -416,22 +457,30 @@ int NetlistReader::ReadDescription() {
             continue;
         }
         if (isClose(token_)) {
-            if (--depth == 0) return 1;
+            if (--depth == 0)
+                return 1;
             continue;
         }
         const char** target = nullptr;
         CombineTemplate* combine = nullptr;
         for (const DescriptionKeyword& entry : kTexts) {
-            if (EqualsKeyword(token_, entry.keyword)) target = &(design_.description.*entry.text);
+            if (EqualsKeyword(token_, entry.keyword))
+                target = &(design_.description.*entry.text);
         }
         for (std::size_t i = 0; i < 4; ++i) {
-            if (EqualsKeyword(token_, kAddresses[i])) target = &design_.description.address[i];
+            if (EqualsKeyword(token_, kAddresses[i]))
+                target = &design_.description.address[i];
         }
-        if (EqualsKeyword(token_, "partvaluecombine")) combine = &design_.partValueCombine;
-        if (EqualsKeyword(token_, "pcbfootprintcombine")) combine = &design_.footprintCombine;
-        if (target == nullptr && combine == nullptr) continue;
-        if (!next()) return 0;
-        if (token_.empty()) continue;
+        if (EqualsKeyword(token_, "partvaluecombine"))
+            combine = &design_.partValueCombine;
+        if (EqualsKeyword(token_, "pcbfootprintcombine"))
+            combine = &design_.footprintCombine;
+        if (target == nullptr && combine == nullptr)
+            continue;
+        if (!next())
+            return 0;
+        if (token_.empty())
+            continue;
         if (target != nullptr) {
             *target = design_.pool.copy(token_);
         } else {
@@ -446,7 +495,8 @@ int NetlistReader::ReadPipeText() {
     PipeTextLine** tail = &first;
     while (next()) {
         if (isClose(token_)) {
-            if (first != nullptr) design_.firstPipeTextLine = first;
+            if (first != nullptr)
+                design_.firstPipeTextLine = first;
             return 1;
         }
         auto* line = design_.pool.make<PipeTextLine>();
@@ -470,7 +520,6 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     int result = reader.read();
     design.partIndex.clear();
     design.partIndexValid = false;
-    design.pendingNodes = {};
     design.pinKeys = {};
     design.pinKeyPool.clear();
     return result;

@@ -17,7 +17,8 @@ std::uint64_t prefixOf(std::string_view text) {
 
 std::uint64_t hashWithPrefix(std::string_view text, std::uint64_t prefix) {
     std::uint64_t hash = prefix ^ (text.size() * 0x9E3779B97F4A7C15ULL);
-    if (text.size() > 8) hash ^= std::hash<std::string_view>()(text.substr(8)) * 0xC2B2AE3D27D4EB4FULL;
+    if (text.size() > 8)
+        hash ^= std::hash<std::string_view>()(text.substr(8)) * 0xC2B2AE3D27D4EB4FULL;
     hash ^= hash >> 31;
     hash *= 0xBF58476D1CE4E5B9ULL;
     hash ^= hash >> 29;
@@ -28,7 +29,8 @@ std::uint64_t hashWithPrefix(std::string_view text, std::uint64_t prefix) {
 
 void PartIndex::build(const std::vector<PartRecord*>& parts) {
     std::size_t room = 16;
-    while (room < parts.size() * 2) room *= 2;
+    while (room < parts.size() * 2)
+        room *= 2;
     slots_.reset(static_cast<Slot*>(allocateBlock(room * sizeof(Slot))));
     std::uninitialized_fill_n(slots_.get(), room, Slot{});
     mask_ = room - 1;
@@ -37,11 +39,12 @@ void PartIndex::build(const std::vector<PartRecord*>& parts) {
         std::string_view reference = parts[i]->reference;
         std::uint64_t prefix = prefixOf(reference);
         std::uint64_t at = hashWithPrefix(reference, prefix) & mask_;
-        while (slots[at].index >= 0) at = (at + 1) & mask_;
+        while (slots[at].index >= 0)
+            at = (at + 1) & mask_;
         slots[at] = {.prefix = prefix,
-                      .length = static_cast<std::uint32_t>(reference.size()),
-                      .index = static_cast<std::int32_t>(i),
-                      .componentIndex = parts[i]->componentIndex};
+                     .length = static_cast<std::uint32_t>(reference.size()),
+                     .index = static_cast<std::int32_t>(i),
+                     .componentIndex = parts[i]->componentIndex};
     }
 }
 
@@ -50,7 +53,8 @@ std::uint64_t PartIndex::hashOf(std::string_view reference) {
 }
 
 void PartIndex::prefetch(std::uint64_t hash) const {
-    if (slots_ != nullptr) __builtin_prefetch(slots_.get() + (hash & mask_));
+    if (slots_ != nullptr)
+        __builtin_prefetch(slots_.get() + (hash & mask_));
 }
 
 int PartIndex::find(std::string_view reference, const std::vector<PartRecord*>& parts,
@@ -60,12 +64,15 @@ int PartIndex::find(std::string_view reference, const std::vector<PartRecord*>& 
 
 int PartIndex::find(std::string_view reference, std::uint64_t hash,
                     const std::vector<PartRecord*>& parts, int& componentIndex) const {
-    if (slots_ == nullptr) return -1;
+    if (slots_ == nullptr)
+        return -1;
     std::uint64_t prefix = prefixOf(reference);
     for (std::uint64_t at = hash & mask_;; at = (at + 1) & mask_) {
         const Slot& slot = slots_.get()[at];
-        if (slot.index < 0) return -1;
-        if (slot.prefix != prefix || slot.length != reference.size()) continue;
+        if (slot.index < 0)
+            return -1;
+        if (slot.prefix != prefix || slot.length != reference.size())
+            continue;
         if (reference.size() <= 8 ||
             reference == std::string_view(parts[static_cast<std::size_t>(slot.index)]->reference)) {
             componentIndex = slot.componentIndex;

@@ -15,7 +15,7 @@ namespace netfmt {
 struct PartRecord;
 
 class PartIndex {
-public:
+  public:
     // Indexes the parts by reference; the references must be unique.
     void build(const std::vector<PartRecord*>& parts);
     // The position of the part with exactly that reference, or -1; `componentIndex` gets its
@@ -31,7 +31,7 @@ public:
     void clear();
     bool built() const { return slots_ != nullptr; }
 
-private:
+  private:
     struct Slot {
         std::uint64_t prefix = 0;  // the first 8 bytes: the whole reference when it is short
         std::uint32_t length = 0;

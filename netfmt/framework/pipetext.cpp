@@ -20,7 +20,9 @@ std::string upper(std::string_view text) {
     return result;
 }
 
-bool isSeparator(std::string_view line) { return line.starts_with("`|"); }
+bool isSeparator(std::string_view line) {
+    return line.starts_with("`|");
+}
 
 // Takes the next line as current, its final line feed removed from the stored line.
 void takeLine(State& s) {
@@ -44,13 +46,16 @@ int Formatter::RewindPipeText() {
 
 int Formatter::NextPipeTextLine() {
     CallState& s = *state_;
-    if (s.nextPipeTextLine == nullptr) return 0;
+    if (s.nextPipeTextLine == nullptr)
+        return 0;
     takeLine(s);
-    if (!isSeparator(s.currentPipeTextLine)) return 1;
-    if (s.nextPipeTextLine == nullptr) return 0;
+    if (!isSeparator(s.currentPipeTextLine))
+        return 1;
+    if (s.nextPipeTextLine == nullptr)
+        return 0;
     takeLine(s);
-    s.blockHeading = upper(std::string_view(s.currentPipeTextLine).substr(
-        std::min<std::size_t>(1, s.currentPipeTextLine.size())));
+    s.blockHeading = upper(std::string_view(s.currentPipeTextLine)
+                               .substr(std::min<std::size_t>(1, s.currentPipeTextLine.size())));
     return 1;
 }
 
@@ -63,17 +68,21 @@ int Formatter::LineHasBlockHeading() const {
 int Formatter::FindPipeTextBlock(int id) {
     CallState& s = *state_;
     const UserSymbolEntry* entry = FindUserSymbol(id);
-    if (s.design.firstPipeTextLine == nullptr || entry == nullptr || !s.pipeTextStarted) return 0;
+    if (s.design.firstPipeTextLine == nullptr || entry == nullptr || !s.pipeTextStarted)
+        return 0;
     std::string keptLine = s.currentPipeTextLine;
     PipeTextLine* keptNext = s.nextPipeTextLine;
     std::string keptHeading = s.blockHeading;
-    if (entry->text != s.blockHeading) s.blockHeading = upper(entry->text);
-    if (LineHasBlockHeading() == 1) return 1;
+    if (entry->text != s.blockHeading)
+        s.blockHeading = upper(entry->text);
+    if (LineHasBlockHeading() == 1)
+        return 1;
     while (s.nextPipeTextLine != nullptr) {
         PipeTextLine& line = *s.nextPipeTextLine;
         s.currentPipeTextLine.assign(line.text);
         s.nextPipeTextLine = line.next;
-        if (LineHasBlockHeading() == 1) return 1;
+        if (LineHasBlockHeading() == 1)
+            return 1;
     }
     s.currentPipeTextLine = keptLine;
     s.nextPipeTextLine = keptNext;

@@ -7,7 +7,8 @@ namespace netfmt {
 namespace {
 
 int nextProperty(Formatter& formatter, PropertyEntry*& cursor, int nameId, int valueId) {
-    if (cursor == nullptr) return 0;
+    if (cursor == nullptr)
+        return 0;
     const PropertyEntry& entry = *cursor;
     formatter.SetSymbolText(nameId, entry.name);
     formatter.SetSymbolText(valueId, entry.value);

@@ -34,10 +34,9 @@ constexpr FormatHooks kDumpHooks = {
     .FormatNetBegin = dumpNetBegin, .FormatNode = dumpNode, .FormatNetEnd = dumpNetEnd};
 
 class ReaderTest : public ::testing::Test {
-protected:
-    Formatter formatter{"DESIGN", "", "NVSWITCHES ", [this](const char* text) {
-                            messages.emplace_back(text);
-                        }};
+  protected:
+    Formatter formatter{"DESIGN", "", "NVSWITCHES ",
+                        [this](const char* text) { messages.emplace_back(text); }};
     std::vector<std::string> messages;
 
     int read(std::string_view text) { return formatter.ReadIntermediateNetlistText(text); }
@@ -87,7 +86,9 @@ struct FailureCase {
     const char* netlist;
     std::vector<std::string> messages;
 };
-void PrintTo(const FailureCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const FailureCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ReadFailureTest : public ReaderTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -217,7 +218,9 @@ struct CombineCase {
     const char* combine;
     const char* value;
 };
-void PrintTo(const CombineCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const CombineCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class CombineTest : public ReaderTest, public ::testing::WithParamInterface<CombineCase> {};
 
@@ -291,13 +294,57 @@ TEST_F(ReaderTest, PartNodesFollowTheComponentsPinOrder) {
     EXPECT_EQ(walk, (std::vector<std::string>{"1@B", "2@C", "MH1@A"}));
 }
 
+TEST_F(ReaderTest, PinNumbersBeyondIntCountAsUnnumbered) {
+    // 4294967297 would wrap to 1 in 32 bits and so repeat pin 1; it is a pin without number.
+    ASSERT_EQ(read("(pcb (placement (component A (place U1)))"
+                   " (library (image A (pin 0 4294967297) (pin 0 2) (pin 0 1)))"
+                   " (network (net N (pins U1-4294967297 U1-1)) (net M (pins U1-2))))"),
+              1);
+    formatter.NextPart();
+    int nodes = formatter.DeclareSymbol("it");
+    formatter.SetSymbolText(nodes, "NODES");
+    std::vector<std::string> walk;
+    for (int more = formatter.IterateFirst(nodes); more == 1; more = formatter.IterateNext(nodes)) {
+        walk.emplace_back(formatter.SystemText(4));
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"1", "2", "4294967297"}));
+}
+
+TEST_F(ReaderTest, RepeatedPinIsFoundBeforeALaterMissingPart) {
+    ASSERT_EQ(read("(pcb (placement (component A (place U1))) (library (image A (pin 0 1)))"
+                   " (network (net N (pins U1-1 U1-1 U9-1))))"),
+              0);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "[FMT0003] Duplicate pin U1 pin 1. Possibly a complex hierarchy in "
+                            "logical view or duplicate part reference in physical view."}));
+}
+
+TEST_F(ReaderTest, MissingPartBeforeALaterRepeat) {
+    ASSERT_EQ(read("(pcb (placement (component A (place U1))) (library (image A (pin 0 1)))"
+                   " (network (net N (pins U1-1 U9-1 U1-1))))"),
+              0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"[FMT0024] Ref-des not found. Possible "
+                                                  "Logical/Physical annotation conflict."}));
+}
+
+TEST_F(ReaderTest, RepeatAcrossNetworkSections) {
+    ASSERT_EQ(
+        read("(pcb (placement (component A (place U1))) (library (image A (pin 0 1) (pin 0 2)))"
+             " (network (net N (pins U1-1))) (network (net M (pins U1-2 U1-1))))"),
+        0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].substr(0, 34), "[FMT0003] Duplicate pin U1 pin 1. ");
+}
+
 TEST_F(ReaderTest, TablesGrowPast256Entries) {
     std::string netlist = "(pcb (placement";
     for (int i = 0; i < 300; ++i) {
-        netlist += "\n (component C" + std::to_string(i) + " (place P" + std::to_string(1000 + i) + "))";
+        netlist +=
+            "\n (component C" + std::to_string(i) + " (place P" + std::to_string(1000 + i) + "))";
     }
     netlist += ") (library";
-    for (int i = 0; i < 300; ++i) netlist += "\n (image C" + std::to_string(i) + " (pin 0 1))";
+    for (int i = 0; i < 300; ++i)
+        netlist += "\n (image C" + std::to_string(i) + " (pin 0 1))";
     netlist += ") (network";
     for (int i = 0; i < 300; ++i) {
         netlist += "\n (net N" + std::to_string(i) + " (pins P" + std::to_string(1000 + i) + "-1))";
@@ -314,8 +361,9 @@ TEST_F(ReaderTest, TablesGrowPast256Entries) {
 TEST_F(ReaderTest, LinesAreReadInPiecesOf1023Characters) {
     // A node token that crosses the 1023rd character of its line is cut in two there, and
     // its first half is no node.
-    std::string netlist = "(pcb (placement (component A (place U1)))"
-                          " (library (image A (pin 0 1))) (network (net N (pins";
+    std::string netlist =
+        "(pcb (placement (component A (place U1)))"
+        " (library (image A (pin 0 1))) (network (net N (pins";
     netlist += std::string(1023 - netlist.size() - 2, ' ');
     EXPECT_EQ(read(netlist + "  U1-1)))\n"), 1);
     EXPECT_EQ(read(netlist + "U1-1)))\n"), 0);

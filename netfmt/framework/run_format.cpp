@@ -16,7 +16,8 @@ int Formatter::RunFormat(const FormatHooks& hooks) {
     }
     s.partSortKey = 0;
     s.blockHeading.clear();
-    for (std::string& text : s.tableTexts) text.clear();
+    for (std::string& text : s.tableTexts)
+        text.clear();
 
     hooks.FormatInit(*this);
     hooks.FormatBeforeNets(*this);
@@ -41,8 +42,10 @@ int Formatter::RunFormat(const FormatHooks& hooks) {
     hooks.FormatEnd(*this);
 
     const std::string& exitType = s.userSymbols[0].text;
-    if (exitType.starts_with('E')) return kErrors;
-    if (exitType.starts_with('W')) return kWarnings;
+    if (exitType.starts_with('E'))
+        return kErrors;
+    if (exitType.starts_with('W'))
+        return kWarnings;
     return kSuccess;
 }
 

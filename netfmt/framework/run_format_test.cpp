@@ -84,7 +84,7 @@ int leaveNc(Formatter& f) {
 constexpr FormatHooks kLeavingNc = {.FormatNetBegin = leaveNc};
 
 class RunFormatTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(formatter.ReadIntermediateNetlistText(testing::testData("design.KNL")), 1);
     }
@@ -96,12 +96,12 @@ protected:
 TEST_F(RunFormatTest, CallsTheHooksInOrderOverEveryNetAndNode) {
     EXPECT_EQ(formatter.RunFormat(kTrace), 0);
     EXPECT_EQ(calls(), (std::vector<std::string>{
-                           "Init", "BeforeNets",
-                           "NetBegin N1 #1", "Node N1 U1.1", "Node N1 R1.1", "NetEnd",
-                           "NetBegin N2 #2", "Node N2 U1.2", "Node N2 R1.2", "NetEnd",
-                           "NetBegin N3 #3", "Node N3 U1.3", "Node N3 R2.1", "NetEnd",
-                           "NetBegin GND #4", "Node GND R2.2", "Node GND U1.7", "NetEnd",
-                           "NetBegin VCC #5", "Node VCC U1.14", "NetEnd", "End"}));
+                           "Init",          "BeforeNets", "NetBegin N1 #1",  "Node N1 U1.1",
+                           "Node N1 R1.1",  "NetEnd",     "NetBegin N2 #2",  "Node N2 U1.2",
+                           "Node N2 R1.2",  "NetEnd",     "NetBegin N3 #3",  "Node N3 U1.3",
+                           "Node N3 R2.1",  "NetEnd",     "NetBegin GND #4", "Node GND R2.2",
+                           "Node GND U1.7", "NetEnd",     "NetBegin VCC #5", "Node VCC U1.14",
+                           "NetEnd",        "End"}));
 }
 
 TEST_F(RunFormatTest, NetWithoutNodesGetsBeginAndEndOnly) {
@@ -110,24 +110,25 @@ TEST_F(RunFormatTest, NetWithoutNodesGetsBeginAndEndOnly) {
                   " (network (net EMPTY) (net N (pins U1-1))))"),
               1);
     formatter.RunFormat(kTrace);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"Init", "BeforeNets", "NetBegin EMPTY #1",
-                                                 "NetEnd", "NetBegin N #2", "Node N U1.1",
-                                                 "NetEnd", "End"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"Init", "BeforeNets", "NetBegin EMPTY #1", "NetEnd",
+                                        "NetBegin N #2", "Node N U1.1", "NetEnd", "End"}));
 }
 
 TEST_F(RunFormatTest, TheLoopContinuesWhereNetCounterStands) {
     formatter.RunFormat(kJumping);
     // The walk in the first net left NetCounter at 2: the loop goes on with the third net.
-    EXPECT_EQ(calls(), (std::vector<std::string>{"NetBegin N1 #1", "NetEnd", "NetBegin N3 #3",
-                                                 "NetEnd", "NetBegin GND #4", "NetEnd",
-                                                 "NetBegin VCC #5", "NetEnd"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"NetBegin N1 #1", "NetEnd", "NetBegin N3 #3", "NetEnd",
+                                        "NetBegin GND #4", "NetEnd", "NetBegin VCC #5", "NetEnd"}));
 }
 
 TEST_F(RunFormatTest, NcLeftCurrentEndsTheLoop) {
-    ASSERT_EQ(formatter.ReadIntermediateNetlistText(
-                  "(pcb (placement (component A (place U1))) (library (image A (pin 0 1) (pin 0 2)))"
-                  " (network (net N (pins U1-2)) (net M)))"),
-              1);
+    ASSERT_EQ(
+        formatter.ReadIntermediateNetlistText(
+            "(pcb (placement (component A (place U1))) (library (image A (pin 0 1) (pin 0 2)))"
+            " (network (net N (pins U1-2)) (net M)))"),
+        1);
     formatter.RunFormat(kLeavingNc);
     EXPECT_EQ(calls(), (std::vector<std::string>{"NetBegin N #1"}));
 }
@@ -137,10 +138,10 @@ TEST_F(RunFormatTest, ResultComesFromTheFirstLetterOfExitType) {
         const char* exitType;
         int result;
     };
-    const Case cases[] = {{.exitType = "W", .result = 1},        {.exitType = "Warnings", .result = 1},
-                          {.exitType = "E", .result = 2},        {.exitType = "Errors", .result = 2},
-                          {.exitType = "e", .result = 0},        {.exitType = "w", .result = 0},
-                          {.exitType = "", .result = 0},         {.exitType = "X", .result = 0}};
+    const Case cases[] = {{.exitType = "W", .result = 1}, {.exitType = "Warnings", .result = 1},
+                          {.exitType = "E", .result = 2}, {.exitType = "Errors", .result = 2},
+                          {.exitType = "e", .result = 0}, {.exitType = "w", .result = 0},
+                          {.exitType = "", .result = 0},  {.exitType = "X", .result = 0}};
     for (const Case& c : cases) {
         formatter.FormatState<Trace>().exitType = c.exitType;
         EXPECT_EQ(formatter.RunFormat(kTrace), c.result) << c.exitType;

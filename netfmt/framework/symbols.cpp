@@ -16,30 +16,34 @@ std::string_view untilNul(std::string_view text) {
     return nul == std::string_view::npos ? text : text.substr(0, nul);
 }
 
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+        if (upperAscii(a[i]) != upperAscii(b[i]))
+            return false;
     }
     return true;
 }
 
 bool isTextKind(const SystemSymbolDefinition* definition) {
-    return definition != nullptr && (definition->kind == SymbolKind::kText ||
-                                     definition->kind == SymbolKind::kDescription);
+    return definition != nullptr &&
+           (definition->kind == SymbolKind::kText || definition->kind == SymbolKind::kDescription);
 }
 
 bool isNumberOrLetter(const SystemSymbolDefinition* definition) {
-    return definition != nullptr && (definition->kind == SymbolKind::kNumber ||
-                                     definition->kind == SymbolKind::kLetter);
+    return definition != nullptr &&
+           (definition->kind == SymbolKind::kNumber || definition->kind == SymbolKind::kLetter);
 }
 
 // Gate names by which "ADF" and "MOD" shorten a name, in the order they are tried.
 constexpr std::string_view kAdfGates[] = {"AND", "NAND", "OR", "NORF", "NOR"};
-constexpr std::string_view kModGates[] = {"AND",  "NAND", "OR",  "NOR",   "XOR", "XNOR", "LAND",
-                                          "LNAND", "LOR", "LNOR", "LXOR", "LXNOR", "RAM", "ROM"};
+constexpr std::string_view kModGates[] = {"AND",   "NAND", "OR",   "NOR",  "XOR",   "XNOR", "LAND",
+                                          "LNAND", "LOR",  "LNOR", "LXOR", "LXNOR", "RAM",  "ROM"};
 
 template <std::size_t N>
 void cutAfterGateName(std::string& text, const std::string_view (&gates)[N]) {
@@ -78,22 +82,27 @@ const UserSymbolEntry* userSymbol(const Formatter::CallState& state, int id) {
 }  // namespace
 
 int InsertText(std::string& text, std::string_view insertion, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= text.size()) return 0;
+    if (position < 0 || static_cast<std::size_t>(position) >= text.size())
+        return 0;
     text.replace(static_cast<std::size_t>(position), 1, untilNul(insertion));
     return 1;
 }
 
 int Formatter::SystemNumber(int id) const {
     const SystemSymbolDefinition* definition = systemSymbol(id);
-    if (!isNumberOrLetter(definition)) return 0;
+    if (!isNumberOrLetter(definition))
+        return 0;
     return definition->number(*state_);
 }
 
-int Formatter::SymbolNumber(int id) const { return SystemNumber(id); }
+int Formatter::SymbolNumber(int id) const {
+    return SystemNumber(id);
+}
 
 std::string_view Formatter::SystemText(int id) const {
     const SystemSymbolDefinition* definition = systemSymbol(id);
-    if (!isTextKind(definition)) return kEmptyText;
+    if (!isTextKind(definition))
+        return kEmptyText;
     return definition->text(*state_);
 }
 
@@ -102,17 +111,22 @@ int Formatter::SymbolLength(int id) const {
         return static_cast<int>(entry->text.size());
     }
     const SystemSymbolDefinition* definition = systemSymbol(id);
-    if (definition == nullptr) return 0;
+    if (definition == nullptr)
+        return 0;
     switch (definition->kind) {
-        case SymbolKind::kNumber: return 4;
-        case SymbolKind::kLetter: return 1;
-        default: return static_cast<int>(definition->text(*state_).size());
+        case SymbolKind::kNumber:
+            return 4;
+        case SymbolKind::kLetter:
+            return 1;
+        default:
+            return static_cast<int>(definition->text(*state_).size());
     }
 }
 
 int Formatter::SymbolChar(int position, int id) const {
     const UserSymbolEntry* entry = userSymbol(*state_, id);
-    if (entry == nullptr || position < 0 || static_cast<std::size_t>(position) >= entry->text.size()) {
+    if (entry == nullptr || position < 0 ||
+        static_cast<std::size_t>(position) >= entry->text.size()) {
         return 0;
     }
     return static_cast<signed char>(entry->text[static_cast<std::size_t>(position)]);
@@ -120,7 +134,8 @@ int Formatter::SymbolChar(int position, int id) const {
 
 int Formatter::FindCharInSymbol(int character, int id) const {
     const UserSymbolEntry* entry = userSymbol(*state_, id);
-    if (entry == nullptr) return -1;
+    if (entry == nullptr)
+        return -1;
     std::size_t found = entry->text.find(static_cast<char>(character));
     return found == std::string::npos ? -1 : static_cast<int>(found);
 }
@@ -132,15 +147,18 @@ int Formatter::CompareSymbols(int a, int b) const {
             return true;
         }
         const SystemSymbolDefinition* definition = systemSymbol(id);
-        if (!isTextKind(definition)) return false;
+        if (!isTextKind(definition))
+            return false;
         text = definition->text(*state_);
         return true;
     };
     std::string_view first;
     std::string_view second;
-    if (!textOf(a, first)) return 1;
+    if (!textOf(a, first))
+        return 1;
     std::string firstCopy(first);  // the footprint shares one area with every expansion
-    if (!textOf(b, second)) return 1;
+    if (!textOf(b, second))
+        return 1;
     int order = std::string_view(firstCopy).compare(second);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
@@ -148,7 +166,8 @@ int Formatter::CompareSymbols(int a, int b) const {
 int Formatter::HasOnlyLegalChars(int id) const {
     const UserSymbolEntry* entry = userSymbol(*state_, id);
     const std::string& legal = state_->legalChars;
-    if (entry == nullptr || legal.empty()) return 0;
+    if (entry == nullptr || legal.empty())
+        return 0;
     return entry->text.find_first_not_of(legal) == std::string::npos ? 1 : 0;
 }
 
@@ -156,7 +175,8 @@ int Formatter::DeclareSymbol(std::string_view name) {
     name = untilNul(name);
     auto& symbols = state_->userSymbols;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
-        if (equalsIgnoringCase(symbols[i].name, name)) return kFirstUserSymbol + static_cast<int>(i);
+        if (equalsIgnoringCase(symbols[i].name, name))
+            return kFirstUserSymbol + static_cast<int>(i);
     }
     if (static_cast<int>(symbols.size()) >= kMaxUserSymbols) {
         Report(*state_, formatMessage(8));
@@ -172,14 +192,16 @@ UserSymbolEntry* Formatter::FindUserSymbol(int id) {
 
 void Formatter::ReserveSymbolText(UserSymbolEntry& entry, int size) {
     int rounded = (std::max(size, 0) + 7) / 8 * 8;
-    if (rounded <= entry.capacity) return;
+    if (rounded <= entry.capacity)
+        return;
     entry.text.reserve(static_cast<std::size_t>(rounded));
     entry.capacity = rounded;
 }
 
 int Formatter::SetSymbolText(int id, std::string_view text) {
     UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr)
+        return 0;
     text = untilNul(text);
     ReserveSymbolText(*entry, static_cast<int>(text.size()) + 1);
     entry->text.assign(text);
@@ -187,16 +209,21 @@ int Formatter::SetSymbolText(int id, std::string_view text) {
 }
 
 int Formatter::CopySymbol(int source, int target) {
-    if (FindUserSymbol(target) == nullptr) return 0;
+    if (FindUserSymbol(target) == nullptr)
+        return 0;
     if (const UserSymbolEntry* entry = FindUserSymbol(source)) {
-        if (source != target) SetSymbolText(target, std::string(entry->text));
+        if (source != target)
+            SetSymbolText(target, std::string(entry->text));
         return 1;
     }
     const SystemSymbolDefinition* definition = systemSymbol(source);
-    if (definition == nullptr) return 0;
+    if (definition == nullptr)
+        return 0;
     switch (definition->kind) {
-        case SymbolKind::kLetter: return 1;
-        case SymbolKind::kNumber: return SetSymbolText(target, FormatNumber(definition->number(*state_)));
+        case SymbolKind::kLetter:
+            return 1;
+        case SymbolKind::kNumber:
+            return SetSymbolText(target, FormatNumber(definition->number(*state_)));
         default: {
             std::string text(definition->text(*state_));
             if (definition->writtenLength > 0 &&
@@ -224,7 +251,8 @@ int Formatter::MakeLocalSignal(std::string_view suffix) {
 
 int Formatter::PadSymbol(int id, int n) {
     UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr)
+        return 0;
     std::size_t length = static_cast<std::size_t>(std::max(n, 0));
     ReserveSymbolText(*entry, static_cast<int>(length) + 1);
     entry->text.resize(length, ' ');
@@ -233,8 +261,10 @@ int Formatter::PadSymbol(int id, int n) {
 
 int Formatter::SetSymbolChar(int position, int character, int id) {
     UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
-    if (position < 0 || static_cast<std::size_t>(position) > entry->text.size()) return 1;
+    if (entry == nullptr)
+        return 0;
+    if (position < 0 || static_cast<std::size_t>(position) > entry->text.size())
+        return 1;
     auto at = static_cast<std::size_t>(position);
     char c = static_cast<char>(character);
     if (c == '\0') {
@@ -251,7 +281,8 @@ int Formatter::SetSymbolChar(int position, int character, int id) {
 int Formatter::CutSymbol(int from, int to, int source, int target) {
     UserSymbolEntry* sourceEntry = FindUserSymbol(source);
     UserSymbolEntry* targetEntry = FindUserSymbol(target);
-    if (sourceEntry == nullptr || targetEntry == nullptr) return 0;
+    if (sourceEntry == nullptr || targetEntry == nullptr)
+        return 0;
     int length = static_cast<int>(sourceEntry->text.size());
     int first = std::clamp(from, 0, length);
     int last = std::clamp(to, -1, length - 1);
@@ -275,7 +306,8 @@ int Formatter::UppercaseSymbol(int id) {
 
 int Formatter::NormalizeName(std::string_view mode, int id) {
     UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr)
+        return 0;
     std::string text = entry->text;
     if (mode == "EDIF") {
         normalizeEdif(text);
@@ -290,7 +322,8 @@ int Formatter::NormalizeName(std::string_view mode, int id) {
 
 int Formatter::StripDirectory(int id) {
     UserSymbolEntry* entry = FindUserSymbol(id);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr)
+        return 0;
     std::string text = entry->text;
     std::size_t slash = text.find_last_of("/\\");
     if (slash != std::string::npos) {

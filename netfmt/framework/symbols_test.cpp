@@ -12,7 +12,7 @@ namespace netfmt {
 namespace {
 
 class SymbolsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(formatter.ReadIntermediateNetlistText(testing::testData("design.KNL")), 1);
     }
@@ -44,7 +44,8 @@ TEST_F(SymbolsTest, DeclaringComparesNamesWithoutCase) {
 }
 
 TEST_F(SymbolsTest, FortyUserSymbolsAtMost) {
-    for (int i = 0; i < 38; ++i) EXPECT_EQ(formatter.DeclareSymbol("N" + std::to_string(i)), 102 + i);
+    for (int i = 0; i < 38; ++i)
+        EXPECT_EQ(formatter.DeclareSymbol("N" + std::to_string(i)), 102 + i);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(formatter.DeclareSymbol("OneTooMany"), 0);
     EXPECT_EQ(messages, (std::vector<std::string>{"[FMT0008] Too many user-defined symbols"}));
@@ -65,7 +66,8 @@ TEST_F(SymbolsTest, LengthsByKind) {
         {.id = 34, .length = 13}, {.id = 41, .length = 0},  {.id = -1, .length = 0},
         {.id = 99, .length = 0},  {.id = 139, .length = 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(formatter.SymbolLength(c.id), c.length) << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(formatter.SymbolLength(c.id), c.length) << c.id;
 }
 
 TEST_F(SymbolsTest, SystemValues) {
@@ -101,7 +103,7 @@ TEST_F(SymbolsTest, CopyingFromEachKind) {
     EXPECT_EQ(formatter.CopySymbol(other, target), 1);
     EXPECT_EQ(textOf(target), "user text");
     EXPECT_EQ(formatter.CopySymbol(target, target), 1);
-    EXPECT_EQ(formatter.CopySymbol(3, 7), 0);      // target is no user symbol
+    EXPECT_EQ(formatter.CopySymbol(3, 7), 0);        // target is no user symbol
     EXPECT_EQ(formatter.CopySymbol(55, target), 0);  // source is invalid
     EXPECT_EQ(textOf(target), "user text");
 }
@@ -114,8 +116,8 @@ TEST_F(SymbolsTest, Comparing) {
     EXPECT_EQ(formatter.CompareSymbols(3, abc), 1);
     EXPECT_EQ(formatter.CompareSymbols(u, 3), -1);
     EXPECT_EQ(formatter.CompareSymbols(symbolWith("U1"), 3), 0);
-    EXPECT_EQ(formatter.CompareSymbols(abc, 10), 1);  // a number symbol
-    EXPECT_EQ(formatter.CompareSymbols(abc, 77), 1);  // an invalid one
+    EXPECT_EQ(formatter.CompareSymbols(abc, 10), 1);                              // a number symbol
+    EXPECT_EQ(formatter.CompareSymbols(abc, 77), 1);                              // an invalid one
     EXPECT_EQ(formatter.CompareSymbols(symbolWith("\xC3"), symbolWith("z")), 1);  // bytes
 }
 
@@ -150,7 +152,9 @@ struct EditCase {
     const char* result;
     int returned;
 };
-void PrintTo(const EditCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const EditCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class EditTest : public SymbolsTest, public ::testing::WithParamInterface<EditCase> {};
 
@@ -164,14 +168,13 @@ const EditCase kEdits[] = {
     {"PadFills", "R1", [](Formatter& f, int id) { return f.PadSymbol(id, 4); }, "R1  ", 1},
     {"PadCuts", "RESISTOR", [](Formatter& f, int id) { return f.PadSymbol(id, 3); }, "RES", 1},
     {"PadNegative", "R1", [](Formatter& f, int id) { return f.PadSymbol(id, -2); }, "", 1},
-    {"CharAppended", "AB", [](Formatter& f, int id) { return f.SetSymbolChar(2, 'C', id); },
-     "ABC", 1},
-    {"CharReplaced", "AB", [](Formatter& f, int id) { return f.SetSymbolChar(0, 'X', id); },
-     "XB", 1},
-    {"CharBeyondEnd", "AB", [](Formatter& f, int id) { return f.SetSymbolChar(5, 'C', id); },
-     "AB", 1},
-    {"NulEndsText", "ABCD", [](Formatter& f, int id) { return f.SetSymbolChar(1, 0, id); }, "A",
+    {"CharAppended", "AB", [](Formatter& f, int id) { return f.SetSymbolChar(2, 'C', id); }, "ABC",
      1},
+    {"CharReplaced", "AB", [](Formatter& f, int id) { return f.SetSymbolChar(0, 'X', id); }, "XB",
+     1},
+    {"CharBeyondEnd", "AB", [](Formatter& f, int id) { return f.SetSymbolChar(5, 'C', id); }, "AB",
+     1},
+    {"NulEndsText", "ABCD", [](Formatter& f, int id) { return f.SetSymbolChar(1, 0, id); }, "A", 1},
     {"Upper", "abZ1-x", [](Formatter& f, int id) { return f.UppercaseSymbol(id); }, "ABZ1-X", 0},
     {"EdifSigns", "A+B/C.D", [](Formatter& f, int id) { return f.NormalizeName("EDIF", id); },
      "APLUSBBARC_D", 0},
@@ -181,13 +184,14 @@ const EditCase kEdits[] = {
      [](Formatter& f, int id) { return f.NormalizeName("EDIF", id); }, "aBAR__", 0},
     {"EdifGrowsPast127", "++++++++++++++++++++++++++++++++",
      [](Formatter& f, int id) { return f.NormalizeName("EDIF", id); },
-     "PLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLU"
+     "PLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUSP"
+     "LU"
      "SPLUSPLUSPLUSPLUSPLUSPLUSPLUSPLUS",
      0},
     {"AdfNorf", "NORF4", [](Formatter& f, int id) { return f.NormalizeName("ADF", id); }, "NORF",
      0},
-    {"AdfKeepsXor", "XOR2", [](Formatter& f, int id) { return f.NormalizeName("ADF", id); },
-     "XOR2", 0},
+    {"AdfKeepsXor", "XOR2", [](Formatter& f, int id) { return f.NormalizeName("ADF", id); }, "XOR2",
+     0},
     {"ModXor", "XOR2", [](Formatter& f, int id) { return f.NormalizeName("MOD", id); }, "XOR", 0},
     {"ModNorfIsNor", "NORF2", [](Formatter& f, int id) { return f.NormalizeName("MOD", id); },
      "NOR", 0},
@@ -197,8 +201,8 @@ const EditCase kEdits[] = {
      "NAND", 0},
     {"OtherModeKeeps", "A+B", [](Formatter& f, int id) { return f.NormalizeName("edif", id); },
      "A+B", 0},
-    {"StripDosPath", "C:\\LIB\\PARTS.NET", [](Formatter& f, int id) { return f.StripDirectory(id); },
-     "PARTS.NET", 0},
+    {"StripDosPath", "C:\\LIB\\PARTS.NET",
+     [](Formatter& f, int id) { return f.StripDirectory(id); }, "PARTS.NET", 0},
     {"StripNothing", "PARTS", [](Formatter& f, int id) { return f.StripDirectory(id); }, "PARTS",
      0},
     {"StripDrive", "C:PARTS", [](Formatter& f, int id) { return f.StripDirectory(id); }, "PARTS",
@@ -217,7 +221,9 @@ struct CutCase {
     const char* source;  // after the cut
     const char* target;
 };
-void PrintTo(const CutCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const CutCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class CutTest : public SymbolsTest, public ::testing::WithParamInterface<CutCase> {};
 

@@ -16,7 +16,8 @@ std::string_view partProperty(const State& s, std::string_view name) {
 // The part's footprint: the footprint template over its properties, else its value.
 std::string_view footprint(const State& s) {
     ExpandCombine(s.design.footprintCombine, s.currentPart.properties, s.expansion);
-    if (s.expansion.empty()) return s.currentPart.value;
+    if (s.expansion.empty())
+        return s.currentPart.value;
     return s.expansion;
 }
 
@@ -33,8 +34,12 @@ constexpr SystemSymbolDefinition letter(int (*value)(const State&)) {
     return {.kind = SymbolKind::kLetter, .number = value};
 }
 
-int netDirection(const State& s) { return s.currentNet.direction; }
-int netType(const State& s) { return static_cast<signed char>(s.currentNet.type); }
+int netDirection(const State& s) {
+    return s.currentNet.direction;
+}
+int netType(const State& s) {
+    return static_cast<signed char>(s.currentNet.type);
+}
 
 constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols = {
     /* 0 */ text([](const State& s) -> std::string_view { return s.currentNet.name; }),
@@ -106,7 +111,8 @@ constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols 
 }  // namespace
 
 const SystemSymbolDefinition* systemSymbol(int id) {
-    if (id < 0 || id >= kSystemSymbolCount) return nullptr;
+    if (id < 0 || id >= kSystemSymbolCount)
+        return nullptr;
     return &kSystemSymbols[static_cast<std::size_t>(id)];
 }
 

@@ -27,10 +27,12 @@ inline std::filesystem::path testDataPath(const std::string& name) {
     return std::filesystem::path(folder == nullptr ? "testdata" : folder) / name;
 }
 
-inline std::string testData(const std::string& name) { return readFile(testDataPath(name)); }
+inline std::string testData(const std::string& name) {
+    return readFile(testDataPath(name));
+}
 
 class TempFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "netfmt-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -63,7 +65,8 @@ protected:
 inline std::string crlf(const std::string& text) {
     std::string result;
     for (char c : text) {
-        if (c == '\n') result += '\r';
+        if (c == '\n')
+            result += '\r';
         result += c;
     }
     return result;

@@ -15,12 +15,14 @@ std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
 
 void* allocateBlock(std::size_t size) {
     void* block = std::malloc(size);
-    if (block == nullptr) throw std::bad_alloc();
+    if (block == nullptr)
+        throw std::bad_alloc();
     return block;
 }
 
 const char* TextPool::copy(std::string_view text) {
-    if (text.empty()) return kEmptyText;
+    if (text.empty())
+        return kEmptyText;
     auto* storage = static_cast<char*>(allocate(text.size() + 1, 1));
     std::memcpy(storage, text.data(), text.size());
     storage[text.size()] = '\0';

@@ -23,7 +23,7 @@ struct FreeDeleter {
 void* allocateBlock(std::size_t size);
 
 class TextPool {
-public:
+  public:
     // A NUL-terminated copy of `text` (kEmptyText for an empty one).
     const char* copy(std::string_view text);
 
@@ -40,7 +40,7 @@ public:
     // Releases every block.
     void clear();
 
-private:
+  private:
     static constexpr std::size_t kSmallestBlock = 64 * 1024;
     static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
     std::vector<std::unique_ptr<std::byte, FreeDeleter>> blocks_;

@@ -6,17 +6,20 @@
 namespace netfmt {
 namespace {
 
-constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kChunk = 256 * 1024;
 
 // Characters that a bare word cannot simply take over: separators, parentheses, escapes and
 // quotes.
 constexpr std::array<bool, 256> kSpecial = [] {
     std::array<bool, 256> special{};
-    for (unsigned char c : std::string_view(" \t\n()\\\"")) special[c] = true;
+    for (unsigned char c : std::string_view(" \t\n()\\\""))
+        special[c] = true;
     return special;
 }();
 
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 }  // namespace
 
@@ -24,7 +27,8 @@ TokenReader::TokenReader(std::FILE* file) : file_(file) {}
 TokenReader::TokenReader(std::string_view text) : text_(text) {}
 
 std::size_t TokenReader::readRaw(char* into, std::size_t size) {
-    if (file_ != nullptr) return std::fread(into, 1, size, file_);
+    if (file_ != nullptr)
+        return std::fread(into, 1, size, file_);
     std::size_t count = std::min(size, text_.size() - textPosition_);
     std::memcpy(into, text_.data() + textPosition_, count);
     textPosition_ += count;
@@ -33,14 +37,17 @@ std::size_t TokenReader::readRaw(char* into, std::size_t size) {
 
 // Appends the next chunk to the buffer, with every CR LF made LF; false at the end.
 bool TokenReader::refill() {
-    if (rawEnd_) return false;
+    if (rawEnd_)
+        return false;
     // A text in memory needs no more room than it has left.
-    std::size_t room = file_ != nullptr ? kChunk : std::min(kChunk, text_.size() - textPosition_ + 1);
+    std::size_t room =
+        file_ != nullptr ? kChunk : std::min(kChunk, text_.size() - textPosition_ + 1);
     raw_.resize(room);
     std::size_t count = readRaw(raw_.data(), room);
     if (count == 0) {
         rawEnd_ = true;
-        if (pendingCarriageReturn_) buffer_ += '\r';
+        if (pendingCarriageReturn_)
+            buffer_ += '\r';
         pendingCarriageReturn_ = false;
         return true;
     }
@@ -48,11 +55,13 @@ bool TokenReader::refill() {
     bufferPosition_ = 0;
     std::size_t start = 0;
     if (pendingCarriageReturn_) {
-        if (raw_[0] != '\n') buffer_ += '\r';
+        if (raw_[0] != '\n')
+            buffer_ += '\r';
         pendingCarriageReturn_ = false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (raw_[i] != '\r') continue;
+        if (raw_[i] != '\r')
+            continue;
         if (i + 1 == count) {
             buffer_.append(raw_, start, i - start);
             pendingCarriageReturn_ = true;
@@ -97,9 +106,12 @@ bool TokenReader::readLine() {
 int TokenReader::NextToken(std::string& token) {
     token.clear();
     for (;;) {
-        while (linePosition_ < line_.size() && isSeparator(line_[linePosition_])) ++linePosition_;
-        if (linePosition_ < line_.size()) break;
-        if (!readLine()) return 0;
+        while (linePosition_ < line_.size() && isSeparator(line_[linePosition_]))
+            ++linePosition_;
+        if (linePosition_ < line_.size())
+            break;
+        if (!readLine())
+            return 0;
     }
     char first = line_[linePosition_];
     if (first == '(' || first == ')') {
@@ -114,24 +126,29 @@ int TokenReader::NextToken(std::string& token) {
             ++linePosition_;
         }
         token.append(line_, start, linePosition_ - start);
-        if (linePosition_ == line_.size()) break;
+        if (linePosition_ == line_.size())
+            break;
         char c = line_[linePosition_];
-        if (isSeparator(c) || c == ')') break;
+        if (isSeparator(c) || c == ')')
+            break;
         ++linePosition_;
         if (c == '(') {
             token += c;
             break;
         }
         if (c == '\\') {
-            if (linePosition_ < line_.size()) token += line_[linePosition_++];
+            if (linePosition_ < line_.size())
+                token += line_[linePosition_++];
             continue;
         }
         // A quoted stretch, to the closing quote or the end of the line.
         while (linePosition_ < line_.size()) {
             char q = line_[linePosition_++];
-            if (q == '"') return 1;
+            if (q == '"')
+                return 1;
             if (q == '\\') {
-                if (linePosition_ < line_.size()) token += line_[linePosition_++];
+                if (linePosition_ < line_.size())
+                    token += line_[linePosition_++];
                 continue;
             }
             token += q;

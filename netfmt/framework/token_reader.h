@@ -10,7 +10,7 @@
 namespace netfmt {
 
 class TokenReader {
-public:
+  public:
     explicit TokenReader(std::FILE* file);
     explicit TokenReader(std::string_view text);
 
@@ -19,7 +19,7 @@ public:
 
     static constexpr std::size_t kLinePiece = 1023;
 
-private:
+  private:
     bool readLine();
     std::size_t readRaw(char* into, std::size_t size);
     bool refill();

@@ -14,7 +14,8 @@ std::vector<std::string> tokensOf(std::string_view text) {
     TokenReader reader(text);
     std::vector<std::string> tokens;
     std::string token;
-    while (reader.NextToken(token) == 1) tokens.push_back(token);
+    while (reader.NextToken(token) == 1)
+        tokens.push_back(token);
     return tokens;
 }
 
@@ -23,7 +24,9 @@ struct TokenCase {
     std::string text;
     std::vector<std::string> tokens;
 };
-void PrintTo(const TokenCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const TokenCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class NextTokenTest : public ::testing::TestWithParam<TokenCase> {};
 
@@ -48,9 +51,7 @@ const TokenCase kTokenCases[] = {
      .text = "\"abc def\nnext",
      .tokens = {"abc def\n", "next"}},
     {.name = "QuotedParenthesisIsToken", .text = "\"(\"", .tokens = {"("}},
-    {.name = "CarriageReturnBeforeLineFeedDropped",
-     .text = "a\r\nb\r\n",
-     .tokens = {"a", "b"}},
+    {.name = "CarriageReturnBeforeLineFeedDropped", .text = "a\r\nb\r\n", .tokens = {"a", "b"}},
     {.name = "LoneCarriageReturnStays", .text = "a\rb", .tokens = {"a\rb"}},
     {.name = "QuotedLineEndFromCrLf", .text = "\"a\r\nb\"", .tokens = {"a\n", "b"}},
     {.name = "NulEndsTheLine", .text = std::string("ab\0cd\nef", 8), .tokens = {"ab", "ef"}},
@@ -74,8 +75,9 @@ TEST(NextTokenLines, TokensLongerThan255Grow) {
 }
 
 TEST(NextTokenLines, CrLfSplitAcrossReadChunksIsStillOneLineEnd) {
-    // The reader takes the file in chunks of 1 MiB: a CR LF on the boundary stays one line end.
-    std::string text((1 << 20) - 1, ' ');
+    // The reader takes the file in chunks of 256 KiB: a CR LF on the boundary stays one line
+    // end.
+    std::string text(256 * 1024 - 1, ' ');
     text += "\r\n\"q";
     auto tokens = tokensOf(text);
     EXPECT_EQ(tokens, (std::vector<std::string>{"q"}));

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) program = std::filesystem::absolute(argv[0], error);
+    if (error)
+        program = std::filesystem::absolute(argv[0], error);
     return netfmt::host::runHost(arguments, program, stdout, stderr);
 }

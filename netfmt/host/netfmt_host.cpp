@@ -19,7 +19,8 @@ constexpr std::string_view kModuleSuffix = ".so";
 void printMessage(const char* text) {
     std::string_view message = text == nullptr ? std::string_view() : text;
     std::fwrite(message.data(), 1, message.size(), stdout);
-    if (!message.ends_with('\n')) std::fputc('\n', stdout);
+    if (!message.ends_with('\n'))
+        std::fputc('\n', stdout);
 }
 
 struct ModuleCloser {
@@ -46,7 +47,8 @@ void printIndented(std::string_view text, std::FILE* out) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         std::fprintf(out, "    %.*s\n", static_cast<int>(line.size()), line.data());
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos)
+            break;
         text.remove_prefix(end + 1);
     }
 }
@@ -94,7 +96,8 @@ std::optional<HostOptions> parseArguments(const std::vector<std::string>& argume
             positional.push_back(argument);
         }
     }
-    if (options.help || options.list) return options;
+    if (options.help || options.list)
+        return options;
     if (positional.size() < 3 || positional.size() > 4) {
         error = "FORMATTER, DESIGN and OUTPUT are needed";
         return std::nullopt;
@@ -102,7 +105,8 @@ std::optional<HostOptions> parseArguments(const std::vector<std::string>& argume
     options.formatter = positional[0];
     options.designPath = positional[1];
     options.firstOutputPath = positional[2];
-    if (positional.size() == 4) options.secondOutputPath = positional[3];
+    if (positional.size() == 4)
+        options.secondOutputPath = positional[3];
     return options;
 }
 
@@ -118,10 +122,12 @@ std::filesystem::path findModule(const std::string& formatter,
         return std::filesystem::is_regular_file(formatter, ignored) ? formatter : "";
     }
     std::string fileName = formatter;
-    if (!fileName.ends_with(kModuleSuffix)) fileName += kModuleSuffix;
+    if (!fileName.ends_with(kModuleSuffix))
+        fileName += kModuleSuffix;
     for (const std::filesystem::path& folder : folders) {
         std::filesystem::path candidate = folder / fileName;
-        if (std::filesystem::is_regular_file(candidate, ignored)) return candidate;
+        if (std::filesystem::is_regular_file(candidate, ignored))
+            return candidate;
     }
     return {};
 }
@@ -131,7 +137,8 @@ void listFormatters(const std::vector<std::filesystem::path>& folders, std::FILE
     for (const std::filesystem::path& folder : folders) {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            if (entry.path().extension() == kModuleSuffix) modules.push_back(entry.path());
+            if (entry.path().extension() == kModuleSuffix)
+                modules.push_back(entry.path());
         }
     }
     std::sort(modules.begin(), modules.end(),
@@ -139,7 +146,8 @@ void listFormatters(const std::vector<std::filesystem::path>& folders, std::FILE
     for (const std::filesystem::path& module : modules) {
         std::string error;
         ModuleHandle handle = loadModule(module, error);
-        if (!handle || dlsym(handle.get(), "IformDLL72") == nullptr) continue;
+        if (!handle || dlsym(handle.get(), "IformDLL72") == nullptr)
+            continue;
         const char* version = moduleText(handle.get(), "VersionText");
         const char* switches = moduleText(handle.get(), "SwitchDeclaration");
         std::fprintf(out, "%s  %s\n", module.stem().c_str(), version == nullptr ? "" : version);
@@ -156,8 +164,7 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
     }
     auto entry = reinterpret_cast<EntryFunction>(dlsym(handle.get(), "IformDLL72"));
     if (entry == nullptr) {
-        std::fprintf(err, "netfmt: %s is not a formatter module (no IformDLL72)\n",
-                     module.c_str());
+        std::fprintf(err, "netfmt: %s is not a formatter module (no IformDLL72)\n", module.c_str());
         return kModuleNotLoaded;
     }
     std::fflush(stdout);

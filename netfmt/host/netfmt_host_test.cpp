@@ -39,7 +39,7 @@ struct Outcome {
 };
 
 class HostTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "netfmt-host-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -58,7 +58,8 @@ protected:
         std::string program = (fs::path(NETFMT_STAGE_DIR) / "netfmt").string();
         arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -103,7 +104,8 @@ TEST_F(HostTest, ExitsWithTheFormattersResult) {
         {.arguments = {"--switches=E", "netftest", "DESIGN", "out.net"}, .status = 2},
         {.arguments = {"netftest", "MISSING", "out.net"}, .status = 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(run(c.arguments).status, c.status);
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c.arguments).status, c.status);
 }
 
 TEST_F(HostTest, RepeatedRunsWriteTheSameFile) {

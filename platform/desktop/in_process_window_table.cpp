@@ -164,12 +164,20 @@ struct InProcessWindowTable::State {
         }
         window = find(handle);
         std::erase(siblingsOf(*window), handle);
+        const Handle owner = window->owner;
         windows.erase(handle);
         if (keyTarget == handle) {
             keyTarget = foreground;
         }
         if (foreground == handle) {
-            passForeground(handle);
+            // A closed dialog hands the foreground back to the window that owns it.
+            const Window* ownerWindow = find(owner);
+            if (ownerWindow != nullptr && ownerWindow->visible && !ownerWindow->minimised) {
+                foreground = owner;
+                keyTarget = owner;
+            } else {
+                passForeground(handle);
+            }
         }
     }
 };

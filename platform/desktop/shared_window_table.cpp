@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -102,6 +104,10 @@ int startBroker(const Settings& settings, const std::string& folder, std::string
 
 struct SharedWindowTable::State {
     shared::FileDescriptor socket;
+    // What an event loop watches: readable while the socket is, and while events that came
+    // with an answer wait in `events` (the socket shows nothing of those any more).
+    shared::FileDescriptor watched;
+    shared::FileDescriptor waiting;  // an event counter, set while `events` holds some
     bool alive = true;
     std::uint32_t nextId = 1;
     std::string in;
@@ -139,11 +145,31 @@ struct SharedWindowTable::State {
                 events.push_back(std::move(*message));
             }
         }
+        if (!events.empty()) {
+            std::uint64_t one = 1;
+            [[maybe_unused]] ssize_t written = write(waiting.get(), &one, sizeof one);
+        }
         if (broken) {
             alive = false;
             return Arrival::Lost;
         }
         return Arrival::Some;
+    }
+
+    // Readies the descriptor that an event loop watches.
+    bool watchable() {
+        watched = shared::FileDescriptor(epoll_create1(EPOLL_CLOEXEC));
+        waiting = shared::FileDescriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+        if (!watched.valid() || !waiting.valid()) {
+            return false;
+        }
+        for (int fd : {socket.get(), waiting.get()}) {
+            epoll_event interest{.events = EPOLLIN, .data = {.fd = fd}};
+            if (epoll_ctl(watched.get(), EPOLL_CTL_ADD, fd, &interest) != 0) {
+                return false;
+            }
+        }
+        return true;
     }
 
     bool post(std::uint32_t id, Kind kind, std::string_view payload) {
@@ -203,7 +229,7 @@ struct SharedWindowTable::State {
         (wire::put(payload, arguments), ...);
         std::optional<std::string> reply = request(kind, payload);
         if (!reply) {
-            return Result{};
+            return Result();  // also for void, where clang refuses void{}
         }
         wire::Reader answer(*reply);
         std::vector<wire::Notification> notes(answer.get<std::uint32_t>());
@@ -251,6 +277,8 @@ struct SharedWindowTable::State {
     }
 
     void deliver() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] ssize_t got = ::read(waiting.get(), &count, sizeof count);
         while (!events.empty()) {
             wire::Message event = std::move(events.front());
             events.pop_front();
@@ -304,6 +332,9 @@ std::unique_ptr<SharedWindowTable> SharedWindowTable::join(const Settings& setti
         if (answer.get<std::uint32_t>() != wire::protocolVersion) {
             return fail("the desktop broker speaks another version");
         }
+        if (!state->watchable()) {
+            return fail(std::string("no event descriptor: ") + std::strerror(errno));
+        }
         return std::unique_ptr<SharedWindowTable>(new SharedWindowTable(std::move(state)));
     }
     return fail("the desktop broker cannot be reached: " + reason);
@@ -318,7 +349,7 @@ bool SharedWindowTable::connected() const {
 }
 
 int SharedWindowTable::eventDescriptor() const {
-    return state_->socket.get();
+    return state_->watched.get();
 }
 
 bool SharedWindowTable::waitAndDeliver(int timeoutMs) {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -177,6 +178,29 @@ TEST(SharedWindowTable, ChangesByOthersArriveAsEventsOwnChangesAtOnce) {
     }));
     EXPECT_FALSE(mine->isIconic(window));
     EXPECT_EQ(mine->getForegroundWindow(), window);
+}
+
+// An event loop watches the event descriptor; events that came in while the program waited
+// for an answer must still wake it.
+TEST(SharedWindowTable, TheEventDescriptorWakesForEventsReadWithAnAnswer) {
+    TestDesktop desktop;
+    auto mine = desktop.join();
+    auto theirs = desktop.join();
+    RecordingOwner owner;
+    ProcessId process = mine->attachProcess("LESSONAR", &owner);
+    Handle window = mine->createWindow(process, spec("LessonarForm", "Learning Skemra"));
+    auto readable = [&] {
+        pollfd watch{.fd = mine->eventDescriptor(), .events = POLLIN, .revents = 0};
+        return poll(&watch, 1, 0) == 1;
+    };
+    EXPECT_FALSE(readable());
+    theirs->showWindow(window, ShowCommand::Hide);
+    EXPECT_EQ(mine->findWindow(std::nullopt, "Learning Skemra"), window);  // reads the event too
+    EXPECT_TRUE(readable());
+    EXPECT_TRUE(owner.changed.empty()) << "delivered only by the event loop";
+    mine->deliverPendingKeys();
+    EXPECT_EQ(owner.changed, std::vector<Handle>{window});
+    EXPECT_FALSE(readable());
 }
 
 TEST(SharedWindowTable, ProgramsNamedOldestFirstAcrossConnections) {

@@ -287,3 +287,35 @@ TEST_F(WindowTableTest, InvalidBraceNotationSendsNothing) {
 
 }  // namespace
 }  // namespace desktop
+
+namespace desktop {
+namespace {
+
+// As when the editor's open dialog closes while the tutorial's exercise window stays on top:
+// the keys that follow must reach the editor, not the window on top.
+TEST(WindowTableForeground, AClosedDialogHandsTheForegroundBackToItsOwner) {
+    InProcessWindowTable table;
+    ProcessId editor = table.attachProcess("SKEMRA", nullptr);
+    ProcessId tutorial = table.attachProcess("LESSONAR", nullptr);
+    Handle steps = table.createWindow(
+        tutorial,
+        WindowSpec{.className = "LessonarForm", .title = "Skemra Exercises", .topmost = true});
+    Handle frame = table.createWindow(
+        editor, WindowSpec{.className = "NvSkemraFrame", .title = "Norvane Skemra"});
+    Handle dialog = table.createWindow(
+        editor, WindowSpec{.className = "#32770", .title = "Open", .owner = frame});
+    table.setForegroundWindow(dialog);
+    table.destroyWindow(dialog);
+    EXPECT_EQ(table.getForegroundWindow(), frame);
+
+    // Without a visible owner the next window in Z order takes it, as before.
+    Handle other = table.createWindow(
+        editor, WindowSpec{.className = "#32770", .title = "Open", .owner = frame});
+    table.setForegroundWindow(other);
+    table.showWindow(frame, ShowCommand::Hide);
+    table.destroyWindow(other);
+    EXPECT_EQ(table.getForegroundWindow(), steps);
+}
+
+}  // namespace
+}  // namespace desktop

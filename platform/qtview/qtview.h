@@ -64,6 +64,10 @@ class View {
     int exec();
     // Brings every window up to date now (the view does so after each event by itself).
     void sync();
+    // Runs `ready` from the event loop, also while a message box is open or doEvents runs,
+    // whenever `descriptor` has something to read: the events of another service, such as the
+    // shared desktop's. Until the view goes.
+    void watch(int descriptor, std::function<void()> ready);
     // The window of a loaded form (made when the form has none yet); nullptr when not loaded.
     QWidget* window(std::string_view formName);
     // A PNG of the form's window as the view shows it; false when the form is not loaded or the

@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSocketNotifier>
 
 #include <map>
+#include <memory>
 
 #include "view_parts.h"
 
@@ -117,6 +119,7 @@ struct View::Impl final : forms::AppListener {
     bool syncing = false;
     bool overrideCursor = false;
     QMetaObject::Connection sessionEnd;
+    std::vector<std::unique_ptr<QSocketNotifier>> watched;
 };
 
 View::View(forms::App& app, ViewOptions options)
@@ -175,6 +178,13 @@ int View::exec() {
 
 void View::sync() {
     impl_->syncAll();
+}
+
+void View::watch(int descriptor, std::function<void()> ready) {
+    auto notifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated,
+                     [ready = std::move(ready)] { ready(); });
+    impl_->watched.push_back(std::move(notifier));
 }
 
 QWidget* View::window(std::string_view formName) {

@@ -43,8 +43,8 @@ constexpr RowTops ChapterRowTops[13] = {
     {.button = 4260, .name = 4335, .legends = 4335, .markers = 4200, .check = 4215},
 };
 
-constexpr ControlDesign Check(std::string_view name, int left, int top,
-                              std::string_view container) {
+constexpr ControlDesign Check(std::string_view name, int left, int top, std::string_view container,
+                              bool visible = false) {
     return {.kind = ControlKind::Image,
             .name = name,
             .container = container,
@@ -52,7 +52,7 @@ constexpr ControlDesign Check(std::string_view name, int left, int top,
             .top = top,
             .width = 480,
             .height = 480,
-            .visible = false,
+            .visible = visible,
             .enabled = false,
             .backStyle = forms::BackStyle::Transparent,
             .picture = CheckMark,
@@ -186,8 +186,8 @@ constexpr ControlDesign OtherControls[] = {
      .caption = "Exercises",
      .font = Regular,
      .backStyle = forms::BackStyle::Transparent},
-    Check("Sample_Marker_Left", 990, 3960, "UseContentsText"),
-    Check("Sample_Marker_Right", 1860, 3960, "UseContentsText"),
+    Check("Sample_Marker_Left", 990, 3960, "UseContentsText", true),
+    Check("Sample_Marker_Right", 1860, 3960, "UseContentsText", true),
     {.kind = ControlKind::Shape,
      .name = "Shape1",
      .container = "UseContentsText",

@@ -204,7 +204,8 @@ constexpr ControlDesign Marker(std::string_view name, Place place, std::string_v
 }
 
 constexpr ControlDesign Legend(std::string_view name, Place place, Size size,
-                               std::string_view caption, std::string_view container) {
+                               std::string_view caption, std::string_view container,
+                               bool visible = true) {
     return {.kind = ControlKind::Label,
             .name = name,
             .container = container,
@@ -212,6 +213,7 @@ constexpr ControlDesign Legend(std::string_view name, Place place, Size size,
             .top = place.top,
             .width = size.width,
             .height = size.height,
+            .visible = visible,
             .caption = caption,
             .backColour = LightGrey,
             .font = Regular};
@@ -404,10 +406,10 @@ constexpr ControlDesign LowerControls[] = {
 constexpr ControlDesign SpareControls[] = {
     Button3D("Spare_2", {135, 2715}, 2500, "Menu_Bkgnd", false),
     Button3D("Spare_3", {6955, 2715}, 2500, "Menu_Bkgnd", false),
-    Legend("L14_Comp_Lsn", {915, 3105}, {570, 210}, "Dlog(742)", "Menu_Bkgnd"),
-    Legend("L14_Comp_Exr", {1725, 3105}, {720, 210}, "Dlog(743)", "Menu_Bkgnd"),
-    Legend("L15_Comp_Lsn", {7170, 3105}, {570, 210}, "Dlog(742)", "Menu_Bkgnd"),
-    Legend("L15_Comp_Exr", {7965, 3105}, {720, 210}, "Dlog(743)", "Menu_Bkgnd"),
+    Legend("L14_Comp_Lsn", {915, 3105}, {570, 210}, "Dlog(742)", "Menu_Bkgnd", false),
+    Legend("L14_Comp_Exr", {1725, 3105}, {720, 210}, "Dlog(743)", "Menu_Bkgnd", false),
+    Legend("L15_Comp_Lsn", {7170, 3105}, {570, 210}, "Dlog(742)", "Menu_Bkgnd", false),
+    Legend("L15_Comp_Exr", {7965, 3105}, {720, 210}, "Dlog(743)", "Menu_Bkgnd", false),
     Marker(LessonMarkers[14], {930, 2970}, "Menu_Bkgnd"),
     Marker(ExerciseMarkers[14], {1830, 2970}, "Menu_Bkgnd"),
     Marker(LessonMarkers[15], {7170, 2970}, "Menu_Bkgnd"),

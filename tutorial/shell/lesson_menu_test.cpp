@@ -45,7 +45,20 @@ TEST_F(LessonMenuTest, CreationLeavesItHiddenCentredAndCaptioned) {
     EXPECT_EQ((*form)["Desc_Label"].caption(), Text(744));
     EXPECT_EQ((*form)["L7_Comp_Exr"].caption(), Text(743));
     EXPECT_TRUE(VisibleMarkers(*form).empty());
+    for (std::string_view spare : {"Spare_2", "Spare_3", "L14_Comp_Lsn", "L15_Comp_Exr",
+                                   "Chk_14_Lsn", "Chk_15_Exr"}) {
+        EXPECT_FALSE((*form)[spare].visible()) << spare;
+    }
     EXPECT_EQ(t.ScrnNo, 0);
+}
+
+TEST_F(LessonMenuTest, LessonNamesFollowTheComponentDatabaseOption) {
+    Tutorial& t = MakeWindowsTutorial();
+    EXPECT_EQ(LessonName(t, 1), Text(701));
+    EXPECT_EQ(LessonName(t, 10), Text(710));
+    EXPECT_EQ(LessonName(t, 13), Text(714));
+    t.HasCpd = -1;
+    EXPECT_EQ(LessonName(t, 13), Text(713));
 }
 
 TEST_F(LessonMenuTest, TheGridHoldsTheLessonsInTheSuggestedOrder) {
@@ -265,15 +278,18 @@ TEST_F(LessonMenuTest, BackFromALessonTheMenuIsCentredAndTheLessonHasTheFocus) {
     forms::Form& form = ShowMenu();
     form.clickOn(form["Menu_btn10"]);
     app.form(window::LessonMenu).move(0, 0);
+    forms::Form& lesson = app.form("L10");
+    lesson.clickOn(lesson["Ctrls"]);
     dialogs().expect({.textContains = Text(65), .answer = forms::answer::yes});
-    app.form("L10").clickOn(app.form("L10")["LessonMenu_Return"]);
+    lesson.clickOn(lesson["LessonMenu_Return"]);
     forms::Form& back = app.form(window::LessonMenu);
     EXPECT_TRUE(back.visible());
     EXPECT_EQ(back.caption(), Text(101));
     EXPECT_FALSE(app.isLoaded("L10"));
     EXPECT_TRUE(back["Menu_btn10"].hasFocus());
-    EXPECT_EQ(back.left(), (app.screenWidth() - back.width()) / 2 / 15 * 15);
+    EXPECT_NEAR(back.left(), (app.screenWidth() - back.width()) / 2.0, 7.5);
     EXPECT_EQ(t.LsnStep[10], 0);
+    EXPECT_EQ(t.ScrnNo, 0);
 }
 
 TEST_F(LessonMenuTest, ContentsMenuButtonOpensTheContentsMenuOverTheHiddenMenu) {

@@ -1,10 +1,12 @@
 // Lessonar: the tutorial program, drawn by the Qt view on the host's desktop.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "desktop.h"
+#include "exercises.h"
 #include "forms.h"
 #include "lessons.h"
 #include "qtview.h"
@@ -29,7 +31,16 @@ int main(int argc, char** argv) {
     qtview::Application qt(argc, argv);
     const desktop::Settings settings = desktop::Settings::fromEnvironment();
     desktop::HostFileSystem files{desktop::DriveTable(settings)};
-    desktop::InProcessWindowTable windows;
+    // The user's shared desktop, where the editor and another copy of the tutorial are seen;
+    // without it the tutorial still runs, alone with its own windows.
+    std::string joinError;
+    std::unique_ptr<desktop::SharedWindowTable> shared =
+        desktop::SharedWindowTable::join(settings, &joinError);
+    if (!shared) {
+        std::fprintf(stderr, "lessonar: the desktop is not shared (%s)\n", joinError.c_str());
+    }
+    desktop::InProcessWindowTable alone;
+    desktop::WindowTable& windows = shared ? static_cast<desktop::WindowTable&>(*shared) : alone;
     desktop::HostProgramStarter programs{files};
     desktop::Display display{windows, desktop::logicalDpi(settings)};
 
@@ -38,12 +49,19 @@ int main(int argc, char** argv) {
     desktop::HelpEngine help{app, files};
     desktop::Desktop desk{settings, windows, files, programs, display, help};
     desktop::FormWindows formWindows{app, windows};
+    if (shared) {
+        const std::vector<desktop::ProcessId> copies = shared->programsNamed("LESSONAR");
+        app.setPreviousInstance(!copies.empty() && copies.front() != formWindows.process());
+        view.watch(shared->eventDescriptor(),
+                   [&app, &shared] { app.run([&shared] { shared->deliverPendingKeys(); }); });
+    }
     const resources::StringTable strings{resources::tutorialStringEntries()};
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     tutorial::Tutorial t(app, desk, formWindows, strings,
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
+    tutorial::DefineExerciseWindow(t);
     tutorial::viewer::LessonScripts scripts = tutorial::viewer::StepNumberScripts();
     tutorial::lessons::AddLessonScripts(scripts, tutorial::lessons::LessonsOneToFive());
     tutorial::viewer::DefineLessonWindows(t, scripts);

@@ -281,10 +281,8 @@ void ShowHomeMenu(Tutorial& t);
 // ---------------------------------------------------------------------------------------------
 // The start-up window, the lesson menu and the contents menu
 
-// Defines the start-up window, the lesson menu and the contents menu, and, for the lesson
-// windows not yet defined by the program, windows that do the least of a lesson window's
-// opening (title, step counter, CurLesson, centred, shown; hiding the menus on activation).
-// Call it before DefineStandInWindows.
+// Defines the start-up window, the lesson menu and the contents menu. Call it before
+// DefineStandInWindows.
 void DefineShellWindows(Tutorial& t);
 
 // The suggested order of the lessons: the contents menu's rows, read top to bottom, and the

@@ -127,7 +127,6 @@ void DefineShellWindows(Tutorial& t) {
     shell_windows::DefineStartUpWindow(t);
     shell_windows::DefineLessonMenu(t);
     shell_windows::DefineContentsMenu(t);
-    shell_windows::DefineStandInLessonWindows(t);
 }
 
 std::string LessonName(const Tutorial& t, int lesson) {

@@ -145,6 +145,5 @@ bool ConfirmDeleteMarkers(Tutorial& t);
 void DefineStartUpWindow(Tutorial& t);
 void DefineLessonMenu(Tutorial& t);
 void DefineContentsMenu(Tutorial& t);
-void DefineStandInLessonWindows(Tutorial& t);
 
 }  // namespace tutorial::shell_windows

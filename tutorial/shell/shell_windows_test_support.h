@@ -1,12 +1,13 @@
 #pragma once
-// The tutorial on the test desktop with its real start-up window and menus, and the help file
-// beside the program.
+// The tutorial on the test desktop with its real start-up window, menus and lesson windows,
+// and the help file beside the program.
 
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "shell_test_support.h"
+#include "viewer.h"
 
 namespace tutorial::testing_support {
 
@@ -50,6 +51,7 @@ class ShellWindowsTest : public ShellTest {
         tutorial = std::make_unique<Tutorial>(
             app, *desk, formWindows, windowTexts,
             ProgramStart{.appPath = std::string(TutorialDir), .commandLine = {}});
+        viewer::DefineLessonWindows(*tutorial);
         DefineShellWindows(*tutorial);
         DefineStandInWindows(*tutorial);
         Tutorial& t = *tutorial;

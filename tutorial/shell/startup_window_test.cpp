@@ -83,8 +83,8 @@ TEST_P(StartUpFonts, AMissingDisplayFontEndsTheProgramWithItsMessage) {
     ASSERT_TRUE(app.ended());
     ASSERT_EQ(dialogs().shown().size(), 1u);
     const forms::MessageBoxRequest& box = dialogs().shown().back();
-    EXPECT_EQ(box.text, Text(609) + "\r\n\r\n" + Text(611) + "\r\n" + Text(612) + "\r\n\r\n" +
-                            Text(613));
+    EXPECT_EQ(box.text,
+              Text(609) + "\r\n\r\n" + Text(611) + "\r\n" + Text(612) + "\r\n\r\n" + Text(613));
     EXPECT_EQ(box.style, 16);
     EXPECT_EQ(box.title, Text(100));
     EXPECT_EQ(tutorial->MsgAnswer, forms::answer::ok);
@@ -92,8 +92,7 @@ TEST_P(StartUpFonts, AMissingDisplayFontEndsTheProgramWithItsMessage) {
 
 // "Small Fonts" and "MS Sans Serif" stand in as these installed families.
 INSTANTIATE_TEST_SUITE_P(Families, StartUpFonts,
-                         ::testing::Values("DejaVu Sans", "Liberation Sans"),
-                         [](const auto& info) {
+                         ::testing::Values("DejaVu Sans", "Liberation Sans"), [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, ' ');
                              return name;
@@ -221,6 +220,35 @@ TEST_F(StartUpWindowTest, ARepaintPutsBackTheDefaultHint) {
     form.moveOver(form["Tour"]);
     form.paintRequested();
     EXPECT_EQ(form["Cmd_Desc_Txt"].caption(), Text(79));
+}
+
+// A person's walk: the start of the program, both menus, and quitting.
+TEST_F(StartUpWindowTest, FromTheStartThroughBothMenusToTheEnd) {
+    StartEditorByHand();
+    Tutorial& t = MakeWindowsTutorial();
+    t.WorkDir.clear();
+    t.SrcDir.clear();
+    t.StartUpOver = false;
+    files.addFolder("C:\\SKEMRA\\TUTORIAL");
+    RunMain();
+    ASSERT_FALSE(app.ended());
+    forms::Form& startUp = app.form(window::StartUp);
+    ASSERT_TRUE(startUp.visible());
+    EXPECT_EQ(t.WorkDir, "C:\\SKEMRA\\TUTORIAL");
+    startUp.clickOn(startUp["Continue"]);
+    forms::Form& lessonMenu = app.form(window::LessonMenu);
+    ASSERT_TRUE(lessonMenu.visible());
+    lessonMenu.clickOn(lessonMenu["Contents_menu"]);
+    forms::Form& contents = app.form(window::ContentsMenu);
+    ASSERT_TRUE(contents.visible());
+    EXPECT_FALSE(app.form(window::LessonMenu).visible());
+    contents.clickOn(contents["Main_menu_btn"]);
+    ASSERT_TRUE(app.form(window::LessonMenu).visible());
+    dialogs().expect({.textContains = Text(64), .answer = forms::answer::yes});
+    app.form(window::LessonMenu).clickOn(app.form(window::LessonMenu)["Quit_Sel"]);
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(files.exists("C:\\SKEMRA\\TUTORIAL\\HIERARCH.DSN")) << "work files deleted";
+    EXPECT_TRUE(files.exists("C:\\SKEMRA\\TUTORIAL\\SKEMRA.LRN"));
 }
 
 }  // namespace

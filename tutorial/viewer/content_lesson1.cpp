@@ -44,7 +44,7 @@ constexpr ControlDesign Pictures[] = {
 };
 
 constexpr ControlDesign Notices[] = {
-    FilledShape("Copyright_Border", 435, 5685, 2820, 555, colours::white),
+    Frame("Copyright_Border", 435, 5685, 2820, 555, colours::white, 2),
     {.kind = ControlKind::Label,
      .name = "Trademark_Windows",
      .left = 510,

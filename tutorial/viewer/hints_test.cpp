@@ -67,6 +67,27 @@ TEST_F(ViewerTest, DisabledButtonsAndScreenPicturesShowTheDefaultHint) {
     EXPECT_EQ(Hint(form), PressF1);
 }
 
+TEST_F(ViewerTest, ShapesTakeNoPointerSoWhatLiesBeneathGivesTheHint) {
+    MakeViewerTutorial();
+    forms::Form& form = Open(1);
+    Run([&] {
+        form["Hilite1"].move(6000, 600, 1200, 435);
+        form["Hilite1"].show();
+        form["Shadow1"].move(6000, 2400);
+        form["Shadow1"].show();
+    });
+    for (std::string_view shape : {"Hilite1", "Shadow1"}) {
+        form.moveOver(form["Fwd_1"]);
+        form.moveOver(form[shape]);
+        EXPECT_EQ(Hint(form), PressF1) << shape << " over the window's background";
+    }
+    // The panel's border lies inside the panel, which leaves the line alone.
+    const forms::Control& panel = form["DBox1"];
+    form.moveOver(form["Fwd_1"]);
+    form.mouseMove(0, 0, panel.left() + 48, panel.top() + 300);
+    EXPECT_EQ(Hint(form), "Displays the next screen in the lesson.");
+}
+
 TEST_F(ViewerTest, TheTextPanelAndTheCounterLeaveTheLineAsItWas) {
     MakeViewerTutorial();
     forms::Form& form = Open(3);

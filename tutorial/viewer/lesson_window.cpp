@@ -22,8 +22,6 @@ constexpr ButtonText TemplateTexts[] = {
     {"PrintSum", 32},
 };
 
-constexpr int HelpContext = 1003;
-
 bool ExercisesAvailable(const Tutorial& t, const LessonWindow& w) {
     if (t.WorkDir.empty() || EditorStartFailed(t)) {
         return false;
@@ -57,12 +55,7 @@ void Load(Tutorial& t, const LessonWindow& w, forms::Form& form) {
 
 // Hides the lesson menu while it bears its own title, and closes the contents menu.
 void Activate(Tutorial& t) {
-    t.formWindows.sync();
-    if (t.desktop.windows.findWindow(desktop::tutorialWindowClass, Text(t, 101)) != 0) {
-        forms::Form& menu = t.app.form(window::LessonMenu);
-        menu.setCaption(Text(t, 80));
-        menu.hide();
-    }
+    HideLessonMenu(t);
     t.app.unload(window::ContentsMenu);
 }
 
@@ -76,10 +69,7 @@ void KeyDown(Tutorial& t, forms::Form& form, const forms::KeyEvent& key) {
         form.control("Scrn_Count", 2).hide();
     }
     if (key.keyCode == forms::KeyF1) {
-        t.formWindows.sync();
-        t.desktop.help.winHelp(t.formWindows.windowOf(form.name()),
-                               t.start.appPath + "\\LESSONAR.HLP", desktop::HelpCommand::Context,
-                               HelpContext);
+        OpenHelp(t, form, help_context::Lesson);
     }
 }
 

@@ -466,3 +466,60 @@ TEST_F(ViewerTest, EveryContentControlIsHiddenAtLoadWithAPictureDescription) {
 
 }  // namespace
 }  // namespace tutorial::viewer
+
+namespace tutorial::viewer {
+namespace {
+
+struct WalkCase {
+    int lesson;
+    std::int16_t menuStyle;
+};
+
+class LessonWalkTest : public testing_support::ViewerTest,
+                       public ::testing::WithParamInterface<WalkCase> {};
+
+// Every window, from either home menu: through all its screens, the palette opened and closed,
+// the summary printed, and back at the home menu.
+TEST_P(LessonWalkTest, StepsThroughEveryScreenPrintsTheSummaryAndReturnsHome) {
+    const auto [lesson, menuStyle] = GetParam();
+    Tutorial& t = MakeViewerTutorial();
+    t.HasCpd = -1;
+    t.MenuStyle = menuStyle;
+    forms::Form& form = Open(lesson);
+    const int screens = LessonWindowOf(lesson).screens;
+    for (int screen = 1; screen < screens; ++screen) {
+        ASSERT_EQ(Counter(form), CounterNumber(screen));
+        Continue(form);
+    }
+    ASSERT_EQ(Counter(form), CounterNumber(screens));
+    form.clickOn(form["Ctrls"]);
+    form.clickOn(form["Cancel_MoreCtrls"]);
+    form.clickOn(form["PrintSum"]);
+    ASSERT_EQ(app.testPrinter().documents().size(), 1u);
+    Continue(form);
+    EXPECT_FALSE(app.isLoaded(window::Lesson(lesson)));
+    const std::string_view home = menuStyle == 0 ? window::LessonMenu : window::ContentsMenu;
+    EXPECT_TRUE(app.form(home).visible());
+    EXPECT_EQ(app.form(window::LessonMenu).caption(), Text(101));
+    EXPECT_EQ(t.Progress[static_cast<std::size_t>(lesson)] & 1, 1);
+    EXPECT_EQ(t.ScrnNo, 0) << "the home menu numbers the next lesson from the start";
+}
+
+constexpr auto WalkCases = [] {
+    std::array<WalkCase, 26> cases{};
+    for (int lesson = 1; lesson <= 13; ++lesson) {
+        cases[static_cast<std::size_t>(2 * lesson - 2)] = {lesson, 0};
+        cases[static_cast<std::size_t>(2 * lesson - 1)] = {lesson, -1};
+    }
+    return cases;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Windows, LessonWalkTest, ::testing::ValuesIn(WalkCases),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) {
+                             return "L" + std::to_string(info.param.lesson) +
+                                    (info.param.menuStyle == 0 ? "FromLessonMenu"
+                                                               : "FromContentsMenu");
+                         });
+
+}  // namespace
+}  // namespace tutorial::viewer

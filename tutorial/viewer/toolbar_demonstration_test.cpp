@@ -116,6 +116,25 @@ TEST_F(ToolbarTest, AnotherButtonBetweenClicksOfTheGridKeepsItsState) {
     EXPECT_EQ(tutorial->SnapState, 0);
 }
 
+TEST_F(ToolbarTest, BothButtonsOnTheGridLatchItOnceAndTheSecondReleaseOnlyShowsIt) {
+    forms::Form& form = OpenToolbar();
+    const forms::Control& grid = form["Image22"];
+    const double x = grid.formLeft() + 100, y = grid.formTop() + 100;
+    Press(form, "Image22", forms::ButtonLeft);
+    Press(form, "Image22", forms::ButtonRight);
+    EXPECT_EQ(tutorial->SnapState, 1);
+    EXPECT_EQ(Description(form), Text(1159));
+    Release(form, forms::ButtonLeft, x, y);
+    EXPECT_EQ(tutorial->SnapState, 2);
+    EXPECT_EQ(Description(form), Text(1184));
+    Run([&] { form["Btn"].setPicture("Btn10"); });
+    Release(form, forms::ButtonRight, x, y);
+    EXPECT_EQ(tutorial->SnapState, 2);
+    EXPECT_EQ(Picture(form, "Image22"), "Btn45");
+    EXPECT_EQ(Description(form), Text(1184));
+    EXPECT_EQ(Picture(form, "Btn"), "Btn45");
+}
+
 TEST_F(ToolbarTest, TheToolbarLeavesTheHintLineAlone) {
     forms::Form& form = OpenToolbar();
     form.moveOver(form["Fwd_1"]);

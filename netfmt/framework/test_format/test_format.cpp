@@ -67,8 +67,10 @@ int FormatNetEnd(Formatter& f) {
 int FormatEnd(Formatter& f) {
     f.WriteString(1, "PART LIST\n");
     f.ConcatenateFiles(1, 3);
-    if (f.SwitchGiven("W") == 1) f.SetSymbolText(netfmt::kExitType, "W");
-    if (f.SwitchGiven("E") == 1) f.SetSymbolText(netfmt::kExitType, "E");
+    if (f.SwitchGiven("W") == 1)
+        f.SetSymbolText(netfmt::kExitType, "W");
+    if (f.SwitchGiven("E") == 1)
+        f.SetSymbolText(netfmt::kExitType, "E");
     f.WriteString(netfmt::kMessageChannel, "Done");
     return f.WriteNewLine(netfmt::kMessageChannel);
 }
