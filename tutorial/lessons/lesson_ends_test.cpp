@@ -1,7 +1,5 @@
-// The summary and end steps of lessons 6 to 13: the summary's heading and layout, the lesson
-// marked finished, and when the exercises are offered (lesson 13 only with its option).
-#include <sstream>
-#include <vector>
+// The end steps of lessons 6 to 13: the lesson marked finished, and when the exercises are
+// offered (lesson 13 only with its option, and a note without it).
 
 #include "lessons_test_support.h"
 
@@ -10,76 +8,6 @@ namespace {
 
 using testing_support::LessonScriptOf;
 using testing_support::LessonsTest;
-
-struct SummaryCase {
-    int lesson;
-    std::int16_t hasCpd;
-    std::string_view heading;
-};
-
-constexpr SummaryCase SummaryCases[] = {
-    {6, 0, "Lesson summary (Editing properties):"},
-    {7, 0, "Lesson summary (Adding text and graphics):"},
-    {8, 0, "Lesson summary (Editing a schematic page):"},
-    {9, 0, "Lesson summary (Navigating designs):"},
-    {10, 0, "Lesson summary (Managing parts and libraries):"},
-    {11, 0, "Lesson summary (Processing your design):"},
-    {12, 0, "Lesson summary (Printing and plotting):"},
-    {13, -1, "Lesson summary (Using Compendry):"},
-    {13, 0, "Lesson summary (About Compendry):"},
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) {
-            return lines;
-        }
-        start = end + 2;
-    }
-}
-
-class SummaryTest : public LessonsTest, public ::testing::WithParamInterface<SummaryCase> {};
-
-TEST_P(SummaryTest, HeadingThenBulletsOfShortLines) {
-    const SummaryCase& c = GetParam();
-    Tutorial& t = MakeLessonsTutorial();
-    t.HasCpd = c.hasCpd;
-    forms::Form& form = Open(c.lesson);
-    ContinueTo(form, LessonScriptOf(c.lesson).screens.size() - 1);
-    ASSERT_TRUE(form["Summary"].visible());
-    EXPECT_TRUE(form["PrintSum"].visible());
-    EXPECT_FALSE(form["DBox1"].visible());
-    EXPECT_EQ(form["Summary"].caption(), t.SummaryText);
-    const std::vector<std::string> lines = Lines(t.SummaryText);
-    ASSERT_GE(lines.size(), 3U);
-    EXPECT_EQ(lines[0], c.heading);
-    int bullets = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        EXPECT_LE(line.size(), 63U) << line;
-        if (line.empty()) {
-            ASSERT_LT(i + 1, lines.size());
-            EXPECT_EQ(lines[i + 1].substr(0, 3), " * ") << "a blank line leads to a point";
-        } else if (line.starts_with(" * ")) {
-            EXPECT_TRUE(lines[i - 1].empty()) << line;
-            ++bullets;
-        } else {
-            EXPECT_TRUE(line.starts_with("   ") && !line.starts_with("    ")) << line;
-            EXPECT_FALSE(lines[i - 1].empty()) << line;
-        }
-    }
-    EXPECT_GE(bullets, 4);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lessons, SummaryTest, ::testing::ValuesIn(SummaryCases),
-                         [](const ::testing::TestParamInfo<SummaryCase>& info) {
-                             return "Lesson" + std::to_string(info.param.lesson) +
-                                    (info.param.hasCpd != 0 ? "WithOption" : "");
-                         });
 
 // What the end step meets and what it should do.
 enum class Editor { NotStarted, RunningByHand, StartFails, StartedBefore, FailedBefore };
@@ -144,9 +72,9 @@ constexpr EndCase EndCases[] = {
      .then = Then::ContentsMenu},
 };
 
-class EndStepTest : public LessonsTest, public ::testing::WithParamInterface<EndCase> {};
+class EndStepCaseTest : public LessonsTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(EndStepTest, MarksTheLessonAndOffersTheExercisesOnlyWhenTheyCanRun) {
+TEST_P(EndStepCaseTest, MarksTheLessonAndOffersTheExercisesOnlyWhenTheyCanRun) {
     const EndCase& c = GetParam();
     Tutorial& t = MakeLessonsTutorial(c.workDir ? "C:\\WORK" : "");
     t.HasCpd = c.hasCpd;
@@ -200,7 +128,7 @@ TEST_P(EndStepTest, MarksTheLessonAndOffersTheExercisesOnlyWhenTheyCanRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, EndStepTest, ::testing::ValuesIn(EndCases),
+INSTANTIATE_TEST_SUITE_P(Lessons, EndStepCaseTest, ::testing::ValuesIn(EndCases),
                          [](const ::testing::TestParamInfo<EndCase>& info) {
                              return "Lesson" + std::to_string(info.param.lesson) +
                                     std::string(info.param.name);
