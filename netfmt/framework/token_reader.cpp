@@ -10,21 +10,31 @@ namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
 
-// Characters that a bare word cannot simply take over: separators, parentheses, escapes and
-// quotes.
-constexpr std::array<bool, 256> kSpecial = [] {
-    std::array<bool, 256> special{};
-    for (unsigned char c : std::string_view(" \t\n()\\\""))
-        special[c] = true;
-    return special;
+// What each character is to the tokenizer, in one look-up: a bare word takes plain
+// characters only.
+enum CharClass : unsigned char { kPlain, kSeparator, kParenthesis, kEscapeOrQuote };
+
+constexpr std::array<CharClass, 256> kClass = [] {
+    std::array<CharClass, 256> classes{};
+    for (unsigned char c : std::string_view(" \t\n"))
+        classes[c] = kSeparator;
+    classes['('] = kParenthesis;
+    classes[')'] = kParenthesis;
+    classes['\\'] = kEscapeOrQuote;
+    classes['"'] = kEscapeOrQuote;
+    return classes;
 }();
 
+CharClass classOf(char c) {
+    return kClass[static_cast<unsigned char>(c)];
+}
+
 bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
+    return classOf(c) == kSeparator;
 }
 
 bool isSpecial(char c) {
-    return kSpecial[static_cast<unsigned char>(c)];
+    return classOf(c) != kPlain;
 }
 
 // Drops every CR that stands before an LF, in place.
