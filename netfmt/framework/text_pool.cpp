@@ -1,7 +1,5 @@
 #include "text_pool.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -16,16 +14,6 @@ std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
 }  // namespace
 
 void* allocateBlock(std::size_t size) {
-    // Large blocks are looked into at random (the part index above all): on huge pages, where
-    // the system offers them, those looks cost far fewer address translations.
-    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-    if (size >= kHugePage) {
-        std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-        if (void* block = std::aligned_alloc(kHugePage, rounded)) {
-            madvise(block, rounded, MADV_HUGEPAGE);
-            return block;
-        }
-    }
     void* block = std::malloc(size);
     if (block == nullptr)
         throw std::bad_alloc();
