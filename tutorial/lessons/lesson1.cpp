@@ -26,7 +26,7 @@ constexpr SlideShowScreen FileMenuShow{
 constexpr LessonScreen ToolbarFirstPicture{
     .hide = "Skm01",
     .show = "AniTbar1, Top_ptr, Shadow1",
-    .places = "Top_ptr 4320,3000; Label1 3360,3480; Shadow1 at Label1 +100,+100",
+    .places = "Top_ptr 4320,3000; Label1 3360,3480,2415,495; Shadow1 at Label1 +100,+100",
     .callouts = "Label1 1146",
     .front = "Shadow1, Top_ptr, Label1",
 };
@@ -45,6 +45,8 @@ constexpr SlideShowScreen ToolbarShow{
     .end = &ToolbarEndPicture,
 };
 
+// The toolbar screen's callout is one line taller than designed, so that its three lines of text
+// show; every other screen puts it back to its designed size.
 constexpr LessonScreen Screens[] = {
     {.step = 0,
      .show = "Trademark_Windows, Copyright_Border, Skm01",
@@ -118,7 +120,7 @@ constexpr LessonScreen Screens[] = {
     {.step = 18,
      .hide = "Skm19, Hilite1",
      .show = "Tbar, Skm01, Pointer1, Label1 (front), Shadow1",
-     .places = "Tbar_Desc 630,1430; Tbar 450,1070; Pointer1 840,1440; Label1 1340,1440; "
+     .places = "Tbar_Desc 630,1430; Tbar 450,1070; Pointer1 840,1440; Label1 1340,1440,2415,735; "
                "Shadow1 at Label1 +100,+100",
      .texts = "1120",
      .callouts = "Label1 1145",
@@ -137,8 +139,9 @@ constexpr LessonScreen Screens[] = {
     {.step = 22,
      .hide = "Hilite1, Skm01, Skm21",
      .show = "Skm20, Ctr_ptr1, Ctr_ptr2, Label1, Label2, Shadow1, Shadow2",
-     .places = "Ctr_ptr1 4560,5400; Ctr_ptr2 6960,5400; Label1 6000,4860; Label2 3500,4860; "
-               "Shadow1 at Label1 +100,+100; Shadow2 at Label2 +100,+100",
+     .places =
+         "Ctr_ptr1 4560,5400; Ctr_ptr2 6960,5400; Label1 6000,4860,2415,495; Label2 3500,4860; "
+         "Shadow1 at Label1 +100,+100; Shadow2 at Label2 +100,+100",
      .texts = "1124",
      .callouts = "Label1 1150; Label2 1149",
      .front = "Shadow1, Shadow2, Label1, Label2, Ctr_ptr1, Ctr_ptr2"},
@@ -170,7 +173,7 @@ constexpr LessonScreen Screens[] = {
     {.step = 28,
      .hide = "Skm23, Skm25",
      .show = "Skm24, Right_ptr, Label1, Shadow1",
-     .places = "Right_ptr 4645,3720; Label1 2240,3720; Shadow1 at Label1 +100,+100",
+     .places = "Right_ptr 4645,3720; Label1 2240,3720,2415,495; Shadow1 at Label1 +100,+100",
      .panel = "ShowDBox 5000,1300,3585,2000",
      .texts = "1131",
      .callouts = "Label1 1151",
@@ -209,14 +212,16 @@ constexpr SlideFrame Frames[] = {
     {.frame = 7,
      .changes = {.hide = "AniTbar1, Top_ptr",
                  .show = "AniTbar2, Left_ptr, Label1, Shadow1",
-                 .places = "Left_ptr 1080,3360; Label1 1560,3360; Shadow1 at Label1 +100,+100",
+                 .places =
+                     "Left_ptr 1080,3360; Label1 1560,3360,2415,495; Shadow1 at Label1 +100,+100",
                  .callouts = "Label1 1147",
                  .front = "Shadow1, Left_ptr, Label1"}},
     {.frame = 8, .changes = {.hide = "AniTbar2, Left_ptr, Label1, Shadow1", .show = "AniTbar1"}},
     {.frame = 9,
      .changes = {.hide = "AniTbar1",
                  .show = "AniTbar3, Ctr_ptr1, Label1, Shadow1",
-                 .places = "Ctr_ptr1 4200,1840; Label1 3240,1300; Shadow1 at Label1 +100,+100",
+                 .places =
+                     "Ctr_ptr1 4200,1840; Label1 3240,1300,2415,495; Shadow1 at Label1 +100,+100",
                  .callouts = "Label1 1148",
                  .front = "Shadow1, Ctr_ptr1, Label1"}},
     {.frame = 10,

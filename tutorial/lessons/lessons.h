@@ -13,7 +13,7 @@
 //                                                       to the front of the pictures
 //   .places = "Pointer1 1620,5640; Skm01 300; Hilite1 300,5865,8500,345;
 //              Shadow1 at Label1 +100,+100"             left[,top[,width,height]] in twips, or a
-//                                                       place taken from another control's
+//                                                       place and size taken from another control's
 //   .panel  = "ShowDBox 225,240,3585,2700" | "shown" | "hidden" | "cleared, hidden" |
 //             "cleared, shown"                          the text panel
 //   .texts  = "empty, then 1100 // 1101"                texts of DBox: a / b joined with CrLf,

@@ -20,7 +20,9 @@ void Place(forms::Form& form, std::string_view cell) {
         forms::Control& control = form[place.control];
         if (!place.relativeTo.empty()) {
             const forms::Control& reference = form[place.relativeTo];
-            control.move(reference.left() + place.left, reference.top() + *place.top);
+            // A shadow: beside its callout, of its size.
+            control.move(reference.left() + place.left, reference.top() + *place.top,
+                         reference.width(), reference.height());
         } else {
             control.move(place.left, place.top, place.width, place.height);
         }
