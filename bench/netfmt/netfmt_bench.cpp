@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "full_walk.h"
 #include "netfmt_framework.h"
 #include "netlist_generator.h"
 
@@ -90,41 +91,6 @@ double peakReadBytes(const std::string& design, const std::string& file) {
     return peak;
 }
 
-struct WalkSum {
-    std::size_t characters = 0;
-};
-
-void add(netfmt::Formatter& f, int id) {
-    f.FormatState<WalkSum>().characters += f.SystemText(id).size();
-}
-
-int walkParts(netfmt::Formatter& f) {
-    int nodes = f.DeclareSymbol("walk");
-    f.SetSymbolText(nodes, "NODES");
-    while (f.NextPart() == 1) {
-        add(f, 3);
-        add(f, 7);
-        add(f, 8);
-        for (int more = f.IterateFirst(nodes); more == 1; more = f.IterateNext(nodes))
-            add(f, 0);
-    }
-    for (int more = f.RewindPipeText(); more == 1; more = f.NextPipeTextLine())
-        add(f, 21);
-    return 0;
-}
-int walkNet(netfmt::Formatter& f) {
-    add(f, 0);
-    return 0;
-}
-int walkNode(netfmt::Formatter& f) {
-    add(f, 3);
-    add(f, 4);
-    return 0;
-}
-
-constexpr netfmt::FormatHooks kWalk = {
-    .FormatBeforeNets = walkParts, .FormatNetBegin = walkNet, .FormatNode = walkNode};
-
 void ReadAndWalk(benchmark::State& state) {
     fs::path design = netlistOf(static_cast<int>(state.range(0)));
     std::string file = design.string() + ".KNL";
@@ -136,8 +102,8 @@ void ReadAndWalk(benchmark::State& state) {
         if (formatter.ReadIntermediateNetlist(file) != 1)
             state.SkipWithError("read failed");
         heapRatio = static_cast<double>(heapInUse() - before) / bytes;
-        formatter.RunFormat(kWalk);
-        benchmark::DoNotOptimize(formatter.FormatState<WalkSum>().characters);
+        formatter.RunFormat(netfmt::bench::kFullWalk);
+        benchmark::DoNotOptimize(formatter.FormatState<netfmt::bench::WalkSum>().characters);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));

@@ -32,10 +32,6 @@ int pinNumberOf(std::string_view text) {
     return value;
 }
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 PartRecord* AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
@@ -233,16 +229,6 @@ int CompareTexts(std::string_view a, std::string_view b) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-bool EqualsKeyword(std::string_view text, std::string_view keyword) {
-    if (text.size() != keyword.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (lowerAscii(text[i]) != lowerAscii(keyword[i]))
-            return false;
-    }
-    return true;
-}
-
 std::string_view FindProperty(std::string_view name, const PropertyList& list) {
     for (const PropertyEntry* entry = list.first; entry != nullptr; entry = entry->next) {
         if (name == entry->name)
@@ -354,8 +340,31 @@ void SortParts(Formatter::CallState& state, int key) {
                 return part->reference;
         }
     };
-    std::stable_sort(design.parts.begin(), design.parts.end(),
-                     [&](const PartRecord* a, const PartRecord* b) { return byKey(a) < byKey(b); });
+    // Each key taken once, with its first bytes as a number that orders as the bytes do, so
+    // that most comparisons need neither the record nor the text.
+    struct SortEntry {
+        std::uint64_t prefix;
+        std::string_view key;
+        PartRecord* part;
+    };
+    std::vector<SortEntry> entries;
+    entries.reserve(design.parts.size());
+    for (PartRecord* part : design.parts) {
+        std::string_view text = byKey(part);
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
+        std::uint64_t prefix = 0;
+        for (unsigned char byte : bytes)
+            prefix = prefix << 8 | byte;
+        entries.push_back({.prefix = prefix, .key = text, .part = part});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return a.key < b.key;
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        design.parts[i] = entries[i].part;
     design.partIndexValid = false;
     RenumberPartNodes(design);
 }

@@ -40,8 +40,20 @@ void PrepareNodeLookups(Design& design);
 int ComparePinNumbers(const ComponentPin& a, const ComponentPin& b);
 // Byte order of two texts, as -1, 0 or 1.
 int CompareTexts(std::string_view a, std::string_view b);
-// Keywords compare without regard to case (A to Z only).
-bool EqualsKeyword(std::string_view text, std::string_view keyword);
+// Keywords compare without regard to case (A to Z only). Inline: the reader asks it of
+// nearly every token.
+inline bool EqualsKeyword(std::string_view text, std::string_view keyword) {
+    if (text.size() != keyword.size())
+        return false;
+    auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lower(text[i]) != lower(keyword[i]))
+            return false;
+    }
+    return true;
+}
 
 std::string_view FindProperty(std::string_view name, const PropertyList& list);
 int NodePinNumber(const NodeRecord& node);

@@ -9,18 +9,22 @@
 namespace netfmt {
 namespace {
 
-bool isOpen(const std::string& token) {
-    return token == "(";
+bool isOpen(std::string_view token) {
+    return token.size() == 1 && token[0] == '(';
 }
-bool isClose(const std::string& token) {
-    return token == ")";
+bool isClose(std::string_view token) {
+    return token.size() == 1 && token[0] == ')';
 }
 
 // The "%[^(); -]-%s" split of a node token: a reference without "(", ")", ";", blank or "-",
 // a "-", then a pin text up to the first white space (leading white space skipped).
 bool splitNode(std::string_view token, std::string_view& reference, std::string_view& pin) {
-    std::size_t end = token.find_first_of("(); -");
-    if (end == 0 || end == std::string_view::npos || token[end] != '-')
+    std::size_t end = 0;
+    while (end < token.size() && token[end] != '(' && token[end] != ')' && token[end] != ';' &&
+           token[end] != ' ' && token[end] != '-') {
+        ++end;
+    }
+    if (end == 0 || end == token.size() || token[end] != '-')
         return false;
     reference = token.substr(0, end);
     auto isSpace = [](char c) {
@@ -72,26 +76,20 @@ class NetlistReader {
     Formatter::CallState& state_;
     Design& design_;
     TokenReader& tokens_;
-    std::string token_;
+    std::string_view token_;   // valid as long as the token reader lives
     std::string nodeFailure_;  // the message of a node that failed, sent after the check below
 
     // Nodes are taken in small batches, their parts looked up together, so that the
     // lookups' memory fetches overlap. Nothing between two nodes needs the first one's
     // record except a node property list, which empties the batch first.
     struct QueuedNode {
-        std::string token;
-        std::size_t referenceLength = 0;
-        std::size_t pinStart = 0;
-        std::size_t pinLength = 0;
+        std::string_view reference;
+        std::string_view pin;
         NetRecord* net = nullptr;
         int netIndex = -1;
         std::uint64_t hash = 0;
         int partIndex = -1;
         int componentIndex = 0;
-        std::string_view reference() const {
-            return std::string_view(token).substr(0, referenceLength);
-        }
-        std::string_view pin() const { return std::string_view(token).substr(pinStart, pinLength); }
     };
     static constexpr std::size_t kNodeBatch = 32;
     std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kNodeBatch);
@@ -140,7 +138,7 @@ template <class TakePair>
 int NetlistReader::readPairs(TakePair takePair) {
     int depth = 1;
     bool haveName = false;
-    std::string name;
+    std::string_view name;
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -149,7 +147,7 @@ int NetlistReader::readPairs(TakePair takePair) {
                 return 1;
         } else if (depth == 2) {
             if (!haveName) {
-                name.swap(token_);
+                name = token_;
                 haveName = true;
             } else {
                 takePair(name, token_);
@@ -377,10 +375,8 @@ bool NetlistReader::queueNode(NetRecord* net, int netIndex) {
         return false;
     }
     QueuedNode& queued = queue_[queued_++];
-    queued.referenceLength = reference.size();
-    queued.pinStart = static_cast<std::size_t>(pinText.data() - token_.data());
-    queued.pinLength = pinText.size();
-    queued.token.swap(token_);
+    queued.reference = reference;
+    queued.pin = pinText;
     queued.net = net;
     queued.netIndex = netIndex;
     return queued_ < kNodeBatch || flushNodes();
@@ -392,13 +388,13 @@ bool NetlistReader::flushNodes() {
     PrepareNodeLookups(design_);
     const PartIndex& parts = design_.partIndex;
     for (std::size_t i = 0; i < queued_; ++i) {
-        queue_[i].hash = PartIndex::hashOf(queue_[i].reference());
+        queue_[i].hash = PartIndex::hashOf(queue_[i].reference);
         parts.prefetch(queue_[i].hash);
     }
     for (std::size_t i = 0; i < queued_; ++i) {
         QueuedNode& queued = queue_[i];
         queued.partIndex =
-            parts.find(queued.reference(), queued.hash, design_.parts, queued.componentIndex);
+            parts.find(queued.reference, queued.hash, design_.parts, queued.componentIndex);
         if (queued.partIndex >= 0) {
             const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
             if (keys.keys != nullptr)
@@ -414,10 +410,10 @@ bool NetlistReader::flushNodes() {
             nodeFailure_ = formatMessage(24);
             return false;
         }
-        ComponentPin* pin = FindComponentPin(design_, queued.componentIndex, queued.pin());
+        ComponentPin* pin = FindComponentPin(design_, queued.componentIndex, queued.pin);
         if (pin == nullptr) {
             nodeFailure_ =
-                formatMessage(23, {textArgument(queued.reference()), textArgument(queued.pin())});
+                formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
             return false;
         }
         // A node belongs to the net named before it; without one the file is bad.

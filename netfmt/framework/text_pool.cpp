@@ -20,15 +20,6 @@ void* allocateBlock(std::size_t size) {
     return block;
 }
 
-const char* TextPool::copy(std::string_view text) {
-    if (text.empty())
-        return kEmptyText;
-    auto* storage = static_cast<char*>(allocate(text.size() + 1, 1));
-    std::memcpy(storage, text.data(), text.size());
-    storage[text.size()] = '\0';
-    return storage;
-}
-
 void TextPool::clear() {
     blocks_.clear();
     allocated_ = 0;
@@ -36,7 +27,7 @@ void TextPool::clear() {
     room_ = 0;
 }
 
-void* TextPool::allocate(std::size_t size, std::size_t alignment) {
+void* TextPool::allocateSlow(std::size_t size, std::size_t alignment) {
     std::size_t padding = next_ == nullptr ? 0 : paddingFor(next_, alignment);
     if (next_ == nullptr || padding + size > room_) {
         // Blocks grow with the design, a quarter of what it holds, so that small designs stay

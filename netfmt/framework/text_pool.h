@@ -3,7 +3,9 @@
 // millions of small texts, so they are carved out of large blocks and released all at once.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -25,7 +27,14 @@ void* allocateBlock(std::size_t size);
 class TextPool {
   public:
     // A NUL-terminated copy of `text` (kEmptyText for an empty one).
-    const char* copy(std::string_view text);
+    const char* copy(std::string_view text) {
+        if (text.empty())
+            return kEmptyText;
+        auto* storage = static_cast<char*>(allocate(text.size() + 1, 1));
+        std::memcpy(storage, text.data(), text.size());
+        storage[text.size()] = '\0';
+        return storage;
+    }
 
     // Storage for one record; records kept here must be trivially destructible.
     template <class T>
@@ -34,13 +43,28 @@ class TextPool {
         return new (allocate(sizeof(T), alignof(T))) T();
     }
 
-    // Raw storage for trivially destructible data.
-    void* allocate(std::size_t size, std::size_t alignment);
+    // Raw storage for trivially destructible data. Inline for the common case of room in the
+    // current block: a design makes millions of texts and records.
+    void* allocate(std::size_t size, std::size_t alignment) {
+        if (next_ != nullptr) {
+            auto at = reinterpret_cast<std::uintptr_t>(next_);
+            std::size_t padding = (alignment - at % alignment) % alignment;
+            if (padding + size <= room_) {
+                std::byte* result = next_ + padding;
+                next_ = result + size;
+                room_ -= padding + size;
+                return result;
+            }
+        }
+        return allocateSlow(size, alignment);
+    }
 
     // Releases every block.
     void clear();
 
   private:
+    void* allocateSlow(std::size_t size, std::size_t alignment);
+
     static constexpr std::size_t kSmallestBlock = 64 * 1024;
     static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
     std::vector<std::unique_ptr<std::byte, FreeDeleter>> blocks_;

@@ -1,5 +1,7 @@
 #include "token_reader.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstring>
 
@@ -21,141 +23,164 @@ bool isSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-}  // namespace
-
-TokenReader::TokenReader(std::FILE* file) : file_(file) {}
-TokenReader::TokenReader(std::string_view text) : text_(text) {}
-
-std::size_t TokenReader::readRaw(char* into, std::size_t size) {
-    if (file_ != nullptr)
-        return std::fread(into, 1, size, file_);
-    std::size_t count = std::min(size, text_.size() - textPosition_);
-    std::memcpy(into, text_.data() + textPosition_, count);
-    textPosition_ += count;
-    return count;
+bool isSpecial(char c) {
+    return kSpecial[static_cast<unsigned char>(c)];
 }
 
-// Appends the next chunk to the buffer, with every CR LF made LF; false at the end.
-bool TokenReader::refill() {
-    if (rawEnd_)
-        return false;
-    // A text in memory needs no more room than it has left.
-    std::size_t room =
-        file_ != nullptr ? kChunk : std::min(kChunk, text_.size() - textPosition_ + 1);
-    raw_.resize(room);
-    std::size_t count = readRaw(raw_.data(), room);
-    if (count == 0) {
-        rawEnd_ = true;
-        if (pendingCarriageReturn_)
-            buffer_ += '\r';
-        pendingCarriageReturn_ = false;
-        return true;
-    }
-    buffer_.erase(0, bufferPosition_);
-    bufferPosition_ = 0;
-    std::size_t start = 0;
-    if (pendingCarriageReturn_) {
-        if (raw_[0] != '\n')
-            buffer_ += '\r';
-        pendingCarriageReturn_ = false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (raw_[i] != '\r')
-            continue;
-        if (i + 1 == count) {
-            buffer_.append(raw_, start, i - start);
-            pendingCarriageReturn_ = true;
-            start = count;
+// Drops every CR that stands before an LF, in place.
+void dropCarriageReturns(std::string& text) {
+    char* begin = text.data();
+    char* end = begin + text.size();
+    char* from = static_cast<char*>(std::memchr(begin, '\r', text.size()));
+    if (from == nullptr)
+        return;
+    char* to = from;
+    while (from < end) {
+        char* carriageReturn = static_cast<char*>(std::memchr(from, '\r', end - from));
+        char* stop = carriageReturn == nullptr ? end : carriageReturn;
+        std::memmove(to, from, stop - from);
+        to += stop - from;
+        from = stop;
+        if (carriageReturn == nullptr)
             break;
-        }
-        if (raw_[i + 1] == '\n') {
-            buffer_.append(raw_, start, i - start);
-            start = i + 1;
-        }
+        if (from + 1 == end || from[1] != '\n')
+            *to++ = '\r';
+        ++from;
     }
-    buffer_.append(raw_, start, count - start);
-    return true;
+    text.resize(to - begin);
+}
+
+}  // namespace
+
+TokenReader::TokenReader(std::FILE* file) {
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        buffer_.reserve(static_cast<std::size_t>(status.st_size) + 1);
+    // Taken in chunks until the end (or a failure), so that a file still growing or one that
+    // cannot say its size reads as far as it goes.
+    for (;;) {
+        std::size_t size = buffer_.size();
+        std::size_t room =
+            buffer_.capacity() > size ? buffer_.capacity() - size : std::max(kChunk, size);
+        buffer_.resize(size + room);
+        std::size_t count = std::fread(buffer_.data() + size, 1, room, file);
+        buffer_.resize(size + count);
+        if (count == 0)
+            break;
+    }
+    prepare();
+}
+
+TokenReader::TokenReader(std::string_view text) : buffer_(text) {
+    prepare();
+}
+
+void TokenReader::prepare() {
+    dropCarriageReturns(buffer_);
+    hasNul_ = std::memchr(buffer_.data(), '\0', buffer_.size()) != nullptr;
 }
 
 bool TokenReader::readLine() {
-    for (;;) {
-        std::size_t available = buffer_.size() - bufferPosition_;
-        const char* begin = buffer_.data() + bufferPosition_;
-        std::size_t span = std::min(available, kLinePiece);
-        const void* lineFeed = std::memchr(begin, '\n', span);
-        std::size_t length = 0;
-        if (lineFeed != nullptr) {
-            length = static_cast<const char*>(lineFeed) - begin + 1;
-        } else if (available >= kLinePiece || (rawEnd_ && available > 0)) {
-            length = span;
-        } else if (!refill()) {
-            return false;
-        } else {
-            continue;
-        }
-        line_ = std::string_view(begin, length);
-        bufferPosition_ += length;
-        if (const void* nul = std::memchr(line_.data(), '\0', line_.size())) {
-            line_ = line_.substr(0, static_cast<const char*>(nul) - line_.data());
-        }
-        linePosition_ = 0;
-        return true;
+    std::size_t available = buffer_.size() - bufferPosition_;
+    if (available == 0)
+        return false;
+    const char* begin = buffer_.data() + bufferPosition_;
+    std::size_t span = std::min(available, kLinePiece);
+    const void* lineFeed = std::memchr(begin, '\n', span);
+    std::size_t length =
+        lineFeed != nullptr ? static_cast<const char*>(lineFeed) - begin + 1 : span;
+    bufferPosition_ += length;
+    line_ = begin;
+    lineEnd_ = begin + length;
+    if (hasNul_) {
+        if (const void* nul = std::memchr(begin, '\0', length))
+            lineEnd_ = static_cast<const char*>(nul);
     }
+    position_ = line_;
+    return true;
 }
 
 int TokenReader::NextToken(std::string& token) {
-    token.clear();
+    std::string_view view;
+    int result = NextToken(view);
+    token.assign(view);
+    return result;
+}
+
+int TokenReader::NextToken(std::string_view& token) {
     for (;;) {
-        while (linePosition_ < line_.size() && isSeparator(line_[linePosition_]))
-            ++linePosition_;
-        if (linePosition_ < line_.size())
+        while (position_ < lineEnd_ && isSeparator(*position_))
+            ++position_;
+        if (position_ < lineEnd_)
             break;
-        if (!readLine())
+        if (!readLine()) {
+            token = {};
             return 0;
+        }
     }
-    char first = line_[linePosition_];
-    if (first == '(' || first == ')') {
-        token = first;
-        ++linePosition_;
+    const char* start = position_;
+    if (*start == '(' || *start == ')') {
+        token = std::string_view(start, 1);
+        ++position_;
         return 1;
     }
-    while (linePosition_ < line_.size()) {
-        std::size_t start = linePosition_;
-        while (linePosition_ < line_.size() &&
-               !kSpecial[static_cast<unsigned char>(line_[linePosition_])]) {
-            ++linePosition_;
-        }
-        token.append(line_, start, linePosition_ - start);
-        if (linePosition_ == line_.size())
+    const char* at = start;
+    while (at < lineEnd_ && !isSpecial(*at))
+        ++at;
+    if (at == lineEnd_ || isSeparator(*at) || *at == ')') {
+        position_ = at;
+        token = std::string_view(start, static_cast<std::size_t>(at - start));
+        return 1;
+    }
+    if (*at == '(') {
+        position_ = at + 1;
+        token = std::string_view(start, static_cast<std::size_t>(at + 1 - start));
+        return 1;
+    }
+    position_ = at;
+    token = assemble(static_cast<std::size_t>(at - start));
+    return 1;
+}
+
+// The rest of a token whose first `taken` characters (before the current position) are plain
+// and which goes on with an escape or a quote.
+std::string_view TokenReader::assemble(std::size_t taken) {
+    scratch_.assign(position_ - taken, taken);
+    while (position_ < lineEnd_) {
+        const char* start = position_;
+        while (position_ < lineEnd_ && !isSpecial(*position_))
+            ++position_;
+        scratch_.append(start, position_);
+        if (position_ == lineEnd_)
             break;
-        char c = line_[linePosition_];
+        char c = *position_;
         if (isSeparator(c) || c == ')')
             break;
-        ++linePosition_;
+        ++position_;
         if (c == '(') {
-            token += c;
+            scratch_ += c;
             break;
         }
         if (c == '\\') {
-            if (linePosition_ < line_.size())
-                token += line_[linePosition_++];
+            if (position_ < lineEnd_)
+                scratch_ += *position_++;
             continue;
         }
         // A quoted stretch, to the closing quote or the end of the line.
-        while (linePosition_ < line_.size()) {
-            char q = line_[linePosition_++];
+        while (position_ < lineEnd_) {
+            char q = *position_++;
             if (q == '"')
-                return 1;
+                return {assembled_.copy(scratch_), scratch_.size()};
             if (q == '\\') {
-                if (linePosition_ < line_.size())
-                    token += line_[linePosition_++];
+                if (position_ < lineEnd_)
+                    scratch_ += *position_++;
                 continue;
             }
-            token += q;
+            scratch_ += q;
         }
-        return 1;
+        break;
     }
-    return 1;
+    return {assembled_.copy(scratch_), scratch_.size()};
 }
 
 }  // namespace netfmt

@@ -2,10 +2,15 @@
 // The tokenizer of the intermediate netlist. The file is read as a text-mode stream would
 // give it (a carriage return before a line feed is dropped), line by line in pieces of at
 // most 1023 characters; a piece ends at its first NUL character.
+//
+// The whole file is taken into one buffer and tokens are handed out as views into it; only a
+// token that escapes or quotes is put together apart, in storage the reader keeps.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "text_pool.h"
 
 namespace netfmt {
 
@@ -16,26 +21,26 @@ class TokenReader {
 
     // 1 with the next token in `token`, 0 at the end of the file.
     int NextToken(std::string& token);
+    // The same as a view that stays valid as long as the reader lives.
+    int NextToken(std::string_view& token);
 
     static constexpr std::size_t kLinePiece = 1023;
 
   private:
+    void prepare();
     bool readLine();
-    std::size_t readRaw(char* into, std::size_t size);
-    bool refill();
+    std::string_view assemble(std::size_t start);
 
-    std::FILE* file_ = nullptr;
-    std::string_view text_;
-    std::size_t textPosition_ = 0;
-    bool rawEnd_ = false;
-    bool pendingCarriageReturn_ = false;
-
-    std::string buffer_;  // translated content not yet taken into lines
+    std::string buffer_;  // the whole file, CR LF made LF
     std::size_t bufferPosition_ = 0;
-    std::string raw_;
+    bool hasNul_ = false;
 
-    std::string_view line_;
-    std::size_t linePosition_ = 0;
+    const char* line_ = nullptr;  // the current piece [line_, lineEnd_)
+    const char* lineEnd_ = nullptr;
+    const char* position_ = nullptr;
+
+    std::string scratch_;
+    TextPool assembled_;
 };
 
 }  // namespace netfmt

@@ -13,6 +13,24 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
     std::map<std::uint32_t, Handle> windowOfForm;  // by form id
     std::map<Handle, std::uint32_t> formOfWindow;
     int applying = 0;  // while the bridge itself changes the table or the forms
+    // What each window holds in the table as far as this program knows: a form change that
+    // leaves all of it as it was (most changes are to controls) makes no table call, which
+    // counts on a table shared between processes. Forgotten when another program acts on it.
+    struct Pushed {
+        std::string caption;
+        bool topmost = false;
+        bool visible = false;
+        bool minimised = false;
+        bool operator==(const Pushed&) const = default;
+    };
+    std::map<Handle, Pushed> pushed;
+
+    static Pushed stateOf(const forms::Form& form) {
+        return Pushed{.caption = form.caption(),
+                      .topmost = form.topmost(),
+                      .visible = form.visible(),
+                      .minimised = form.windowState() == forms::WindowState::Minimised};
+    }
 
     struct Applying {
         explicit Applying(State& s) : state(s) { ++state.applying; }
@@ -57,12 +75,18 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
         Applying guard(*this);
         windowOfForm.erase(form.id());
         formOfWindow.erase(window);
+        pushed.erase(window);
         windows.destroyWindow(window);
     }
 
     void push(forms::Form& form) {
         Handle window = windowOf(form);
         if (window == 0) {
+            return;
+        }
+        Pushed now = stateOf(form);
+        auto known = pushed.find(window);
+        if (known != pushed.end() && known->second == now) {
             return;
         }
         Applying guard(*this);
@@ -83,6 +107,7 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
             windows.showWindow(
                 window, minimised ? ShowCommand::ShowMinNoActive : ShowCommand::ShowNoActivate);
         }
+        pushed[window] = std::move(now);
     }
 
     void sync() {
@@ -102,6 +127,7 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
             Handle window = windowOfForm[id];
             windowOfForm.erase(id);
             formOfWindow.erase(window);
+            pushed.erase(window);
             windows.destroyWindow(window);
         }
     }
@@ -128,6 +154,7 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
         }
         windowOfForm.clear();
         formOfWindow.clear();
+        pushed.clear();
     }
 
     // WindowOwner: another program acted on one of the forms' windows.
@@ -135,6 +162,7 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
         if (applying > 0) {
             return;
         }
+        pushed.erase(window);
         forms::Form* form = formOf(window);
         if (form == nullptr) {
             return;

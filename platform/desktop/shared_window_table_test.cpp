@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "desktop.h"
+#include "forms.h"
 #include "keys.h"
 #include "shared_test_support.h"
 
@@ -201,6 +202,37 @@ TEST(SharedWindowTable, TheEventDescriptorWakesForEventsReadWithAnAnswer) {
     mine->deliverPendingKeys();
     EXPECT_EQ(owner.changed, std::vector<Handle>{window});
     EXPECT_FALSE(readable());
+}
+
+constexpr forms::ControlDesign menuControls[] = {
+    {.kind = forms::ControlKind::Label, .name = "Hint", .width = 2000, .height = 300},
+};
+constexpr forms::FormDesign menuDesign = {.name = "Sel_menu",
+                                          .caption = "Learning Skemra - Lesson menu",
+                                          .clientWidth = 4000,
+                                          .clientHeight = 3000,
+                                          .controls = menuControls};
+
+// Another program minimises one of the tutorial's windows; before the tutorial has heard of
+// it, its code changes a control of that form. The change must not undo the minimising.
+TEST(SharedWindowTable, AFormChangeDoesNotUndoWhatAnotherProgramDidMeanwhile) {
+    TestDesktop desktop;
+    auto mine = desktop.join();
+    auto theirs = desktop.join();
+    forms::App app;
+    app.define(menuDesign);
+    FormWindows formWindows(app, *mine);
+    app.run([&] { app.show("Sel_menu"); });
+    Handle menu = formWindows.windowOf("Sel_menu");
+    ASSERT_NE(menu, 0u);
+
+    theirs->showWindow(menu, ShowCommand::Minimize);
+    app.run([&] { app.form("Sel_menu")["Hint"].setCaption("Choose a lesson"); });
+    EXPECT_TRUE(theirs->isIconic(menu));
+
+    mine->deliverPendingKeys();
+    EXPECT_EQ(app.form("Sel_menu").windowState(), forms::WindowState::Minimised);
+    EXPECT_TRUE(theirs->isIconic(menu));
 }
 
 TEST(SharedWindowTable, ProgramsNamedOldestFirstAcrossConnections) {

@@ -161,6 +161,15 @@ TEST_F(StandInProcessTest, TheEditorsOnlineHelpIsFoundByItsTitle) {
     EXPECT_EQ(windows->getForegroundWindow(), help);
 }
 
+TEST_F(StandInProcessTest, ThePreferencesOpenWhileTheRoutineWaits) {
+    StartTheEditor();
+    Run([&] { tutorial::OpenEditorPrefs(t); });
+    const desktop::Handle preferences = windows->findWindow(std::nullopt, "Preferences");
+    ASSERT_NE(preferences, 0u) << "open when the routine returns";
+    EXPECT_EQ(windows->getWindow(preferences, desktop::WindowRelation::Owner), editorFrame());
+    EXPECT_EQ(windows->getForegroundWindow(), preferences);
+}
+
 TEST_F(StandInProcessTest, TheEditorThatEndsTakesItsWindowsAlong) {
     StartTheEditor();
     kill(t.ExecResult, SIGKILL);

@@ -28,7 +28,7 @@ constexpr int StepCounts[] = {0, 4, 4, 4, 8, 9, 5, 10, 8, 9, 8, 10, 6, 8};
 
 TEST(ExerciseScriptsTest, EveryTableIsWholeAndEveryTextExists) {
     const resources::StringTable strings{resources::tutorialStringEntries()};
-    ASSERT_EQ(ExerciseScripts().size(), 6u);
+    ASSERT_EQ(ExerciseScripts().size(), 13u);
     for (const ExerciseScript& script : ExerciseScripts()) {
         SCOPED_TRACE(std::string(script.module));
         EXPECT_EQ(script.module, "EXER" + std::to_string(script.lesson));
@@ -51,7 +51,7 @@ TEST(ExerciseScriptsTest, EveryTableIsWholeAndEveryTextExists) {
             EXPECT_EQ(done, number == StepCounts[script.lesson]);
         }
     }
-    EXPECT_EQ(ExerciseScriptOf(7), nullptr);
+    EXPECT_EQ(ExerciseScriptOf(14), nullptr);
 }
 
 TEST(ExerciseScriptsTest, HeadingsAndLastInstructionsAreThoseOfTheLessons) {

@@ -14,7 +14,7 @@ bool ConfirmLeavingExercises(Tutorial& t, const std::string& lessonName) {
 // The home menu, centred on the screen.
 void ShowHomeMenuCentred(Tutorial& t) {
     forms::Form& menu = t.app.form(t.MenuStyle != 0 ? window::ContentsMenu : window::LessonMenu);
-    menu.move((t.app.screenWidth() - menu.width()) / 2, (t.app.screenHeight() - menu.height()) / 2);
+    CentreOnScreen(menu);
     menu.show();
 }
 

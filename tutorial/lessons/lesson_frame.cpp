@@ -11,6 +11,9 @@ constexpr int ExerciseOfferText = 27;
 constexpr int ExerciseQuestionText = 28;
 constexpr int LessonMenuTitleText = 101;
 constexpr std::int16_t YesNoQuestion = 36;
+constexpr int NoCpdIntroductionText = 2340;
+constexpr int NoCpdExercisesText = 2341;
+constexpr std::int16_t InformationNote = 64;
 
 std::int16_t& StepCounter(Tutorial& t, int lesson) {
     return t.LsnStep.at(static_cast<std::size_t>(lesson));
@@ -18,15 +21,16 @@ std::int16_t& StepCounter(Tutorial& t, int lesson) {
 
 void SummaryStep(Tutorial& t, forms::Form& form, const LessonScreen& row) {
     ApplyScreen(t, form, row);
-    t.SummaryText = JoinTexts(t, row.summary);
+    const bool withoutCpd = t.HasCpd != -1 && !row.summaryWithoutCpd.empty();
+    t.SummaryText = JoinTexts(t, withoutCpd ? row.summaryWithoutCpd : row.summary);
     form["Summary"].setCaption(t.SummaryText);
     form["Summary"].show();
     form["PrintSum"].show();
 }
 
 // Offers the exercises; true when the exercise window took over from the lesson window.
-bool ExercisesTaken(Tutorial& t, forms::Form& form) {
-    if (t.WorkDir.empty() || EditorStartFailed(t)) {
+bool ExercisesTaken(Tutorial& t, forms::Form& form, const LessonScript& script) {
+    if (t.WorkDir.empty() || EditorStartFailed(t) || (script.exercisesNeedCpd && t.HasCpd != -1)) {
         return false;
     }
     t.MsgText = Text(t, ExerciseOfferText) + t.CrLf2 + Text(t, ExerciseQuestionText);
@@ -45,7 +49,8 @@ bool ExercisesTaken(Tutorial& t, forms::Form& form) {
     return true;
 }
 
-void EndStep(Tutorial& t, forms::Form& form, int lesson) {
+void EndStep(Tutorial& t, forms::Form& form, const LessonScript& script) {
+    const int lesson = script.lesson;
     form.control("Scrn_Count", 1).hide();
     form.control("Scrn_Count", 2).hide();
     form["Summary"].hide();
@@ -60,8 +65,13 @@ void EndStep(Tutorial& t, forms::Form& form, int lesson) {
     t.app.control(window::LessonMenu, "Chk_" + std::to_string(lesson) + "_Lsn").show();
     std::int16_t& progress = t.Progress.at(static_cast<std::size_t>(lesson));
     progress = static_cast<std::int16_t>(progress | 1);
-    if (ExercisesTaken(t, form)) {
+    if (ExercisesTaken(t, form, script)) {
         return;
+    }
+    if (script.exercisesNeedCpd && t.HasCpd != -1) {
+        t.MsgText = Text(t, NoCpdIntroductionText) + t.CrLf2 + Text(t, NoCpdExercisesText);
+        t.MsgStyle = InformationNote;
+        ShowMsg(t, false);
     }
     const std::string title = Text(t, LessonMenuTitleText);
     t.app.form(window::LessonMenu).setCaption(title);
@@ -88,7 +98,7 @@ void NextLessonScreen(Tutorial& t, const LessonScript& script) {
         return;
     }
     if (step == screens) {
-        EndStep(t, form, script.lesson);
+        EndStep(t, form, script);
         return;
     }
     const LessonScreen& row = script.screens[static_cast<std::size_t>(step)];

@@ -56,6 +56,7 @@ struct FlagSetting {
 struct DefinitionFrame {
     int title = 0;  // 0: the frame is not touched by the row
     int text = 0;
+    std::string_view texts = {};  // a Texts cell ("2380 // 2381") in place of `text`
 };
 
 enum class BackButton { Keep, Disable, Enable };
@@ -93,6 +94,9 @@ struct LessonScreen {
     const SlideShowScreen* slideShow = nullptr;
     ScreenAction action = nullptr;
     std::string_view summary = {};  // not empty: the summary step, with SummaryText built from it
+    // The summary when the component-database option is not installed (HasCpd not -1); empty:
+    // `summary` either way.
+    std::string_view summaryWithoutCpd = {};
 };
 
 // One frame of a slide show: the changes of the frame (the row's Hide, Show, Places, callouts
@@ -110,6 +114,9 @@ struct LessonScript {
     int lesson = 0;
     std::span<const LessonScreen> screens = {};
     std::span<const SlideFrame> frames = {};  // by frame number; empty: no slide shows
+    // The end step offers the exercises only with the component-database option, and without it
+    // shows a note that none are available (lesson 13).
+    bool exercisesNeedCpd = false;
 };
 
 // ---- The engine ----------------------------------------------------------------------------
@@ -142,6 +149,16 @@ const LessonScript& Lesson4Script();
 const LessonScript& Lesson5Script();
 // The scripts of lessons 1 to 5 that are built, in lesson order.
 std::span<const LessonScript* const> LessonsOneToFive();
+const LessonScript& Lesson6Script();
+const LessonScript& Lesson7Script();
+const LessonScript& Lesson8Script();
+const LessonScript& Lesson9Script();
+const LessonScript& Lesson10Script();
+const LessonScript& Lesson11Script();
+const LessonScript& Lesson12Script();
+const LessonScript& Lesson13Script();
+// The scripts of lessons 6 to 13, in lesson order.
+std::span<const LessonScript* const> LessonsSixToThirteen();
 
 // The window hooks of `script`: Continue and Go Back run NextLessonScreen, the timer's ticks
 // run SlideshowTick when the script has frames.

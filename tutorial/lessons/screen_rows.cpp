@@ -60,7 +60,8 @@ void Definition(const Tutorial& t, forms::Form& form, const DefinitionFrame& def
         return;
     }
     form["Def_Frame_Title"].setCaption(Text(t, definition.title));
-    form["Def_Box"].setCaption(Text(t, definition.text));
+    form["Def_Box"].setCaption(definition.texts.empty() ? Text(t, definition.text)
+                                                        : JoinTexts(t, definition.texts));
     forms::Control& frame = form["Def_Frame"];
     frame.setBackColour(forms::colours::lightGrey);
     frame.show();

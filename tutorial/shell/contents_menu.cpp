@@ -475,7 +475,7 @@ void ReturnToLessonMenu(Tutorial& t) {
 
 void BindContentsMenu(Tutorial& t, forms::Form& form) {
     form.events.load = [&t, &form] { LoadContentsMenu(t, form); };
-    form.events.activate = [&t, &form] { ActivateContentsMenu(t, form); };
+    BindActivation(form, [&t, &form] { ActivateContentsMenu(t, form); });
     for (const Chapter& chapter : ChapterOrder) {
         // The lesson window unloads this menu when it becomes active: nothing here may touch
         // the menu after the load, or it would load again over the lesson.

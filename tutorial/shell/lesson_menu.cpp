@@ -581,7 +581,7 @@ void DeleteMarkers(Tutorial& t, forms::Form& form) {
 
 void BindLessonMenu(Tutorial& t, forms::Form& form) {
     form.events.load = [&t, &form] { LoadLessonMenu(t, form); };
-    form.events.activate = [&t, &form] { ActivateLessonMenu(t, form); };
+    BindActivation(form, [&t, &form] { ActivateLessonMenu(t, form); });
     for (const LessonCell& cell : LessonGrid) {
         form[LessonButtons[cell.lesson]].events.click = [&t, lesson = cell.lesson] {
             WithHourglass(t, window::LessonMenu,

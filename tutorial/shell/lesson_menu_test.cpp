@@ -45,8 +45,8 @@ TEST_F(LessonMenuTest, CreationLeavesItHiddenCentredAndCaptioned) {
     EXPECT_EQ((*form)["Desc_Label"].caption(), Text(744));
     EXPECT_EQ((*form)["L7_Comp_Exr"].caption(), Text(743));
     EXPECT_TRUE(VisibleMarkers(*form).empty());
-    for (std::string_view spare : {"Spare_2", "Spare_3", "L14_Comp_Lsn", "L15_Comp_Exr",
-                                   "Chk_14_Lsn", "Chk_15_Exr"}) {
+    for (std::string_view spare :
+         {"Spare_2", "Spare_3", "L14_Comp_Lsn", "L15_Comp_Exr", "Chk_14_Lsn", "Chk_15_Exr"}) {
         EXPECT_FALSE((*form)[spare].visible()) << spare;
     }
     EXPECT_EQ(t.ScrnNo, 0);
@@ -307,6 +307,25 @@ TEST_F(LessonMenuTest, CloseBoxAsksAndNoKeepsTheMenu) {
     dialogs().expect({.textContains = Text(64), .answer = forms::answer::no});
     EXPECT_FALSE(form.requestClose());
     EXPECT_TRUE(app.form(window::LessonMenu).visible());
+}
+
+// The help window stands for the help engine, another program: coming back from it is no
+// activation of the menu.
+TEST_F(LessonMenuTest, ComingBackFromHelpLeavesTheMenuWhereTheUserPutIt) {
+    MakeWindowsTutorial();
+    forms::Form& form = ShowMenu();
+    form.pressKeys("{F1}");
+    ASSERT_EQ(app.activeForm()->name(), desktop::helpFormName);
+    files.writeFile("C:\\WORK\\HIERARCH.DSN", "changed by the user");
+    app.form(window::LessonMenu).move(0, 0);
+    app.activate(app.form(window::LessonMenu));
+    EXPECT_EQ(app.form(window::LessonMenu).left(), 0);
+    EXPECT_EQ(files.content("C:\\WORK\\HIERARCH.DSN"), "changed by the user");
+    // Another of the tutorial's windows in between counts again.
+    Run([this] { app.show(window::Exercises); });
+    app.activate(app.form(window::LessonMenu));
+    EXPECT_NE(app.form(window::LessonMenu).left(), 0);
+    EXPECT_EQ(files.content("C:\\WORK\\HIERARCH.DSN"), "shipped HIERARCH.DSN");
 }
 
 TEST_F(LessonMenuTest, F1OnAnyControlOpensTheLessonMenuContextAndOtherKeysNothing) {

@@ -1,6 +1,8 @@
 // What the start-up window and the two menus share, and their definition.
 #include "shell_windows.h"
 
+#include <memory>
+
 #include "messages.h"
 
 namespace tutorial {
@@ -36,6 +38,23 @@ void BindHints(Tutorial& t, forms::Form& form, std::string_view hintLine,
             control.events.gotFocus = show;
         }
     }
+}
+
+void BindActivation(forms::Form& form, std::function<void()> step) {
+    // Fresh for each load of the window, as the window's own state is.
+    auto leftForHelp = std::make_shared<bool>(false);
+    forms::App& app = form.app();
+    form.events.deactivate = [&app, leftForHelp] {
+        const forms::Form* now = app.activeForm();
+        *leftForHelp = now != nullptr && now->name() == desktop::helpFormName;
+    };
+    form.events.activate = [leftForHelp, step = std::move(step)] {
+        if (*leftForHelp) {
+            *leftForHelp = false;
+            return;
+        }
+        step();
+    };
 }
 
 void BindHelpKey(Tutorial& t, forms::Form& form, int context) {

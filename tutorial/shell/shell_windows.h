@@ -118,6 +118,10 @@ struct Hint {
 void BindHints(Tutorial& t, forms::Form& form, std::string_view hintLine,
                std::span<const Hint> hints);
 
+// Runs `step` each time `form` becomes the active window among the tutorial's windows. Coming
+// back from the help window does not count: it stands for the help engine, another program.
+void BindActivation(forms::Form& form, std::function<void()> step);
+
 // F1, whatever has the focus and whichever shift keys are held, opens help at `context`.
 void BindHelpKey(Tutorial& t, forms::Form& form, int context);
 // A close request that the program did not make goes to QueryQuit.
