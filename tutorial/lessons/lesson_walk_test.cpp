@@ -1,5 +1,6 @@
-// Every lesson played forward to its summary and back: each screen shows the same whichever way
-// it is reached, slide shows played to their end.
+// Every lesson played forward to its summary, back to its first screen, and forward again to its
+// end step: each screen shows the same whichever way it is reached, slide shows played to their
+// end.
 #include <vector>
 
 #include "lessons_test_support.h"
@@ -35,6 +36,18 @@ TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
     }
     EXPECT_FALSE(form["Back_1"].enabled());
     EXPECT_TRUE(form["Fwd_1"].hasFocus());
+    // Forward once more, every screen as the first time, and on past the summary to the end.
+    for (int step = 1; step < screens; ++step) {
+        Continue(form);
+        Wait();
+        EXPECT_EQ(SeenOn(form), forward[static_cast<std::size_t>(step)]) << "step " << step;
+    }
+    dialogs().expectAnswer(Text(28), forms::answer::no);
+    Continue(form);
+    EXPECT_EQ(dialogs().pending(), 0u);
+    EXPECT_FALSE(app.isLoaded(window::Lesson(script.lesson)));
+    EXPECT_EQ(tutorial->Progress[static_cast<std::size_t>(script.lesson)], 1);
+    EXPECT_EQ(tutorial->LsnStep[static_cast<std::size_t>(script.lesson)], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest,
