@@ -58,3 +58,38 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest,
 
 }  // namespace
 }  // namespace tutorial::lessons
+
+namespace tutorial::lessons {
+namespace {
+
+// The placeholder artwork draws each picture from its description: every picture a screen or a
+// frame shows has one.
+TEST_P(LessonWalkTest, EveryPictureShownHasADescription) {
+    MakeLessonsTutorial();
+    const LessonScript& script = *LessonsOneToFive()[static_cast<std::size_t>(GetParam() - 1)];
+    forms::Form& form = Open(script.lesson);
+    auto check = [&](const LessonScreen& row) {
+        for (std::string_view name : ControlNames(row.show)) {
+            const forms::ControlDesign& design = form[name].design();
+            if (design.kind == forms::ControlKind::Image && !design.picture.empty()) {
+                EXPECT_FALSE(design.pictureDescription.empty()) << name;
+            }
+        }
+    };
+    for (const LessonScreen& row : script.screens) {
+        check(row);
+        if (row.slideShow != nullptr) {
+            for (const LessonScreen* branch : {row.slideShow->play, row.slideShow->end}) {
+                if (branch != nullptr) {
+                    check(*branch);
+                }
+            }
+        }
+    }
+    for (const SlideFrame& frame : script.frames) {
+        check(frame.changes);
+    }
+}
+
+}  // namespace
+}  // namespace tutorial::lessons
