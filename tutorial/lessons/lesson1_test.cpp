@@ -211,6 +211,30 @@ TEST_F(Lesson1Test, TheFirstScreenShowsTheTrademarkBesideTheSessionFrame) {
     EXPECT_EQ(PlaceOf(form, "Skm01"), std::make_pair(300, 360));
 }
 
+TEST_F(Lesson1Test, ATickWithoutAFrameChangesNothingButCounts) {
+    forms::Form& form = OpenAt(3);
+    const testing_support::Screen before = testing_support::SeenOn(form);
+    tutorial->SlideNo = 11;
+    form["Slideshow"].setInterval(1000);
+    form["Slideshow"].setEnabled(true);
+    Wait(1000);
+    EXPECT_EQ(tutorial->SlideNo, 12);
+    EXPECT_EQ(testing_support::SeenOn(form), before);
+    tutorial->SlideNo = -1;
+    Wait(1000);
+    EXPECT_EQ(tutorial->SlideNo, 0);
+    EXPECT_EQ(testing_support::SeenOn(form), before);
+}
+
+TEST_F(Lesson1Test, NoToTheQuitQuestionAfterASequenceStartsNoTimer) {
+    forms::Form& form = OpenAt(8);
+    ASSERT_EQ(tutorial->SlideshowOn, 0);
+    dialogs().expectAnswer(Text(64), forms::answer::no);
+    Run([&] { QuitTutorial(*tutorial); });
+    EXPECT_FALSE(form["Slideshow"].enabled());
+    EXPECT_EQ(tutorial->SlideNo, 7);
+}
+
 // A tick while the quit question is open: the sequence goes on, and its closing frame places
 // the panel on its own window and leaves the focus where it is.
 TEST_F(Lesson1Test, ASequenceFinishesWhileTheQuitQuestionIsOpen) {
@@ -218,7 +242,6 @@ TEST_F(Lesson1Test, ASequenceFinishesWhileTheQuitQuestionIsOpen) {
     Continue(form);
     dialogs().expect(
         {.textContains = Text(64), .answer = forms::answer::no, .whileOpen = [this] { Wait(); }});
-    Run([&] { form.control("Ctrls").setEnabled(true); });
     Run([&] { QuitTutorial(*tutorial); });
     EXPECT_EQ(dialogs().pending(), 0u);
     EXPECT_EQ(tutorial->SlideshowOn, 0);

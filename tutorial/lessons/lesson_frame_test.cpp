@@ -255,3 +255,36 @@ TEST_F(LessonFrameTest, ADefinitionFrameShowsOnItsOwnScreensOnly) {
 
 }  // namespace
 }  // namespace tutorial::lessons
+
+namespace tutorial::lessons {
+namespace {
+
+// With the shell's own menus: the contents menu, once it is in front, hides the lesson menu
+// again under the hidden menu's title.
+TEST_F(LessonFrameTest, TheShellsContentsMenuHidesTheLessonMenuAgain) {
+    MakeLessonsTutorial("");
+    DefineShellWindows(*tutorial);
+    tutorial->MenuStyle = -1;
+    forms::Form& form = AtSummary(2);
+    Continue(form);
+    EXPECT_TRUE(app.form(window::ContentsMenu).visible());
+    EXPECT_FALSE(app.form(window::LessonMenu).visible());
+    EXPECT_EQ(app.form(window::LessonMenu).caption(), Text(80));
+    EXPECT_TRUE(app.isLoaded(window::LessonMenu));
+    EXPECT_EQ(tutorial->Progress[2], 1);
+}
+
+TEST_F(LessonFrameTest, TheShellsLessonMenuComesBackTitledAndMarked) {
+    MakeLessonsTutorial("");
+    DefineShellWindows(*tutorial);
+    forms::Form& form = AtSummary(4);
+    Continue(form);
+    forms::Form& menu = app.form(window::LessonMenu);
+    EXPECT_TRUE(menu.visible());
+    EXPECT_EQ(menu.caption(), Text(101));
+    EXPECT_TRUE(menu["Chk_4_Lsn"].visible());
+    EXPECT_EQ(menu.left(), (app.screenWidth() - menu.width()) / 2);
+}
+
+}  // namespace
+}  // namespace tutorial::lessons

@@ -1,5 +1,6 @@
-// Every lesson played forward to its summary and back: each screen shows the same whichever way
-// it is reached, slide shows played to their end.
+// Every lesson played forward to its summary, back to its first screen, and forward again to its
+// end step: each screen shows the same whichever way it is reached, slide shows played to their
+// end.
 #include <vector>
 
 #include "lessons_test_support.h"
@@ -35,6 +36,18 @@ TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
     }
     EXPECT_FALSE(form["Back_1"].enabled());
     EXPECT_TRUE(form["Fwd_1"].hasFocus());
+    // Forward once more, every screen as the first time, and on past the summary to the end.
+    for (int step = 1; step < screens; ++step) {
+        Continue(form);
+        Wait();
+        EXPECT_EQ(SeenOn(form), forward[static_cast<std::size_t>(step)]) << "step " << step;
+    }
+    dialogs().expectAnswer(Text(28), forms::answer::no);
+    Continue(form);
+    EXPECT_EQ(dialogs().pending(), 0u);
+    EXPECT_FALSE(app.isLoaded(window::Lesson(script.lesson)));
+    EXPECT_EQ(tutorial->Progress[static_cast<std::size_t>(script.lesson)], 1);
+    EXPECT_EQ(tutorial->LsnStep[static_cast<std::size_t>(script.lesson)], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest,
@@ -42,6 +55,41 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Lesson" + std::to_string(info.param);
                          });
+
+}  // namespace
+}  // namespace tutorial::lessons
+
+namespace tutorial::lessons {
+namespace {
+
+// The placeholder artwork draws each picture from its description: every picture a screen or a
+// frame shows has one.
+TEST_P(LessonWalkTest, EveryPictureShownHasADescription) {
+    MakeLessonsTutorial();
+    const LessonScript& script = *LessonsOneToFive()[static_cast<std::size_t>(GetParam() - 1)];
+    forms::Form& form = Open(script.lesson);
+    auto check = [&](const LessonScreen& row) {
+        for (std::string_view name : ControlNames(row.show)) {
+            const forms::ControlDesign& design = form[name].design();
+            if (design.kind == forms::ControlKind::Image && !design.picture.empty()) {
+                EXPECT_FALSE(design.pictureDescription.empty()) << name;
+            }
+        }
+    };
+    for (const LessonScreen& row : script.screens) {
+        check(row);
+        if (row.slideShow != nullptr) {
+            for (const LessonScreen* branch : {row.slideShow->play, row.slideShow->end}) {
+                if (branch != nullptr) {
+                    check(*branch);
+                }
+            }
+        }
+    }
+    for (const SlideFrame& frame : script.frames) {
+        check(frame.changes);
+    }
+}
 
 }  // namespace
 }  // namespace tutorial::lessons
