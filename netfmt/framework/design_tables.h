@@ -45,6 +45,9 @@ int CompareTexts(std::string_view a, std::string_view b);
 inline bool EqualsKeyword(std::string_view text, std::string_view keyword) {
     if (text.size() != keyword.size())
         return false;
+    // Equal letters agree in every bit but the case bit: a quick refusal of most tokens.
+    if (!text.empty() && ((text[0] ^ keyword[0]) & ~0x20) != 0)
+        return false;
     auto lower = [](char c) {
         return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     };

@@ -3,6 +3,8 @@
 
 #include "netlist_reader.h"
 
+#include <array>
+
 #include "design_tables.h"
 #include "messages.h"
 
@@ -16,25 +18,37 @@ bool isClose(std::string_view token) {
     return token.size() == 1 && token[0] == ')';
 }
 
+// Characters that end a node's reference, and the white space before and after its pin.
+constexpr std::array<bool, 256> kEndsReference = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : std::string_view("(); -"))
+        ends[c] = true;
+    return ends;
+}();
+constexpr std::array<bool, 256> kSpace = [] {
+    std::array<bool, 256> space{};
+    for (unsigned char c : std::string_view(" \t\n\v\f\r"))
+        space[c] = true;
+    return space;
+}();
+
 // The "%[^(); -]-%s" split of a node token: a reference without "(", ")", ";", blank or "-",
 // a "-", then a pin text up to the first white space (leading white space skipped).
 bool splitNode(std::string_view token, std::string_view& reference, std::string_view& pin) {
+    auto is = [](const std::array<bool, 256>& table, char c) {
+        return table[static_cast<unsigned char>(c)];
+    };
     std::size_t end = 0;
-    while (end < token.size() && token[end] != '(' && token[end] != ')' && token[end] != ';' &&
-           token[end] != ' ' && token[end] != '-') {
+    while (end < token.size() && !is(kEndsReference, token[end]))
         ++end;
-    }
     if (end == 0 || end == token.size() || token[end] != '-')
         return false;
     reference = token.substr(0, end);
-    auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
     std::size_t start = end + 1;
-    while (start < token.size() && isSpace(token[start]))
+    while (start < token.size() && is(kSpace, token[start]))
         ++start;
     std::size_t stop = start;
-    while (stop < token.size() && !isSpace(token[stop]))
+    while (stop < token.size() && !is(kSpace, token[stop]))
         ++stop;
     if (stop == start)
         return false;

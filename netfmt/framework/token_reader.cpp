@@ -1,5 +1,6 @@
 #include "token_reader.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -10,30 +11,39 @@ namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
 
-// Characters that a bare word cannot simply take over: separators, parentheses, escapes and
-// quotes.
-constexpr std::array<bool, 256> kSpecial = [] {
-    std::array<bool, 256> special{};
-    for (unsigned char c : std::string_view(" \t\n()\\\""))
-        special[c] = true;
-    return special;
+// What each character is to the tokenizer, in one look-up: a bare word takes plain
+// characters only.
+enum CharClass : unsigned char { kPlain, kSeparator, kParenthesis, kEscapeOrQuote };
+
+constexpr std::array<CharClass, 256> kClass = [] {
+    std::array<CharClass, 256> classes{};
+    for (unsigned char c : std::string_view(" \t\n"))
+        classes[c] = kSeparator;
+    classes['('] = kParenthesis;
+    classes[')'] = kParenthesis;
+    classes['\\'] = kEscapeOrQuote;
+    classes['"'] = kEscapeOrQuote;
+    return classes;
 }();
 
+CharClass classOf(char c) {
+    return kClass[static_cast<unsigned char>(c)];
+}
+
 bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
+    return classOf(c) == kSeparator;
 }
 
 bool isSpecial(char c) {
-    return kSpecial[static_cast<unsigned char>(c)];
+    return classOf(c) != kPlain;
 }
 
-// Drops every CR that stands before an LF, in place.
-void dropCarriageReturns(std::string& text) {
-    char* begin = text.data();
-    char* end = begin + text.size();
-    char* from = static_cast<char*>(std::memchr(begin, '\r', text.size()));
+// Drops every CR that stands before an LF, in place; the new size.
+std::size_t dropCarriageReturns(char* begin, std::size_t size) {
+    char* end = begin + size;
+    char* from = static_cast<char*>(std::memchr(begin, '\r', size));
     if (from == nullptr)
-        return;
+        return size;
     char* to = from;
     while (from < end) {
         char* carriageReturn = static_cast<char*>(std::memchr(from, '\r', end - from));
@@ -47,44 +57,73 @@ void dropCarriageReturns(std::string& text) {
             *to++ = '\r';
         ++from;
     }
-    text.resize(to - begin);
+    return static_cast<std::size_t>(to - begin);
 }
 
 }  // namespace
 
 TokenReader::TokenReader(std::FILE* file) {
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        buffer_.reserve(static_cast<std::size_t>(status.st_size) + 1);
-    // Taken in chunks until the end (or a failure), so that a file still growing or one that
-    // cannot say its size reads as far as it goes.
-    for (;;) {
-        std::size_t size = buffer_.size();
-        std::size_t room =
-            buffer_.capacity() > size ? buffer_.capacity() - size : std::max(kChunk, size);
-        buffer_.resize(size + room);
-        std::size_t count = std::fread(buffer_.data() + size, 1, room, file);
-        buffer_.resize(size + count);
-        if (count == 0)
-            break;
+    if (!mapFile(file)) {
+        // Taken in chunks until the end (or a failure), so that a file that cannot say its
+        // size reads as far as it goes.
+        for (;;) {
+            std::size_t size = owned_.size();
+            std::size_t room =
+                owned_.capacity() > size ? owned_.capacity() - size : std::max(kChunk, size);
+            owned_.resize(size + room);
+            std::size_t count = std::fread(owned_.data() + size, 1, room, file);
+            owned_.resize(size + count);
+            if (count == 0)
+                break;
+        }
+        data_ = owned_.data();
+        size_ = owned_.size();
     }
     prepare();
 }
 
-TokenReader::TokenReader(std::string_view text) : buffer_(text) {
+TokenReader::TokenReader(std::string_view text) : owned_(text) {
+    data_ = owned_.data();
+    size_ = owned_.size();
     prepare();
 }
 
+TokenReader::~TokenReader() {
+    if (mapping_ != nullptr)
+        munmap(mapping_, mappingSize_);
+}
+
+// A regular file not yet read from is mapped privately: the pages come from the file cache
+// without a copy, and the CR LF pass writes only to the pages it changes.
+bool TokenReader::mapFile(std::FILE* file) {
+    struct stat status {};
+    int descriptor = fileno(file);
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size <= 0 || std::ftell(file) != 0) {
+        return false;
+    }
+    auto size = static_cast<std::size_t>(status.st_size);
+    void* mapping =
+        mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+    if (mapping == MAP_FAILED)
+        return false;
+    mapping_ = mapping;
+    mappingSize_ = size;
+    data_ = static_cast<char*>(mapping);
+    size_ = size;
+    return true;
+}
+
 void TokenReader::prepare() {
-    dropCarriageReturns(buffer_);
-    hasNul_ = std::memchr(buffer_.data(), '\0', buffer_.size()) != nullptr;
+    size_ = dropCarriageReturns(data_, size_);
+    hasNul_ = size_ > 0 && std::memchr(data_, '\0', size_) != nullptr;
 }
 
 bool TokenReader::readLine() {
-    std::size_t available = buffer_.size() - bufferPosition_;
+    std::size_t available = size_ - bufferPosition_;
     if (available == 0)
         return false;
-    const char* begin = buffer_.data() + bufferPosition_;
+    const char* begin = data_ + bufferPosition_;
     std::size_t span = std::min(available, kLinePiece);
     const void* lineFeed = std::memchr(begin, '\n', span);
     std::size_t length =

@@ -3,8 +3,9 @@
 // give it (a carriage return before a line feed is dropped), line by line in pieces of at
 // most 1023 characters; a piece ends at its first NUL character.
 //
-// The whole file is taken into one buffer and tokens are handed out as views into it; only a
-// token that escapes or quotes is put together apart, in storage the reader keeps.
+// The whole file is taken into one buffer (mapped where it can be) and tokens are handed out as
+// views into it; only a token that escapes or quotes is put together apart, in storage the reader
+// keeps.
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,9 @@ class TokenReader {
   public:
     explicit TokenReader(std::FILE* file);
     explicit TokenReader(std::string_view text);
+    ~TokenReader();
+    TokenReader(const TokenReader&) = delete;
+    TokenReader& operator=(const TokenReader&) = delete;
 
     // 1 with the next token in `token`, 0 at the end of the file.
     int NextToken(std::string& token);
@@ -27,11 +31,18 @@ class TokenReader {
     static constexpr std::size_t kLinePiece = 1023;
 
   private:
+    bool mapFile(std::FILE* file);
     void prepare();
     bool readLine();
     std::string_view assemble(std::size_t start);
 
-    std::string buffer_;  // the whole file, CR LF made LF
+    // The whole file, CR LF made LF: a private mapping of a regular file (no copy), or
+    // `owned_`.
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    void* mapping_ = nullptr;
+    std::size_t mappingSize_ = 0;
+    std::string owned_;
     std::size_t bufferPosition_ = 0;
     bool hasNul_ = false;
 

@@ -2,10 +2,12 @@
 // exercises from the lesson menu, and quitting, without one text missing from the string table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "exercises.h"
+#include "lessons.h"
 #include "viewer.h"
 
 namespace tutorial {
@@ -29,9 +31,12 @@ class FullWalkTest : public ::testing::Test {
         t = std::make_unique<Tutorial>(
             app, desk, formWindows, strings,
             ProgramStart{.appPath = std::string(TutorialDir), .commandLine = {}});
-        // The program's windows, in the program's order.
+        // The program's windows and lesson scripts, in the program's order: the lessons whose
+        // scripts are built play their own screens, the others numbered screens.
         DefineExerciseWindow(*t);
-        viewer::DefineLessonWindows(*t);
+        viewer::LessonScripts scripts = viewer::StepNumberScripts();
+        lessons::AddLessonScripts(scripts, lessons::LessonsOneToFive());
+        viewer::DefineLessonWindows(*t, scripts);
         DefineShellWindows(*t);
         DefineStandInWindows(*t);
     }
@@ -44,31 +49,51 @@ class FullWalkTest : public ::testing::Test {
     std::string Text(int id) const { return std::string(strings.text(id)); }
     forms::Form& Menu() { return app.form(window::LessonMenu); }
 
-    // From the lesson menu through every screen of lesson n, back to the menu.
+    static bool PlaysItsOwnScreens(int lesson) {
+        const auto built = lessons::LessonsOneToFive();
+        return std::any_of(built.begin(), built.end(), [lesson](const lessons::LessonScript* s) {
+            return s->lesson == lesson;
+        });
+    }
+
+    // From the lesson menu through every screen of lesson n, slide shows played to their end.
+    // A lesson of its own offers the exercises at its end and opens them on Yes; a lesson of
+    // numbered screens returns to the menu, and the exercises are opened from its palette.
     void PlayLesson(int lesson) {
+        const bool ownScreens = PlaysItsOwnScreens(lesson);
+        if (ownScreens) {
+            app.testDialogs().expect({.textContains = Text(27), .answer = forms::answer::yes});
+        }
         Menu().clickOn(Menu()["Menu_btn" + std::to_string(lesson)]);
         const std::string name = window::Lesson(lesson);
         ASSERT_TRUE(app.isLoaded(name));
         for (int press = 0; press < 100 && app.isLoaded(name); ++press) {
             forms::Form& form = app.form(name);
+            if (!form["Fwd_1"].enabled()) {
+                app.testClock().advance(LongestSlideShowMs);
+            }
             ASSERT_TRUE(form["Fwd_1"].enabled()) << "screen " << t->ScrnNo;
             form.clickOn(form["Fwd_1"]);
         }
         ASSERT_FALSE(app.isLoaded(name));
-        ASSERT_TRUE(Menu().visible());
         EXPECT_EQ(t->Progress[static_cast<std::size_t>(lesson)] & 1, 1);
-    }
-
-    // From the lesson menu to lesson n's exercises through its control palette, every step,
-    // and back to the menu.
-    void DoExercises(int lesson) {
+        if (ownScreens) {
+            ASSERT_TRUE(app.isLoaded(window::Exercises));
+            return;
+        }
+        ASSERT_TRUE(Menu().visible());
         Menu().clickOn(Menu()["Menu_btn" + std::to_string(lesson)]);
-        forms::Form& form = app.form(window::Lesson(lesson));
+        forms::Form& form = app.form(name);
         form.clickOn(form["Ctrls"]);
         app.testDialogs().expectAnswer(Text(65), forms::answer::yes);
         form.clickOn(form["Do_Exercises"]);
+    }
+
+    // Every step of the open exercises of lesson n, then back to the menu.
+    void DoExercises(int lesson) {
         ASSERT_TRUE(app.isLoaded(window::Exercises));
         forms::Form& steps = app.form(window::Exercises);
+        EXPECT_TRUE(steps.visible());
         for (int press = 0; press < 30 && steps["Next_Step"].enabled(); ++press) {
             steps.clickOn(steps["Next_Step"]);
             ASSERT_TRUE(app.isLoaded(window::Exercises)) << "step " << press + 1;
@@ -81,6 +106,8 @@ class FullWalkTest : public ::testing::Test {
         EXPECT_TRUE(Menu()["Chk_" + std::to_string(lesson) + "_Exr"].visible());
         EXPECT_EQ(t->Progress[static_cast<std::size_t>(lesson)], 3);
     }
+
+    static constexpr int LongestSlideShowMs = 20000;
 
     desktop::TestFileSystem files{
         desktop::DriveTable(std::map<char, std::string>{{'C', "/host/c"}})};
@@ -123,7 +150,7 @@ TEST_F(FullWalkTest, EveryLessonAndItsExercisesFromTheStartToQuitting) {
     app.testDialogs().expect({.textContains = Text(67), .answer = forms::answer::yes});
     Menu().clickOn(Menu()["Quit_Sel"]);
     EXPECT_TRUE(app.ended());
-    // Only the thirteen questions of leaving a lesson for its exercises and the two of quitting.
+    // Only the thirteen questions that lead to the exercises and the two of quitting.
     EXPECT_EQ(app.testDialogs().shown().size(), 15u);
     EXPECT_EQ(files.content("C:\\SKEMRA\\TUTORIAL\\SKEMRA.LRN"),
               "3,3,3,3,3,3,3,3,3,3,3,3,3,0,0,0\r\n");

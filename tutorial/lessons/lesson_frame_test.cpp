@@ -26,8 +26,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class LessonFrameTest : public LessonsTest {
   protected:
     static int Screens(int lesson) {
-        return static_cast<int>(
-            LessonsOneToFive()[static_cast<std::size_t>(lesson - 1)]->screens.size());
+        return static_cast<int>(testing_support::LessonScriptOf(lesson).screens.size());
     }
     // The lesson opened and played on to its summary screen.
     forms::Form& AtSummary(int lesson) {
@@ -73,12 +72,13 @@ TEST_F(LessonFrameTest, GoBackToTheFirstScreenDisablesGoBackAndFocusesContinue) 
 struct SummaryCase {
     int lesson;
     const char* heading;
+    std::int16_t hasCpd = 0;  // lesson 13's heading names what the option adds
 };
 
 class SummaryTest : public LessonFrameTest, public ::testing::WithParamInterface<SummaryCase> {};
 
 TEST_P(SummaryTest, HeadingThenPointsOfShortLines) {
-    MakeLessonsTutorial();
+    MakeLessonsTutorial().HasCpd = GetParam().hasCpd;
     forms::Form& form = AtSummary(GetParam().lesson);
     EXPECT_EQ(Counter(form), viewer::CounterNumber(Screens(GetParam().lesson)));
     EXPECT_TRUE(form["Summary"].visible());
@@ -121,9 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SummaryCase{2, "Lesson summary (Compatibility with VKT):"},
                       SummaryCase{3, "Lesson summary (Designs and schematics):"},
                       SummaryCase{4, "Lesson summary (Making parts):"},
-                      SummaryCase{5, "Lesson summary (Making connections):"}),
+                      SummaryCase{5, "Lesson summary (Making connections):"},
+                      SummaryCase{6, "Lesson summary (Editing properties):"},
+                      SummaryCase{7, "Lesson summary (Adding text and graphics):"},
+                      SummaryCase{8, "Lesson summary (Editing a schematic page):"},
+                      SummaryCase{9, "Lesson summary (Navigating designs):"},
+                      SummaryCase{10, "Lesson summary (Managing parts and libraries):"},
+                      SummaryCase{11, "Lesson summary (Processing your design):"},
+                      SummaryCase{12, "Lesson summary (Printing and plotting):"},
+                      SummaryCase{13, "Lesson summary (Using Compendry):", -1},
+                      SummaryCase{13, "Lesson summary (About Compendry):"}),
     [](const ::testing::TestParamInfo<SummaryCase>& info) {
-        return "Lesson" + std::to_string(info.param.lesson);
+        return "Lesson" + std::to_string(info.param.lesson) +
+               (info.param.hasCpd != 0 ? "WithTheOption" : "");
     });
 
 // ---- The end step ---------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// Every text of lessons 1 to 5 fits its text panel or callout, measured with the fonts that the
+// Every text of every lesson fits its text panel or callout, measured with the fonts that the
 // Qt view draws with: each screen played, slide shows to their end, every visible label checked.
 #include <QApplication>
 #include <QFontMetrics>
@@ -54,7 +54,7 @@ class LessonTextFitTest : public LessonsTest, public ::testing::WithParamInterfa
 
 TEST_P(LessonTextFitTest, EveryScreenTextFitsItsPanelAndEveryCalloutItsLabel) {
     MakeLessonsTutorial();
-    const LessonScript& script = *LessonsOneToFive()[static_cast<std::size_t>(GetParam() - 1)];
+    const LessonScript& script = testing_support::LessonScriptOf(GetParam());
     forms::Form& form = Open(script.lesson);
     for (int step = 0; step < static_cast<int>(script.screens.size()); ++step) {
         if (step > 0) {
@@ -70,7 +70,7 @@ TEST_P(LessonTextFitTest, EveryScreenTextFitsItsPanelAndEveryCalloutItsLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonTextFitTest,
-                         ::testing::Range(1, static_cast<int>(LessonsOneToFive().size()) + 1),
+                         ::testing::ValuesIn(testing_support::BuiltLessons()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Lesson" + std::to_string(info.param);
                          });

@@ -16,7 +16,7 @@ class LessonWalkTest : public LessonsTest, public ::testing::WithParamInterface<
 
 TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
     MakeLessonsTutorial();
-    const LessonScript& script = *LessonsOneToFive()[static_cast<std::size_t>(GetParam() - 1)];
+    const LessonScript& script = testing_support::LessonScriptOf(GetParam());
     const int screens = static_cast<int>(script.screens.size());
     forms::Form& form = Open(script.lesson);
     Wait();
@@ -51,7 +51,7 @@ TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonWalkTest,
-                         ::testing::Range(1, static_cast<int>(LessonsOneToFive().size()) + 1),
+                         ::testing::ValuesIn(testing_support::BuiltLessons()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Lesson" + std::to_string(info.param);
                          });

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "lessons.h"
 #include "shell_test_support.h"
@@ -37,6 +39,28 @@ inline Screen SeenOn(const forms::Form& form) {
     return screen;
 }
 
+// The script of a built lesson (throws std::out_of_range for any other), and the numbers of
+// the built lessons in order.
+inline const LessonScript& LessonScriptOf(int lesson) {
+    for (auto lessons : {LessonsOneToFive(), LessonsSixToThirteen()}) {
+        for (const LessonScript* script : lessons) {
+            if (script->lesson == lesson) {
+                return *script;
+            }
+        }
+    }
+    throw std::out_of_range("lesson " + std::to_string(lesson) + " is not built");
+}
+inline std::vector<int> BuiltLessons() {
+    std::vector<int> numbers;
+    for (auto lessons : {LessonsOneToFive(), LessonsSixToThirteen()}) {
+        for (const LessonScript* script : lessons) {
+            numbers.push_back(script->lesson);
+        }
+    }
+    return numbers;
+}
+
 // Longest of the frames' sequences, and more.
 inline constexpr int LongestSlideShowMs = 20000;
 
@@ -47,6 +71,7 @@ class LessonsTest : public tutorial::testing_support::ShellTest {
         t.StartUpOver = true;
         viewer::LessonScripts scripts = viewer::StepNumberScripts();
         AddLessonScripts(scripts, LessonsOneToFive());
+        AddLessonScripts(scripts, LessonsSixToThirteen());
         viewer::DefineLessonWindows(t, scripts);
         return t;
     }
@@ -58,6 +83,14 @@ class LessonsTest : public tutorial::testing_support::ShellTest {
         return app.form(window::Lesson(lesson));
     }
     void Continue(forms::Form& form) { form.clickOn(form["Fwd_1"]); }
+    // Continues from the first screen to `step`, letting every slide show on the way finish.
+    void ContinueTo(forms::Form& form, std::size_t step) {
+        Wait();
+        for (std::size_t i = 0; i < step; ++i) {
+            Continue(form);
+            Wait();
+        }
+    }
     void GoBack(forms::Form& form) { form.clickOn(form["Back_1"]); }
     // Lets any slide show that a screen started play to its end.
     void Wait(int milliseconds = LongestSlideShowMs) { app.testClock().advance(milliseconds); }

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     tutorial::DefineExerciseWindow(t);
     tutorial::viewer::LessonScripts scripts = tutorial::viewer::StepNumberScripts();
     tutorial::lessons::AddLessonScripts(scripts, tutorial::lessons::LessonsOneToFive());
+    tutorial::lessons::AddLessonScripts(scripts, tutorial::lessons::LessonsSixToThirteen());
     tutorial::viewer::DefineLessonWindows(t, scripts);
     tutorial::DefineShellWindows(t);
     tutorial::DefineStandInWindows(t);
