@@ -235,6 +235,23 @@ TEST_F(Lesson1Test, NoToTheQuitQuestionAfterASequenceStartsNoTimer) {
     EXPECT_EQ(tutorial->SlideNo, 7);
 }
 
+// Another window in front when the sequence ends: the panel is placed on the lesson's own window
+// and the other window keeps the activation and the focus.
+TEST_F(Lesson1Test, TheClosingFrameWorksOnItsOwnWindowWhateverIsInFront) {
+    forms::Form& form = OpenAt(7);
+    Continue(form);
+    forms::Form* other = nullptr;
+    Run([&] { other = &app.show(window::LessonMenu); });
+    ASSERT_EQ(app.activeForm(), other);
+    Wait();
+    EXPECT_EQ(app.activeForm(), other);
+    EXPECT_FALSE(form["Fwd_1"].hasFocus());
+    EXPECT_TRUE(form["Fwd_1"].enabled());
+    ExpectPanel(form, 4600, 3000, 3585, 3000);
+    EXPECT_EQ(form["DBox_Border"].width(), 3585 - 120);
+    EXPECT_EQ(form["DBox"].height(), 3000 - 250);
+}
+
 // A tick while the quit question is open: the sequence goes on, and its closing frame places
 // the panel on its own window and leaves the focus where it is.
 TEST_F(Lesson1Test, ASequenceFinishesWhileTheQuitQuestionIsOpen) {

@@ -15,7 +15,8 @@ using testing_support::SeenOn;
 class LessonWalkTest : public LessonsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
-    MakeLessonsTutorial();
+    // With the component-database option, so that lesson 13 offers its exercises as the others do.
+    MakeLessonsTutorial().HasCpd = -1;
     const LessonScript& script = testing_support::LessonScriptOf(GetParam());
     const int screens = static_cast<int>(script.screens.size());
     forms::Form& form = Open(script.lesson);
@@ -66,7 +67,7 @@ namespace {
 // frame shows has one.
 TEST_P(LessonWalkTest, EveryPictureShownHasADescription) {
     MakeLessonsTutorial();
-    const LessonScript& script = *LessonsOneToFive()[static_cast<std::size_t>(GetParam() - 1)];
+    const LessonScript& script = testing_support::LessonScriptOf(GetParam());
     forms::Form& form = Open(script.lesson);
     auto check = [&](const LessonScreen& row) {
         for (std::string_view name : ControlNames(row.show)) {
