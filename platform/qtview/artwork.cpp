@@ -294,8 +294,11 @@ void paintCheck(QPainter& p, const QRectF& r) {
     p.drawPolyline(stroke.data(), static_cast<int>(stroke.size()));
 }
 
-void paintBanner(QPainter& p, const QRectF& r, const Artwork& art) {
-    // White letters with a dark outline read on any background the banner lies on.
+void paintBanner(QPainter& p, const QRectF& area, const Artwork& art) {
+    // White letters with a dark outline read on any background the banner lies on. A banner
+    // wider than the surface it lies on fits its letters to the part that shows.
+    const QRectF visible = area.intersected(QRectF(p.window()));
+    const QRectF r = visible.isEmpty() ? area : visible;
     const QString text = toQString(art.text.empty() ? art.title : art.text);
     QFont font("Liberation Sans");
     font.setBold(true);
