@@ -42,7 +42,11 @@ TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
         Wait();
         EXPECT_EQ(SeenOn(form), forward[static_cast<std::size_t>(step)]) << "step " << step;
     }
-    dialogs().expectAnswer(Text(28), forms::answer::no);
+    if (script.exercisesNeedCpd && tutorial->HasCpd != -1) {
+        dialogs().expectAnswer(Text(2341), forms::answer::ok);  // no exercises without the option
+    } else {
+        dialogs().expectAnswer(Text(28), forms::answer::no);
+    }
     Continue(form);
     EXPECT_EQ(dialogs().pending(), 0u);
     EXPECT_FALSE(app.isLoaded(window::Lesson(script.lesson)));
@@ -66,7 +70,7 @@ namespace {
 // frame shows has one.
 TEST_P(LessonWalkTest, EveryPictureShownHasADescription) {
     MakeLessonsTutorial();
-    const LessonScript& script = *LessonsOneToFive()[static_cast<std::size_t>(GetParam() - 1)];
+    const LessonScript& script = testing_support::LessonScriptOf(GetParam());
     forms::Form& form = Open(script.lesson);
     auto check = [&](const LessonScreen& row) {
         for (std::string_view name : ControlNames(row.show)) {
