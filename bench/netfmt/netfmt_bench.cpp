@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,6 +42,12 @@ fs::path netlistOf(int parts) {
         fs::rename(partial, file);
     }
     return design;
+}
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 std::size_t heapInUse() {
@@ -96,17 +104,29 @@ void ReadAndWalk(benchmark::State& state) {
     std::string file = design.string() + ".KNL";
     auto bytes = static_cast<double>(fs::file_size(file));
     double heapRatio = 0;
+    double readSeconds = 0;
+    double readCpuSeconds = 0;
     for (auto _ : state) {
         netfmt::Formatter formatter(design.string(), "", "NVSWITCHES ", nullptr);
         std::size_t before = heapInUse();
+        auto start = std::chrono::steady_clock::now();
+        double cpuStart = threadCpuSeconds();
         if (formatter.ReadIntermediateNetlist(file) != 1)
             state.SkipWithError("read failed");
+        readCpuSeconds += threadCpuSeconds() - cpuStart;
+        readSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         heapRatio = static_cast<double>(heapInUse() - before) / bytes;
         formatter.RunFormat(netfmt::bench::kFullWalk);
         benchmark::DoNotOptimize(formatter.FormatState<netfmt::bench::WalkSum>().characters);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
+    // The read alone, against the goal of 100 MB/s: by the clock, and by the CPU time the
+    // read took, which a loaded machine disturbs less.
+    auto readBytes = bytes * static_cast<double>(state.iterations());
+    state.counters["read_MB_per_s"] = readSeconds > 0 ? readBytes / readSeconds / 1e6 : 0;
+    state.counters["read_MB_per_cpu_s"] = readCpuSeconds > 0 ? readBytes / readCpuSeconds / 1e6 : 0;
     state.counters["heap_per_netlist_byte"] = heapRatio;
     state.counters["peak_per_netlist_byte"] = peakReadBytes(design.string(), file) / bytes;
     state.counters["netlist_MB"] = bytes / 1e6;

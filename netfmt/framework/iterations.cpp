@@ -234,7 +234,7 @@ int Formatter::IterateFirst(int id) {
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;
-    if (entry->text == "ALL") {
+    if (std::string_view(entry->text) == std::string_view("ALL")) {
         s.partCursor = 0;
         if (NextPart() == 0)
             return 0;
@@ -242,11 +242,11 @@ int Formatter::IterateFirst(int id) {
             pinToNet(s);
         return 1;
     }
-    if (entry->text == "SIGNALS") {
+    if (std::string_view(entry->text) == std::string_view("SIGNALS")) {
         s.netCounter = 0;
         return nextSignal(s);
     }
-    if (entry->text == "NODES") {
+    if (std::string_view(entry->text) == std::string_view("NODES")) {
         if (FirstPartNode() == 0)
             return 0;
         pinToNet(s);
@@ -260,7 +260,7 @@ int Formatter::IterateNext(int id) {
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;
-    if (entry->text == "ALL") {
+    if (std::string_view(entry->text) == std::string_view("ALL")) {
         if (s.partCursor >= partCount(s))
             return 0;
         NextPart();
@@ -268,9 +268,9 @@ int Formatter::IterateNext(int id) {
             pinToNet(s);
         return 1;
     }
-    if (entry->text == "SIGNALS")
+    if (std::string_view(entry->text) == std::string_view("SIGNALS"))
         return nextSignal(s);
-    if (entry->text == "NODES") {
+    if (std::string_view(entry->text) == std::string_view("NODES")) {
         if (NextPartNode() == 0)
             return 0;
         pinToNet(s);

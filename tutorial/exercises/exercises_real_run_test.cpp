@@ -51,6 +51,7 @@ class ExercisesRealRunTest : public ::testing::Test {
         DefineExerciseWindow(t);
         viewer::LessonScripts scripts = viewer::StepNumberScripts();
         lessons::AddLessonScripts(scripts, lessons::LessonsOneToFive());
+        lessons::AddLessonScripts(scripts, lessons::LessonsSixToThirteen());
         viewer::DefineLessonWindows(t, scripts);
         DefineShellWindows(t);
         DefineStandInWindows(t);

@@ -2,7 +2,6 @@
 // exercises from the lesson menu, and quitting, without one text missing from the string table.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -31,11 +30,11 @@ class FullWalkTest : public ::testing::Test {
         t = std::make_unique<Tutorial>(
             app, desk, formWindows, strings,
             ProgramStart{.appPath = std::string(TutorialDir), .commandLine = {}});
-        // The program's windows and lesson scripts, in the program's order: the lessons whose
-        // scripts are built play their own screens, the others numbered screens.
+        // The program's windows and lesson scripts, in the program's order.
         DefineExerciseWindow(*t);
         viewer::LessonScripts scripts = viewer::StepNumberScripts();
         lessons::AddLessonScripts(scripts, lessons::LessonsOneToFive());
+        lessons::AddLessonScripts(scripts, lessons::LessonsSixToThirteen());
         viewer::DefineLessonWindows(*t, scripts);
         DefineShellWindows(*t);
         DefineStandInWindows(*t);
@@ -49,21 +48,10 @@ class FullWalkTest : public ::testing::Test {
     std::string Text(int id) const { return std::string(strings.text(id)); }
     forms::Form& Menu() { return app.form(window::LessonMenu); }
 
-    static bool PlaysItsOwnScreens(int lesson) {
-        const auto built = lessons::LessonsOneToFive();
-        return std::any_of(built.begin(), built.end(), [lesson](const lessons::LessonScript* s) {
-            return s->lesson == lesson;
-        });
-    }
-
-    // From the lesson menu through every screen of lesson n, slide shows played to their end.
-    // A lesson of its own offers the exercises at its end and opens them on Yes; a lesson of
-    // numbered screens returns to the menu, and the exercises are opened from its palette.
+    // From the lesson menu through every screen of lesson n, slide shows played to their end;
+    // the end step offers the exercises, and Yes opens them.
     void PlayLesson(int lesson) {
-        const bool ownScreens = PlaysItsOwnScreens(lesson);
-        if (ownScreens) {
-            app.testDialogs().expect({.textContains = Text(27), .answer = forms::answer::yes});
-        }
+        app.testDialogs().expect({.textContains = Text(27), .answer = forms::answer::yes});
         Menu().clickOn(Menu()["Menu_btn" + std::to_string(lesson)]);
         const std::string name = window::Lesson(lesson);
         ASSERT_TRUE(app.isLoaded(name));
@@ -77,16 +65,7 @@ class FullWalkTest : public ::testing::Test {
         }
         ASSERT_FALSE(app.isLoaded(name));
         EXPECT_EQ(t->Progress[static_cast<std::size_t>(lesson)] & 1, 1);
-        if (ownScreens) {
-            ASSERT_TRUE(app.isLoaded(window::Exercises));
-            return;
-        }
-        ASSERT_TRUE(Menu().visible());
-        Menu().clickOn(Menu()["Menu_btn" + std::to_string(lesson)]);
-        forms::Form& form = app.form(name);
-        form.clickOn(form["Ctrls"]);
-        app.testDialogs().expectAnswer(Text(65), forms::answer::yes);
-        form.clickOn(form["Do_Exercises"]);
+        EXPECT_TRUE(Menu()["Chk_" + std::to_string(lesson) + "_Lsn"].visible());
     }
 
     // Every step of the open exercises of lesson n, then back to the menu.

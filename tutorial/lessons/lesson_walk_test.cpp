@@ -15,7 +15,8 @@ using testing_support::SeenOn;
 class LessonWalkTest : public LessonsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
-    MakeLessonsTutorial();
+    // With the component-database option, so that lesson 13 offers its exercises as the others do.
+    MakeLessonsTutorial().HasCpd = -1;
     const LessonScript& script = testing_support::LessonScriptOf(GetParam());
     const int screens = static_cast<int>(script.screens.size());
     forms::Form& form = Open(script.lesson);
