@@ -69,7 +69,8 @@ void ContinueStep(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         bench.app.run([&] { form->clickOn(form->control("Fwd_1")); });
         bench.view.sync();
-        bench.view.window(window::Lesson(lesson))->repaint();
+        // Grabbed into a pixmap, so that the whole window is painted each step.
+        benchmark::DoNotOptimize(bench.view.window(window::Lesson(lesson))->grab());
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took.count());

@@ -43,7 +43,11 @@ TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
         Wait();
         EXPECT_EQ(SeenOn(form), forward[static_cast<std::size_t>(step)]) << "step " << step;
     }
-    dialogs().expectAnswer(Text(28), forms::answer::no);
+    if (script.exercisesNeedCpd && tutorial->HasCpd != -1) {
+        dialogs().expectAnswer(Text(2341), forms::answer::ok);  // no exercises without the option
+    } else {
+        dialogs().expectAnswer(Text(28), forms::answer::no);
+    }
     Continue(form);
     EXPECT_EQ(dialogs().pending(), 0u);
     EXPECT_FALSE(app.isLoaded(window::Lesson(script.lesson)));
