@@ -14,6 +14,7 @@
 #include "qtview.h"
 #include "shared_test_support.h"
 #include "string_table.h"
+#include "tutorial_windows.h"
 #include "viewer.h"
 
 namespace tutorial {
@@ -48,13 +49,7 @@ class ExercisesRealRunTest : public ::testing::Test {
         // As the program wires itself: the desktop's events delivered from the view's loop.
         view.watch(windows->eventDescriptor(),
                    [this] { app.run([this] { windows->deliverPendingKeys(); }); });
-        DefineExerciseWindow(t);
-        viewer::LessonScripts scripts = viewer::StepNumberScripts();
-        lessons::AddLessonScripts(scripts, lessons::LessonsOneToFive());
-        lessons::AddLessonScripts(scripts, lessons::LessonsSixToThirteen());
-        viewer::DefineLessonWindows(t, scripts);
-        DefineShellWindows(t);
-        DefineStandInWindows(t);
+        DefineTutorialWindows(t);
         // Where the start-up leaves a user who has chosen a working folder.
         t.CrLf = "\r\n";
         t.CrLf2 = "\r\n\r\n";

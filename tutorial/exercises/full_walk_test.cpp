@@ -7,6 +7,7 @@
 
 #include "exercises.h"
 #include "lessons.h"
+#include "tutorial_windows.h"
 #include "viewer.h"
 
 namespace tutorial {
@@ -31,13 +32,7 @@ class FullWalkTest : public ::testing::Test {
             app, desk, formWindows, strings,
             ProgramStart{.appPath = std::string(TutorialDir), .commandLine = {}});
         // The program's windows and lesson scripts, in the program's order.
-        DefineExerciseWindow(*t);
-        viewer::LessonScripts scripts = viewer::StepNumberScripts();
-        lessons::AddLessonScripts(scripts, lessons::LessonsOneToFive());
-        lessons::AddLessonScripts(scripts, lessons::LessonsSixToThirteen());
-        viewer::DefineLessonWindows(*t, scripts);
-        DefineShellWindows(*t);
-        DefineStandInWindows(*t);
+        DefineTutorialWindows(*t);
     }
 
     void TearDown() override {

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "desktop.h"
-#include "exercises.h"
 #include "forms.h"
-#include "lessons.h"
 #include "qtview.h"
 #include "shell.h"
 #include "string_table.h"
-#include "viewer.h"
+#include "tutorial_windows.h"
 
 namespace {
 
@@ -61,13 +59,7 @@ int main(int argc, char** argv) {
     tutorial::Tutorial t(app, desk, formWindows, strings,
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
-    tutorial::DefineExerciseWindow(t);
-    tutorial::viewer::LessonScripts scripts = tutorial::viewer::StepNumberScripts();
-    tutorial::lessons::AddLessonScripts(scripts, tutorial::lessons::LessonsOneToFive());
-    tutorial::lessons::AddLessonScripts(scripts, tutorial::lessons::LessonsSixToThirteen());
-    tutorial::viewer::DefineLessonWindows(t, scripts);
-    tutorial::DefineShellWindows(t);
-    tutorial::DefineStandInWindows(t);
+    tutorial::DefineTutorialWindows(t);
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {
         return 0;
