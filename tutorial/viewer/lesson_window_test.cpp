@@ -19,7 +19,7 @@ struct WindowCase {
     bool continueLate;
 };
 
-// Written from the windows' specification, independently of the table in the code.
+// Written out by hand from what each window must show, independently of the table in the code.
 constexpr WindowCase WindowCases[] = {
     {1,
      "Learning Skemra - About Skemra",
