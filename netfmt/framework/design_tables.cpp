@@ -221,7 +221,8 @@ int ComparePinNumbers(const ComponentPin& a, const ComponentPin& b) {
     if (a.pinNumber != -1 && b.pinNumber != -1) {
         return a.pinNumber < b.pinNumber ? -1 : (a.pinNumber > b.pinNumber ? 1 : 0);
     }
-    return CompareTexts(a.pinText, b.pinText);
+    return CompareTexts(std::string_view(a.pinText, a.pinTextLength),
+                        std::string_view(b.pinText, b.pinTextLength));
 }
 
 int CompareTexts(std::string_view a, std::string_view b) {
@@ -242,7 +243,9 @@ int NodePinNumber(const NodeRecord& node) {
 }
 
 std::string_view NodePinText(const NodeRecord& node) {
-    return node.pin == nullptr ? kEmptyText : node.pin->pinText;
+    // The stored length spares a strlen per node in the walks; pin texts hold no NUL.
+    return node.pin == nullptr ? std::string_view(kEmptyText)
+                               : std::string_view(node.pin->pinText, node.pin->pinTextLength);
 }
 
 namespace {

@@ -66,6 +66,18 @@ int pinPosition(const ComponentPin& pin) {
     return pin.position;
 }
 
+// Starts fetching what the walk needs after `node`: the next node's net (pinToNet copies it)
+// and its pin (compared with the next pin). Only hints: nothing is read here.
+void prefetchAfter(const State& s, const NodeRecord& node) {
+    const NodeRecord* next = node.nextOfPart;
+    if (next == nullptr)
+        return;
+    __builtin_prefetch(next->pin);
+    auto net = static_cast<std::size_t>(next->netIndex);
+    if (net < s.design.nets.size())
+        __builtin_prefetch(s.design.nets[net]);
+}
+
 // Step 1 of the part-pin walk: the pin is the next node's, comes before it, or the lists are
 // out of step.
 int matchPinAndNode(Formatter& formatter, State& s) {
@@ -73,6 +85,7 @@ int matchPinAndNode(Formatter& formatter, State& s) {
         return formatter.SelectUnconnectedNode();
     if (s.walkNode->pin == s.walkPin) {
         s.currentNode = *s.walkNode;
+        prefetchAfter(s, *s.walkNode);
         return 1;
     }
     if (pinPosition(*s.walkPin) < pinPosition(*s.walkNode->pin)) {
@@ -108,6 +121,10 @@ int Formatter::NextPart() {
     }
     s.currentPart = partAt(s, s.partCursor);
     ++s.partCursor;
+    // The part's first node and the next part are fetched while the caller works on this one.
+    __builtin_prefetch(s.currentPart.firstNode);
+    if (s.partCursor < partCount(s))
+        __builtin_prefetch(s.design.parts[static_cast<std::size_t>(s.partCursor)]);
     return 1;
 }
 

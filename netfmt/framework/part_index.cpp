@@ -1,5 +1,7 @@
 #include "part_index.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -35,10 +37,23 @@ void PartIndex::build(const std::vector<PartRecord*>& parts) {
     std::uninitialized_fill_n(slots_.get(), room, Slot{});
     mask_ = room - 1;
     Slot* slots = slots_.get();
+    // Each part's slot is a random place in a table larger than the caches: the slots are
+    // fetched a few parts ahead of their writes.
+    constexpr std::size_t kAhead = 16;
+    std::array<std::uint64_t, kAhead> hashes{};
+    auto hashAt = [&](std::size_t i) { return hashOf(parts[i]->reference); };
+    for (std::size_t i = 0; i < std::min(kAhead, parts.size()); ++i) {
+        hashes[i] = hashAt(i);
+        __builtin_prefetch(slots + (hashes[i] & mask_), 1);
+    }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::string_view reference = parts[i]->reference;
         std::uint64_t prefix = prefixOf(reference);
-        std::uint64_t at = hashWithPrefix(reference, prefix) & mask_;
+        std::uint64_t at = hashes[i % kAhead] & mask_;
+        if (i + kAhead < parts.size()) {
+            hashes[i % kAhead] = hashAt(i + kAhead);
+            __builtin_prefetch(slots + (hashes[i % kAhead] & mask_), 1);
+        }
         while (slots[at].index >= 0)
             at = (at + 1) & mask_;
         slots[at] = {.prefix = prefix,

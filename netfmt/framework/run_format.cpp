@@ -32,6 +32,10 @@ int Formatter::RunFormat(const FormatHooks& hooks) {
         ++s.netCounter;
         hooks.FormatNetBegin(*this);
         for (const NodeRecord* node = net.firstNode; node != nullptr; node = node->nextOfNet) {
+            // The next node's part is fetched while this node's hook runs.
+            if (node->nextOfNet != nullptr)
+                __builtin_prefetch(
+                    s.design.parts[static_cast<std::size_t>(node->nextOfNet->partIndex)]);
             s.currentNode = *node;
             s.currentPart = *s.design.parts[static_cast<std::size_t>(node->partIndex)];
             hooks.FormatNode(*this);
