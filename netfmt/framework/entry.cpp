@@ -1,7 +1,7 @@
 // The entry of every formatter: files, reading, checks, the count line and the run.
 
 #include <cstdio>
-#include <new>
+#include <exception>
 
 #include "call_state.h"
 #include "messages.h"
@@ -77,8 +77,9 @@ int RunFormatter(const FormatModule& module, const FormatterCall& call) {
     try {
         Formatter formatter(call.designPath, call.switches, module.switchDeclaration, call.report);
         return runCall(formatter, module, call);
-    } catch (const std::bad_alloc&) {
-        // Out of memory: the call state is gone with everything it held.
+    } catch (const std::exception&) {
+        // Out of memory (or a text past what the library can hold): the files are closed and
+        // IFORM.TMP deleted on the way out, and the call state is gone with all it held.
         return kErrors;
     }
 }
