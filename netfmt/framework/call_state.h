@@ -12,8 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "chunked_table.h"
+#include "large_blocks.h"
 #include "netfmt_framework.h"
 #include "part_index.h"
+#include "prefetch.h"
 #include "text_pool.h"
 
 namespace netfmt {
@@ -63,31 +66,43 @@ struct ComponentRecord {
     std::unordered_map<std::string_view, ComponentPin*>* pinsByText = nullptr;
 };
 
+// A node as the walks see it. The nodes live in one table, each part's together in the
+// order of its pins; each net lists its nodes in file order in a second table of positions.
 struct NodeRecord {
-    NodeRecord* nextOfPart = nullptr;  // pin order
-    NodeRecord* nextOfNet = nullptr;   // file order
     ComponentPin* pin = nullptr;
     int partIndex = 0;
     int netIndex = 0;  // -1 only for the unconnected pin of the part-pin walk
-    PropertyList properties;
+    std::uint32_t properties = 0;  // a place in Design::nodeProperties; 0: none
+    bool lastOfNet = true;
+};
+
+// A node of a network section being read, in file order, until the section ends and the
+// nodes are placed.
+struct PendingNode {
+    ComponentPin* pin = nullptr;
+    int partIndex = 0;
+    int netIndex = 0;
+    std::uint32_t properties = 0;
+    std::uint32_t pinPosition = 0;  // the pin's place in its component's pin list
 };
 
 struct PartRecord {
     const char* reference = kEmptyText;
     const char* value = kEmptyText;
-    NodeRecord* firstNode = nullptr;
     PropertyList properties;
     int componentIndex = 0;
+    std::uint32_t firstNode = 0;  // the part's nodes: a stretch of Design::nodes
+    std::uint32_t nodeCount = 0;
 };
 
 struct NetRecord {
     const char* name = kEmptyText;
-    NodeRecord* firstNode = nullptr;
-    NodeRecord* lastNode = nullptr;
+    PropertyList properties;
+    std::uint32_t firstNode = 0;  // the net's nodes: a stretch of Design::netNodes
+    std::uint32_t nodeCount = 0;
     std::int16_t number = 0;
     std::uint8_t direction = 0;
     char type = 'L';
-    PropertyList properties;
 };
 
 struct CombinePiece {
@@ -124,12 +139,17 @@ struct ChannelFile {
     std::string name;       // the name it was opened under
 };
 
-// The design as read: records live in the pool, the tables hold pointers to them.
+// The design as read. Parts, nets and nodes are tables of records, so that the walks go
+// through memory in order; components, pins and texts live in the pool.
 struct Design {
     TextPool pool;
-    std::vector<PartRecord*> parts;
+    LargeTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;
-    std::vector<NetRecord*> nets;
+    LargeTable<NetRecord> nets;
+    LargeTable<NodeRecord> nodes;
+    LargeTable<std::uint32_t> netNodes;  // places in `nodes`, the nodes of each net in turn
+    std::vector<PropertyList> nodeProperties = std::vector<PropertyList>(1);
+    ChunkedTable<PendingNode> pendingNodes;
     int pinCount = 0;
     std::unordered_map<std::string_view, int> componentByName;  // first index of each name
     // Part positions by reference while the table is in reference order (references are
@@ -180,11 +200,13 @@ struct Formatter::CallState {
     NetRecord currentNet;
     PartRecord currentPart;
     NodeRecord currentNode;
+    PropertyEntry* currentNodeProperties = nullptr;
     int partCursor = 0;
     int netCounter = 0;
     ComponentRecord* walkComponent = nullptr;
     ComponentPin* walkPin = nullptr;
-    NodeRecord* walkNode = nullptr;
+    std::uint32_t walkNode = 0;  // the next of the part's nodes in Design::nodes
+    std::uint32_t walkNodeEnd = 0;
     PropertyEntry* partPropertyCursor = nullptr;
     PropertyEntry* netPropertyCursor = nullptr;
     PropertyEntry* pinPropertyCursor = nullptr;
@@ -207,6 +229,9 @@ struct Formatter::CallState {
 
     ~CallState();
 };
+
+// Makes `node` the current node.
+void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node);
 
 // Sends one message to the host.
 void Report(Formatter::CallState& state, std::string_view text);

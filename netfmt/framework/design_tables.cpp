@@ -12,8 +12,8 @@ namespace {
 constexpr int kLinearPinSearchLimit = 16;
 
 // Tables grow by whole steps of 256 entries, at least doubling, so that adding stays cheap.
-template <class T>
-void reserveForOneMore(std::vector<T*>& table) {
+template <class Table>
+void reserveForOneMore(Table& table) {
     if (table.size() < table.capacity())
         return;
     std::size_t room = std::max<std::size_t>(256, table.capacity() * 2);
@@ -34,14 +34,13 @@ int pinNumberOf(std::string_view text) {
 
 }  // namespace
 
-PartRecord* AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
+PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
     reserveForOneMore(design.parts);
-    auto* part = design.pool.make<PartRecord>();
-    part->reference = design.pool.copy(reference);
-    part->componentIndex = componentIndex;
-    design.partIndexValid = false;
     index = static_cast<int>(design.parts.size());
-    design.parts.push_back(part);
+    PartRecord& part = design.parts.emplace_back();
+    part.reference = design.pool.copy(reference);
+    part.componentIndex = componentIndex;
+    design.partIndexValid = false;
     return part;
 }
 
@@ -55,12 +54,11 @@ ComponentRecord* AddComponent(Design& design, std::string_view name, int& index)
     return component;
 }
 
-NetRecord* AddNet(Design& design, std::string_view name, int& index) {
+NetRecord& AddNet(Design& design, std::string_view name, int& index) {
     reserveForOneMore(design.nets);
-    auto* net = design.pool.make<NetRecord>();
-    net->name = design.pool.copy(name);
     index = static_cast<int>(design.nets.size());
-    design.nets.push_back(net);
+    NetRecord& net = design.nets.emplace_back();
+    net.name = design.pool.copy(name);
     return net;
 }
 
@@ -99,7 +97,8 @@ void buildPinKeys(Design& design) {
     }
 }
 
-ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text) {
+ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text,
+                               std::uint32_t& position) {
     auto c = static_cast<std::size_t>(componentIndex);
     if (design.pinKeys.size() != design.components.size())
         buildPinKeys(design);
@@ -112,6 +111,8 @@ ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_v
                 continue;
             if (text.size() <= 8 ||
                 std::memcmp(key.pin->pinText + 8, text.data() + 8, text.size() - 8) == 0) {
+                // The keys are in pin order.
+                position = static_cast<std::uint32_t>(i);
                 return key.pin;
             }
         }
@@ -127,7 +128,10 @@ ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_v
         }
     }
     auto found = component.pinsByText->find(text);
-    return found == component.pinsByText->end() ? nullptr : found->second;
+    if (found == component.pinsByText->end())
+        return nullptr;
+    position = static_cast<std::uint32_t>(found->second->position);
+    return found->second;
 }
 
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
@@ -170,11 +174,6 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
     return pin;
 }
 
-void AppendNetNode(NetRecord& net, NodeRecord& node) {
-    (net.lastNode == nullptr ? net.firstNode : net.lastNode->nextOfNet) = &node;
-    net.lastNode = &node;
-}
-
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value) {
     auto* entry = design.pool.make<PropertyEntry>();
@@ -182,6 +181,17 @@ void AppendProperty(Design& design, PropertyList& list, std::string_view name,
     entry->value = design.pool.copy(value);
     (list.last == nullptr ? list.first : list.last->next) = entry;
     list.last = entry;
+}
+
+void RenumberPins(Design& design) {
+    for (ComponentRecord* component : design.components) {
+        if (component->positionsValid)
+            continue;
+        int position = 0;
+        for (ComponentPin* pin = component->firstPin; pin != nullptr; pin = pin->next)
+            pin->position = position++;
+        component->positionsValid = true;
+    }
 }
 
 void PrepareNodeLookups(Design& design) {
@@ -205,7 +215,7 @@ int FindPartByRef(const Design& design, std::string_view reference, int count) {
     while (low <= high) {
         int middle = low + (high - low) / 2;
         int order =
-            CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)]->reference);
+            CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)].reference);
         if (order == 0)
             return middle;
         if (order < 0) {
@@ -230,12 +240,19 @@ int CompareTexts(std::string_view a, std::string_view b) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-std::string_view FindProperty(std::string_view name, const PropertyList& list) {
-    for (const PropertyEntry* entry = list.first; entry != nullptr; entry = entry->next) {
-        if (name == entry->name)
+std::string_view FindProperty(std::string_view name, const PropertyEntry* first) {
+    for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
+        // Compared where they are, without measuring the stored name first.
+        if (std::strncmp(entry->name, name.data(), name.size()) == 0 &&
+            entry->name[name.size()] == '\0') {
             return entry->value;
+        }
     }
     return kEmptyText;
+}
+
+PropertyEntry* NodeProperties(const Design& design, const NodeRecord& node) {
+    return node.properties == 0 ? nullptr : design.nodeProperties[node.properties].first;
 }
 
 int NodePinNumber(const NodeRecord& node) {
@@ -322,25 +339,32 @@ bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combin
 
 void RenumberPartNodes(Design& design) {
     for (std::size_t j = 0; j < design.parts.size(); ++j) {
-        for (NodeRecord* node = design.parts[j]->firstNode; node != nullptr;
-             node = node->nextOfPart) {
-            node->partIndex = static_cast<int>(j);
-        }
+        const PartRecord& part = design.parts[j];
+        for (std::uint32_t k = 0; k < part.nodeCount; ++k)
+            design.nodes[part.firstNode + k].partIndex = static_cast<int>(j);
+    }
+}
+
+void RenumberNetNodes(Design& design) {
+    for (std::size_t i = 0; i < design.nets.size(); ++i) {
+        const NetRecord& net = design.nets[i];
+        for (std::uint32_t k = 0; k < net.nodeCount; ++k)
+            design.nodes[design.netNodes[net.firstNode + k]].netIndex = static_cast<int>(i);
     }
 }
 
 void SortParts(Formatter::CallState& state, int key) {
     Design& design = state.design;
-    auto byKey = [&](const PartRecord* part) -> std::string_view {
+    auto byKey = [&](const PartRecord& part) -> std::string_view {
         switch (key) {
             case 1:
-                return part->value;
+                return part.value;
             case 2:
-                return ComponentSourceOfPart(design, *part);
+                return ComponentSourceOfPart(design, part);
             case 3:
-                return ComponentNameOfPart(design, *part);
+                return ComponentNameOfPart(design, part);
             default:
-                return part->reference;
+                return part.reference;
         }
     };
     // Each key taken once, with its first bytes as a number that orders as the bytes do, so
@@ -348,28 +372,39 @@ void SortParts(Formatter::CallState& state, int key) {
     struct SortEntry {
         std::uint64_t prefix;
         std::string_view key;
-        PartRecord* part;
+        std::uint32_t part;
     };
-    std::vector<SortEntry> entries;
+    LargeTable<SortEntry> entries;
     entries.reserve(design.parts.size());
-    for (PartRecord* part : design.parts) {
-        std::string_view text = byKey(part);
+    bool sorted = true;
+    for (std::size_t i = 0; i < design.parts.size(); ++i) {
+        std::string_view text = byKey(design.parts[i]);
         unsigned char bytes[8] = {};
         std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
         std::uint64_t prefix = 0;
         for (unsigned char byte : bytes)
             prefix = prefix << 8 | byte;
-        entries.push_back({.prefix = prefix, .key = text, .part = part});
+        entries.push_back({.prefix = prefix, .key = text, .part = static_cast<std::uint32_t>(i)});
+        if (i > 0 && sorted) {
+            const SortEntry& before = entries[i - 1];
+            sorted = before.prefix < prefix || (before.prefix == prefix && before.key <= text);
+        }
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return a.key < b.key;
-    });
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        design.parts[i] = entries[i].part;
-    design.partIndexValid = false;
-    RenumberPartNodes(design);
+    if (!sorted) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const SortEntry& a, const SortEntry& b) {
+                             if (a.prefix != b.prefix)
+                                 return a.prefix < b.prefix;
+                             return a.key < b.key;
+                         });
+        LargeTable<PartRecord> parts;
+        parts.reserve(design.parts.capacity());
+        for (const SortEntry& entry : entries)
+            parts.push_back(design.parts[entry.part]);
+        design.parts = std::move(parts);
+        design.partIndexValid = false;
+        RenumberPartNodes(design);
+    }
 }
 
 }  // namespace netfmt

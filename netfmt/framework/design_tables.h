@@ -1,29 +1,34 @@
 #pragma once
 // Operations on the design tables, used by the reader, the symbols and the walks.
 
+#include <optional>
 #include <string_view>
 
 #include "call_state.h"
 
 namespace netfmt {
 
-PartRecord* AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
+// The new record stays where it is until the next part (or net) is added.
+PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index);
-NetRecord* AddNet(Design& design, std::string_view name, int& index);
+NetRecord& AddNet(Design& design, std::string_view name, int& index);
 // The first component of that exact name, or nullptr and -1.
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
-// The first pin of the component with that exact pin text, or nullptr.
-ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text);
+// The first pin of the component with that exact pin text, or nullptr; `position` gets its
+// place in the pin list (the places being up to date), found without a visit to the pin.
+ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text,
+                               std::uint32_t& position);
 
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
                               std::string_view pinText);
-// Links the nodes of the nets from `firstNet` on (one network section's) into their parts'
-// node lists, each part's nodes in the order of their pins in the component's pin list.
-// Returns the first of them in file order that repeats a pin, or a pin number, of its part
-// (the lists are not to be used then), or nullptr.
-NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet);
-void AppendNetNode(NetRecord& net, NodeRecord& node);
+// Gives every pin its place in its component's pin list, where pins came out of order.
+void RenumberPins(Design& design);
+// Places the pending nodes (one network section's, in file order) with the nodes placed
+// before into the node tables: each part's nodes in the order of their pins, each net's in
+// file order. Returns the first pending node in file order that repeats a pin, or a pin
+// number, of its part (the tables are not to be used then), or nullptr.
+std::optional<PendingNode> PlacePendingNodes(Design& design);
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value);
 
@@ -58,8 +63,13 @@ inline bool EqualsKeyword(std::string_view text, std::string_view keyword) {
     return true;
 }
 
-std::string_view FindProperty(std::string_view name, const PropertyList& list);
+std::string_view FindProperty(std::string_view name, const PropertyEntry* first);
+inline std::string_view FindProperty(std::string_view name, const PropertyList& list) {
+    return FindProperty(name, list.first);
+}
 int NodePinNumber(const NodeRecord& node);
+// The node's property list (empty for none).
+PropertyEntry* NodeProperties(const Design& design, const NodeRecord& node);
 std::string_view NodePinText(const NodeRecord& node);
 std::string_view ComponentNameOfPart(const Design& design, const PartRecord& part);
 std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& part);
@@ -73,5 +83,6 @@ bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combin
 // Sorting the part table by one of the four keys; every node's part index follows.
 void SortParts(Formatter::CallState& state, int key);
 void RenumberPartNodes(Design& design);
+void RenumberNetNodes(Design& design);
 
 }  // namespace netfmt

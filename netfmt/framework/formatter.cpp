@@ -33,6 +33,11 @@ Formatter::CallState::~CallState() {
     }
 }
 
+void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node) {
+    state.currentNode = node;
+    state.currentNodeProperties = NodeProperties(state.design, node);
+}
+
 void Report(Formatter::CallState& state, std::string_view text) {
     if (!state.report)
         return;
@@ -86,6 +91,10 @@ void Formatter::FreeDesign() {
     s.design.parts = {};
     s.design.components = {};
     s.design.nets = {};
+    s.design.nodes = {};
+    s.design.netNodes = {};
+    s.design.nodeProperties.assign(1, {});
+    s.design.pendingNodes.clear();
     s.design.componentByName = {};
     s.design.pinMaps.clear();
     s.design.partIndex.clear();
@@ -106,9 +115,10 @@ void Formatter::FreeDesign() {
     s.currentNet = {};
     s.currentPart = {};
     s.currentNode = {};
+    s.currentNodeProperties = nullptr;
     s.walkComponent = nullptr;
     s.walkPin = nullptr;
-    s.walkNode = nullptr;
+    s.walkNode = s.walkNodeEnd = 0;
     s.partPropertyCursor = s.netPropertyCursor = s.pinPropertyCursor = nullptr;
     s.nextPipeTextLine = nullptr;
     s.currentPipeTextLine = {};
@@ -139,14 +149,10 @@ int Formatter::SortPartsByRef() {
 
 int Formatter::SortNetsByName() {
     auto& nets = state_->design.nets;
-    std::stable_sort(nets.begin(), nets.end(), [](const NetRecord* a, const NetRecord* b) {
-        return std::string_view(a->name) < std::string_view(b->name);
+    std::stable_sort(nets.begin(), nets.end(), [](const NetRecord& a, const NetRecord& b) {
+        return std::string_view(a.name) < std::string_view(b.name);
     });
-    for (std::size_t i = 0; i < nets.size(); ++i) {
-        for (NodeRecord* node = nets[i]->firstNode; node != nullptr; node = node->nextOfNet) {
-            node->netIndex = static_cast<int>(i);
-        }
-    }
+    RenumberNetNodes(state_->design);
     return 1;
 }
 
@@ -160,7 +166,7 @@ int Formatter::SortPartsBy(std::string_view key) {
         SortParts(s, number);
         s.partCursor = 1;
         if (!s.design.parts.empty())
-            s.currentPart = *s.design.parts.front();
+            s.currentPart = s.design.parts.front();
         return number + 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "netlist_reader.h"
 
 #include <array>
+#include <optional>
 
 #include "design_tables.h"
 #include "messages.h"
@@ -78,7 +79,7 @@ class NetlistReader {
     int ReadImageProperties(ComponentRecord& component);
     int ReadPinProperties(ComponentPin& pin);
     int ReadNetProperties(NetRecord& net);
-    bool queueNode(NetRecord* net, int netIndex);
+    bool queueNode(int netIndex);
     bool flushNodes();
     bool checkReferences();
 
@@ -99,7 +100,6 @@ class NetlistReader {
     struct QueuedNode {
         std::string_view reference;
         std::string_view pin;
-        NetRecord* net = nullptr;
         int netIndex = -1;
         std::uint64_t hash = 0;
         int partIndex = -1;
@@ -108,7 +108,6 @@ class NetlistReader {
     static constexpr std::size_t kNodeBatch = 32;
     std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kNodeBatch);
     std::size_t queued_ = 0;
-    NodeRecord* lastNode_ = nullptr;
 };
 
 int NetlistReader::read() {
@@ -231,7 +230,7 @@ int NetlistReader::ReadPlacement() {
     int depth = 1;
     ComponentRecord* component = nullptr;
     int componentIndex = -1;
-    PartRecord* lastPart = nullptr;
+    int lastPart = -1;
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -248,17 +247,16 @@ int NetlistReader::ReadPlacement() {
             // A part belongs to the component named before it; without one the file is bad.
             if (component == nullptr)
                 return 0;
-            int index = 0;
-            lastPart = AddPart(design_, token_, index, componentIndex);
-            lastPart->value = component->name;
+            AddPart(design_, token_, lastPart, componentIndex).value = component->name;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (lastPart == nullptr)
+            if (lastPart < 0)
                 return 0;
-            if (ReadPropertyList(lastPart->properties) == 0)
+            PartRecord& part = design_.parts[static_cast<std::size_t>(lastPart)];
+            if (ReadPropertyList(part.properties) == 0)
                 return 0;
             --depth;
-            ExpandCombine(design_.partValueCombine, lastPart->properties, state_.expansion);
-            lastPart->value = design_.pool.copy(state_.expansion);
+            ExpandCombine(design_.partValueCombine, part.properties, state_.expansion);
+            part.value = design_.pool.copy(state_.expansion);
         }
     }
     return 0;
@@ -269,8 +267,8 @@ bool NetlistReader::checkReferences() {
     SortParts(state_, 0);
     const auto& parts = design_.parts;
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (EqualsKeyword(parts[i - 1]->reference, parts[i]->reference)) {
-            report(formatMessage(17, {textArgument(parts[i - 1]->reference)}));
+        if (EqualsKeyword(parts[i - 1].reference, parts[i].reference)) {
+            report(formatMessage(17, {textArgument(parts[i - 1].reference)}));
             return false;
         }
     }
@@ -329,12 +327,14 @@ int NetlistReader::ReadLibrary() {
 // failure, so the repeat check of the section's nodes comes first.
 int NetlistReader::ReadNetwork() {
     nodeFailure_.clear();
-    std::size_t firstNet = design_.nets.size();
+    // The pins keep their places while the section is read: the nodes take them along.
+    RenumberPins(design_);
     int result = readNetworkEntries();
-    if (NodeRecord* repeat = PlacePendingNodes(design_, firstNet)) {
-        const PartRecord& part = *design_.parts[static_cast<std::size_t>(repeat->partIndex)];
-        report(
-            formatMessage(3, {textArgument(part.reference), textArgument(NodePinText(*repeat))}));
+    if (std::optional<PendingNode> repeat = PlacePendingNodes(design_)) {
+        const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
+        const ComponentPin& pin = *repeat->pin;
+        report(formatMessage(3, {textArgument(part.reference),
+                                 textArgument(std::string_view(pin.pinText, pin.pinTextLength))}));
         return 0;
     }
     if (result == 0 && !nodeFailure_.empty())
@@ -344,10 +344,9 @@ int NetlistReader::ReadNetwork() {
 
 int NetlistReader::readNetworkEntries() {
     int depth = 1;
-    NetRecord* net = nullptr;
     int netIndex = -1;
     queued_ = 0;
-    lastNode_ = nullptr;
+    design_.pendingNodes.clear();
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -357,22 +356,27 @@ int NetlistReader::readNetworkEntries() {
         } else if (EqualsKeyword(token_, "net")) {
             if (!next())
                 break;
-            net = AddNet(design_, token_, netIndex);
+            AddNet(design_, token_, netIndex);
         } else if (EqualsKeyword(token_, "pins")) {
             continue;
         } else if (depth == 3 && EqualsKeyword(token_, "property")) {
-            if (net == nullptr)
+            if (netIndex < 0)
                 return 0;
-            if (ReadNetProperties(*net) == 0)
+            if (ReadNetProperties(design_.nets[static_cast<std::size_t>(netIndex)]) == 0)
                 break;
             --depth;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (!flushNodes() || lastNode_ == nullptr)
+            if (!flushNodes() || design_.pendingNodes.empty())
                 return 0;
-            if (ReadPropertyList(lastNode_->properties) == 0)
+            std::uint32_t& properties = design_.pendingNodes.back().properties;
+            if (properties == 0) {
+                properties = static_cast<std::uint32_t>(design_.nodeProperties.size());
+                design_.nodeProperties.emplace_back();
+            }
+            if (ReadPropertyList(design_.nodeProperties[properties]) == 0)
                 break;
             --depth;
-        } else if (!queueNode(net, netIndex)) {
+        } else if (!queueNode(netIndex)) {
             return 0;
         }
     }
@@ -381,7 +385,7 @@ int NetlistReader::readNetworkEntries() {
     return 0;
 }
 
-bool NetlistReader::queueNode(NetRecord* net, int netIndex) {
+bool NetlistReader::queueNode(int netIndex) {
     std::string_view reference;
     std::string_view pinText;
     if (!splitNode(token_, reference, pinText)) {
@@ -391,7 +395,6 @@ bool NetlistReader::queueNode(NetRecord* net, int netIndex) {
     QueuedNode& queued = queue_[queued_++];
     queued.reference = reference;
     queued.pin = pinText;
-    queued.net = net;
     queued.netIndex = netIndex;
     return queued_ < kNodeBatch || flushNodes();
 }
@@ -412,7 +415,7 @@ bool NetlistReader::flushNodes() {
         if (queued.partIndex >= 0) {
             const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
             if (keys.keys != nullptr)
-                __builtin_prefetch(keys.keys);
+                Prefetch(keys.keys);
         }
     }
     std::size_t count = queued_;
@@ -424,21 +427,21 @@ bool NetlistReader::flushNodes() {
             nodeFailure_ = formatMessage(24);
             return false;
         }
-        ComponentPin* pin = FindComponentPin(design_, queued.componentIndex, queued.pin);
+        std::uint32_t position = 0;
+        ComponentPin* pin =
+            FindComponentPin(design_, queued.componentIndex, queued.pin, position);
         if (pin == nullptr) {
             nodeFailure_ =
                 formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
             return false;
         }
         // A node belongs to the net named before it; without one the file is bad.
-        if (queued.net == nullptr)
+        if (queued.netIndex < 0)
             return false;
-        auto* node = design_.pool.make<NodeRecord>();
-        node->pin = pin;
-        node->partIndex = queued.partIndex;
-        node->netIndex = queued.netIndex;
-        AppendNetNode(*queued.net, *node);
-        lastNode_ = node;
+        design_.pendingNodes.push_back({.pin = pin,
+                                        .partIndex = queued.partIndex,
+                                        .netIndex = queued.netIndex,
+                                        .pinPosition = position});
     }
     return true;
 }
@@ -524,6 +527,10 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     design.parts.clear();
     design.components.clear();
     design.nets.clear();
+    design.nodes.clear();
+    design.netNodes.clear();
+    design.nodeProperties.assign(1, {});
+    design.pendingNodes.clear();
     design.componentByName.clear();
     design.pinCount = 0;
     NetlistReader reader(state, tokens);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "call_state.h"
+#include "prefetch.h"
 
 namespace netfmt {
 namespace {
@@ -29,37 +30,36 @@ std::uint64_t hashWithPrefix(std::string_view text, std::uint64_t prefix) {
 
 }  // namespace
 
-void PartIndex::build(const std::vector<PartRecord*>& parts) {
+void PartIndex::build(const LargeTable<PartRecord>& parts) {
     std::size_t room = 16;
     while (room < parts.size() * 2)
         room *= 2;
-    slots_.reset(static_cast<Slot*>(allocateBlock(room * sizeof(Slot))));
-    std::uninitialized_fill_n(slots_.get(), room, Slot{});
+    slots_.assign(room, Slot{});
     mask_ = room - 1;
-    Slot* slots = slots_.get();
+    Slot* slots = slots_.data();
     // Each part's slot is a random place in a table larger than the caches: the slots are
     // fetched a few parts ahead of their writes.
     constexpr std::size_t kAhead = 16;
     std::array<std::uint64_t, kAhead> hashes{};
-    auto hashAt = [&](std::size_t i) { return hashOf(parts[i]->reference); };
+    auto hashAt = [&](std::size_t i) { return hashOf(parts[i].reference); };
     for (std::size_t i = 0; i < std::min(kAhead, parts.size()); ++i) {
         hashes[i] = hashAt(i);
-        __builtin_prefetch(slots + (hashes[i] & mask_), 1);
+        Prefetch(slots + (hashes[i] & mask_));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::string_view reference = parts[i]->reference;
+        std::string_view reference = parts[i].reference;
         std::uint64_t prefix = prefixOf(reference);
         std::uint64_t at = hashes[i % kAhead] & mask_;
         if (i + kAhead < parts.size()) {
             hashes[i % kAhead] = hashAt(i + kAhead);
-            __builtin_prefetch(slots + (hashes[i % kAhead] & mask_), 1);
+            Prefetch(slots + (hashes[i % kAhead] & mask_));
         }
         while (slots[at].index >= 0)
             at = (at + 1) & mask_;
         slots[at] = {.prefix = prefix,
                      .length = static_cast<std::uint32_t>(reference.size()),
                      .index = static_cast<std::int32_t>(i),
-                     .componentIndex = parts[i]->componentIndex};
+                     .componentIndex = parts[i].componentIndex};
     }
 }
 
@@ -68,28 +68,28 @@ std::uint64_t PartIndex::hashOf(std::string_view reference) {
 }
 
 void PartIndex::prefetch(std::uint64_t hash) const {
-    if (slots_ != nullptr)
-        __builtin_prefetch(slots_.get() + (hash & mask_));
+    if (!slots_.empty())
+        Prefetch(slots_.data() + (hash & mask_));
 }
 
-int PartIndex::find(std::string_view reference, const std::vector<PartRecord*>& parts,
+int PartIndex::find(std::string_view reference, const LargeTable<PartRecord>& parts,
                     int& componentIndex) const {
     return find(reference, hashOf(reference), parts, componentIndex);
 }
 
 int PartIndex::find(std::string_view reference, std::uint64_t hash,
-                    const std::vector<PartRecord*>& parts, int& componentIndex) const {
-    if (slots_ == nullptr)
+                    const LargeTable<PartRecord>& parts, int& componentIndex) const {
+    if (slots_.empty())
         return -1;
     std::uint64_t prefix = prefixOf(reference);
     for (std::uint64_t at = hash & mask_;; at = (at + 1) & mask_) {
-        const Slot& slot = slots_.get()[at];
+        const Slot& slot = slots_[at];
         if (slot.index < 0)
             return -1;
         if (slot.prefix != prefix || slot.length != reference.size())
             continue;
         if (reference.size() <= 8 ||
-            reference == std::string_view(parts[static_cast<std::size_t>(slot.index)]->reference)) {
+            reference == std::string_view(parts[static_cast<std::size_t>(slot.index)].reference)) {
             componentIndex = slot.componentIndex;
             return slot.index;
         }
@@ -97,7 +97,7 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
 }
 
 void PartIndex::clear() {
-    slots_.reset();
+    slots_ = {};
     mask_ = 0;
 }
 

@@ -4,11 +4,10 @@
 // touch memory all over the design for each of them.
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "text_pool.h"
+#include "large_blocks.h"
 
 namespace netfmt {
 
@@ -17,19 +16,19 @@ struct PartRecord;
 class PartIndex {
   public:
     // Indexes the parts by reference; the references must be unique.
-    void build(const std::vector<PartRecord*>& parts);
+    void build(const LargeTable<PartRecord>& parts);
     // The position of the part with exactly that reference, or -1; `componentIndex` gets its
     // component's index (kept here, so that a node need not visit its part record).
-    int find(std::string_view reference, const std::vector<PartRecord*>& parts,
+    int find(std::string_view reference, const LargeTable<PartRecord>& parts,
              int& componentIndex) const;
     // The same in two steps, so that many lookups can be started before the first one is
     // needed: the hash of a reference, a prefetch of its place, and the lookup by that hash.
     static std::uint64_t hashOf(std::string_view reference);
     void prefetch(std::uint64_t hash) const;
-    int find(std::string_view reference, std::uint64_t hash, const std::vector<PartRecord*>& parts,
+    int find(std::string_view reference, std::uint64_t hash, const LargeTable<PartRecord>& parts,
              int& componentIndex) const;
     void clear();
-    bool built() const { return slots_ != nullptr; }
+    bool built() const { return !slots_.empty(); }
 
   private:
     struct Slot {
@@ -38,7 +37,7 @@ class PartIndex {
         std::int32_t index = -1;  // -1: empty
         std::int32_t componentIndex = 0;
     };
-    std::unique_ptr<Slot, FreeDeleter> slots_;
+    LargeTable<Slot> slots_;
     std::uint64_t mask_ = 0;
 };
 

@@ -4,9 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <type_traits>
@@ -17,15 +15,13 @@ namespace netfmt {
 // The one shared empty text that every field holds until it gets a text of its own.
 inline constexpr const char* kEmptyText = "";
 
-struct FreeDeleter {
-    void operator()(void* block) const { std::free(block); }
-};
-
-// A block of `size` bytes, released with std::free; std::bad_alloc when there is none.
-void* allocateBlock(std::size_t size);
-
 class TextPool {
   public:
+    TextPool() = default;
+    TextPool(const TextPool&) = delete;
+    TextPool& operator=(const TextPool&) = delete;
+    ~TextPool() { clear(); }
+
     // A NUL-terminated copy of `text` (kEmptyText for an empty one).
     const char* copy(std::string_view text) {
         if (text.empty())
@@ -67,7 +63,11 @@ class TextPool {
 
     static constexpr std::size_t kSmallestBlock = 64 * 1024;
     static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
-    std::vector<std::unique_ptr<std::byte, FreeDeleter>> blocks_;
+    struct Block {
+        std::byte* start;
+        std::size_t size;
+    };
+    std::vector<Block> blocks_;
     std::size_t allocated_ = 0;
     std::byte* next_ = nullptr;
     std::size_t room_ = 0;
