@@ -35,6 +35,7 @@ struct PropertyList {
 
 struct ComponentPin {
     ComponentPin* next = nullptr;  // pin order
+    std::uint32_t id = 0;          // its place in Design::pins
     const char* pinText = kEmptyText;
     std::uint32_t pinTextLength = 0;
     int componentIndex = 0;
@@ -49,7 +50,7 @@ struct ComponentPin {
 struct PinKey {
     std::uint64_t prefix = 0;  // the first 8 bytes of the pin text
     std::uint32_t length = 0;
-    ComponentPin* pin = nullptr;
+    std::uint32_t pin = 0;  // the pin's id
 };
 
 struct ComponentRecord {
@@ -67,23 +68,29 @@ struct ComponentRecord {
 };
 
 // A node as the walks see it. The nodes live in one table, each part's together in the
-// order of its pins; each net lists its nodes in file order in a second table of positions.
+// order of its pins; each net lists its nodes in file order in a second table of places.
+// Sixteen bytes, so that four share a cache line.
 struct NodeRecord {
     ComponentPin* pin = nullptr;
-    int partIndex = 0;
+    int partIndex : 31 = 0;
+    bool lastOfNet : 1 = true;
     int netIndex = 0;  // -1 only for the unconnected pin of the part-pin walk
-    std::uint32_t properties = 0;  // a place in Design::nodeProperties; 0: none
-    bool lastOfNet = true;
 };
+
+static_assert(sizeof(NodeRecord) == 16);
 
 // A node of a network section being read, in file order, until the section ends and the
 // nodes are placed.
 struct PendingNode {
-    ComponentPin* pin = nullptr;
-    int partIndex = 0;
-    int netIndex = 0;
-    std::uint32_t properties = 0;
-    std::uint32_t pinPosition = 0;  // the pin's place in its component's pin list
+    std::uint32_t pin = 0;  // the pin's id
+    std::uint32_t partIndex = 0;
+};
+
+// A node's property list: `node` is a place in the node table (or, while a section is read,
+// a place in file order), `list` a place in Design::nodeProperties.
+struct NodePropertyLink {
+    std::uint32_t node = 0;
+    std::uint32_t list = 0;
 };
 
 struct PartRecord {
@@ -144,12 +151,17 @@ struct ChannelFile {
 struct Design {
     TextPool pool;
     LargeTable<PartRecord> parts;
+    ChunkedTable<PartRecord> newParts;  // those of a placement section, until it ends
     std::vector<ComponentRecord*> components;
+    std::vector<ComponentPin*> pins;  // by id
     LargeTable<NetRecord> nets;
     LargeTable<NodeRecord> nodes;
     LargeTable<std::uint32_t> netNodes;  // places in `nodes`, the nodes of each net in turn
-    std::vector<PropertyList> nodeProperties = std::vector<PropertyList>(1);
+    // The few nodes with properties: their lists, and links by node place in order.
+    std::vector<PropertyList> nodeProperties;
+    std::vector<NodePropertyLink> nodePropertyLinks;
     ChunkedTable<PendingNode> pendingNodes;
+    std::vector<NodePropertyLink> pendingPropertyLinks;  // by place in file order
     int pinCount = 0;
     std::unordered_map<std::string_view, int> componentByName;  // first index of each name
     // Part positions by reference while the table is in reference order (references are

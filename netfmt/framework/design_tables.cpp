@@ -35,13 +35,13 @@ int pinNumberOf(std::string_view text) {
 }  // namespace
 
 PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
-    reserveForOneMore(design.parts);
-    index = static_cast<int>(design.parts.size());
-    PartRecord& part = design.parts.emplace_back();
+    index = static_cast<int>(design.newParts.size());
+    PartRecord part;
     part.reference = design.pool.copy(reference);
     part.componentIndex = componentIndex;
+    design.newParts.push_back(part);
     design.partIndexValid = false;
-    return part;
+    return design.newParts.back();
 }
 
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
@@ -91,14 +91,13 @@ void buildPinKeys(Design& design) {
         int count = 0;
         for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
             std::string_view text(pin->pinText, pin->pinTextLength);
-            keys[count++] = {.prefix = pinPrefix(text), .length = pin->pinTextLength, .pin = pin};
+            keys[count++] = {.prefix = pinPrefix(text), .length = pin->pinTextLength, .pin = pin->id};
         }
         design.pinKeys[c] = {.keys = keys, .count = count};
     }
 }
 
-ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text,
-                               std::uint32_t& position) {
+int FindComponentPin(Design& design, int componentIndex, std::string_view text) {
     auto c = static_cast<std::size_t>(componentIndex);
     if (design.pinKeys.size() != design.components.size())
         buildPinKeys(design);
@@ -109,14 +108,12 @@ ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_v
             const PinKey& key = pins.keys[i];
             if (key.length != text.size() || key.prefix != prefix)
                 continue;
-            if (text.size() <= 8 ||
-                std::memcmp(key.pin->pinText + 8, text.data() + 8, text.size() - 8) == 0) {
-                // The keys are in pin order.
-                position = static_cast<std::uint32_t>(i);
-                return key.pin;
+            if (text.size() <= 8 || std::memcmp(design.pins[key.pin]->pinText + 8,
+                                                text.data() + 8, text.size() - 8) == 0) {
+                return static_cast<int>(key.pin);
             }
         }
-        return nullptr;
+        return -1;
     }
     ComponentRecord& component = *design.components[c];
     if (component.pinsByText == nullptr) {
@@ -129,14 +126,15 @@ ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_v
     }
     auto found = component.pinsByText->find(text);
     if (found == component.pinsByText->end())
-        return nullptr;
-    position = static_cast<std::uint32_t>(found->second->position);
-    return found->second;
+        return -1;
+    return static_cast<int>(found->second->id);
 }
 
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
                               std::string_view pinText) {
     auto* pin = design.pool.make<ComponentPin>();
+    pin->id = static_cast<std::uint32_t>(design.pins.size());
+    design.pins.push_back(pin);
     pin->pinText = design.pool.copy(pinText);
     pin->pinTextLength = static_cast<std::uint32_t>(pinText.size());
     pin->componentIndex = componentIndex;
@@ -252,7 +250,18 @@ std::string_view FindProperty(std::string_view name, const PropertyEntry* first)
 }
 
 PropertyEntry* NodeProperties(const Design& design, const NodeRecord& node) {
-    return node.properties == 0 ? nullptr : design.nodeProperties[node.properties].first;
+    const auto& links = design.nodePropertyLinks;
+    if (links.empty() || &node < design.nodes.data() ||
+        &node >= design.nodes.data() + design.nodes.size()) {
+        return nullptr;
+    }
+    auto place = static_cast<std::uint32_t>(&node - design.nodes.data());
+    auto found = std::lower_bound(
+        links.begin(), links.end(), place,
+        [](const NodePropertyLink& link, std::uint32_t value) { return link.node < value; });
+    if (found == links.end() || found->node != place)
+        return nullptr;
+    return design.nodeProperties[found->list].first;
 }
 
 int NodePinNumber(const NodeRecord& node) {
@@ -355,7 +364,14 @@ void RenumberNetNodes(Design& design) {
 
 void SortParts(Formatter::CallState& state, int key) {
     Design& design = state.design;
-    auto byKey = [&](const PartRecord& part) -> std::string_view {
+    std::size_t placed = design.parts.size();
+    std::size_t count = placed + design.newParts.size();
+    // The table as one sequence with the parts of a placement section not yet sorted in.
+    auto partAt = [&](std::uint32_t i) -> const PartRecord& {
+        return i < placed ? design.parts[i] : design.newParts[i - placed];
+    };
+    auto keyOf = [&](std::uint32_t i) -> std::string_view {
+        const PartRecord& part = partAt(i);
         switch (key) {
             case 1:
                 return part.value;
@@ -367,44 +383,56 @@ void SortParts(Formatter::CallState& state, int key) {
                 return part.reference;
         }
     };
-    // Each key taken once, with its first bytes as a number that orders as the bytes do, so
-    // that most comparisons need neither the record nor the text.
+    // Each key's first bytes as a number that orders as the bytes do, and its length: keys
+    // of at most 8 bytes compare without the text (texts hold no NUL). The place breaks ties,
+    // which keeps equal keys in their order.
     struct SortEntry {
         std::uint64_t prefix;
-        std::string_view key;
+        std::uint32_t length;
         std::uint32_t part;
     };
-    LargeTable<SortEntry> entries;
-    entries.reserve(design.parts.size());
-    bool sorted = true;
-    for (std::size_t i = 0; i < design.parts.size(); ++i) {
-        std::string_view text = byKey(design.parts[i]);
+    LargeTable<SortEntry> entries(count);
+    bool sorted = design.newParts.empty();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view text = keyOf(static_cast<std::uint32_t>(i));
         unsigned char bytes[8] = {};
         std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
         std::uint64_t prefix = 0;
         for (unsigned char byte : bytes)
             prefix = prefix << 8 | byte;
-        entries.push_back({.prefix = prefix, .key = text, .part = static_cast<std::uint32_t>(i)});
+        entries[i] = {.prefix = prefix,
+                      .length = static_cast<std::uint32_t>(
+                          std::min<std::size_t>(text.size(), UINT32_MAX)),
+                      .part = static_cast<std::uint32_t>(i)};
         if (i > 0 && sorted) {
             const SortEntry& before = entries[i - 1];
-            sorted = before.prefix < prefix || (before.prefix == prefix && before.key <= text);
+            sorted = before.prefix < prefix ||
+                     (before.prefix == prefix && keyOf(before.part) <= text);
         }
     }
-    if (!sorted) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const SortEntry& a, const SortEntry& b) {
-                             if (a.prefix != b.prefix)
-                                 return a.prefix < b.prefix;
-                             return a.key < b.key;
-                         });
-        LargeTable<PartRecord> parts;
-        parts.reserve(design.parts.capacity());
-        for (const SortEntry& entry : entries)
-            parts.push_back(design.parts[entry.part]);
-        design.parts = std::move(parts);
-        design.partIndexValid = false;
-        RenumberPartNodes(design);
-    }
+    if (sorted)
+        return;
+    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (a.length > 8 || b.length > 8) {
+            int order = keyOf(a.part).compare(keyOf(b.part));
+            if (order != 0)
+                return order < 0;
+        } else if (a.length != b.length) {
+            return a.length < b.length;
+        }
+        return a.part < b.part;
+    });
+    LargeTable<PartRecord> parts;
+    parts.reserve(count);
+    for (const SortEntry& entry : entries)
+        parts.push_back(partAt(entry.part));
+    entries = {};
+    design.parts = std::move(parts);
+    design.newParts.clear();
+    design.partIndexValid = false;
+    RenumberPartNodes(design);
 }
 
 }  // namespace netfmt

@@ -8,16 +8,17 @@
 
 namespace netfmt {
 
-// The new record stays where it is until the next part (or net) is added.
+// A part of a placement section: it joins the table when SortParts sorts it in, and `index`
+// is its place among the section's parts until then.
 PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
+// The new record stays where it is until the next net is added.
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index);
 NetRecord& AddNet(Design& design, std::string_view name, int& index);
 // The first component of that exact name, or nullptr and -1.
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
-// The first pin of the component with that exact pin text, or nullptr; `position` gets its
-// place in the pin list (the places being up to date), found without a visit to the pin.
-ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text,
-                               std::uint32_t& position);
+// The id of the first pin of the component with that exact pin text, or -1, found without a
+// visit to the pin records.
+int FindComponentPin(Design& design, int componentIndex, std::string_view text);
 
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
@@ -80,7 +81,8 @@ void ExpandCombine(const CombineTemplate& combine, const PropertyList& propertie
 // Parses a combine text into a new template; false when it stopped early.
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);
 
-// Sorting the part table by one of the four keys; every node's part index follows.
+// Sorting the part table, with the parts of a placement section, by one of the four keys;
+// every node's part index follows.
 void SortParts(Formatter::CallState& state, int key);
 void RenumberPartNodes(Design& design);
 void RenumberNetNodes(Design& design);

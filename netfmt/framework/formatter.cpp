@@ -89,12 +89,16 @@ int Formatter::ReadIntermediateNetlistText(std::string_view text) {
 void Formatter::FreeDesign() {
     CallState& s = *state_;
     s.design.parts = {};
+    s.design.newParts.clear();
     s.design.components = {};
+    s.design.pins = {};
     s.design.nets = {};
     s.design.nodes = {};
     s.design.netNodes = {};
-    s.design.nodeProperties.assign(1, {});
+    s.design.nodeProperties = {};
+    s.design.nodePropertyLinks = {};
     s.design.pendingNodes.clear();
+    s.design.pendingPropertyLinks = {};
     s.design.componentByName = {};
     s.design.pinMaps.clear();
     s.design.partIndex.clear();

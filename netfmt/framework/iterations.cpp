@@ -77,6 +77,25 @@ const NodeRecord* walkNodeOf(const State& s) {
     return s.walkNode < s.walkNodeEnd ? &s.design.nodes[s.walkNode] : nullptr;
 }
 
+// The net of a node further on in the table (pinToNet copies it), and the name of a nearer
+// one's, whose net has come by then: the table's order is the walk's order while the parts
+// keep the order they were placed in.
+void prefetchNetsAhead(const State& s) {
+    const Design& design = s.design;
+    std::uint32_t ahead = s.walkNode + kNodesAhead;
+    if (ahead < design.nodes.size()) {
+        auto net = static_cast<std::size_t>(design.nodes[ahead].netIndex);
+        if (net < design.nets.size())
+            PrefetchRecord(&design.nets[net]);
+    }
+    ahead = s.walkNode + kNodesAhead / 2;
+    if (ahead < design.nodes.size()) {
+        auto net = static_cast<std::size_t>(design.nodes[ahead].netIndex);
+        if (net < design.nets.size())
+            Prefetch(design.nets[net].name);
+    }
+}
+
 // Step 1 of the part-pin walk: the pin is the next node's, comes before it, or the lists are
 // out of step.
 int matchPinAndNode(Formatter& formatter, State& s) {
@@ -85,14 +104,7 @@ int matchPinAndNode(Formatter& formatter, State& s) {
         return formatter.SelectUnconnectedNode();
     if (node->pin == s.walkPin) {
         SetCurrentNode(s, *node);
-        // The net of a node a little further on (pinToNet copies it), in table order, which
-        // is the walk's order while the parts keep the order they were placed in.
-        std::uint32_t ahead = s.walkNode + kNodesAhead;
-        if (ahead < s.design.nodes.size()) {
-            auto net = static_cast<std::size_t>(s.design.nodes[ahead].netIndex);
-            if (net < s.design.nets.size())
-                Prefetch(&s.design.nets[net]);
-        }
+        prefetchNetsAhead(s);
         return 1;
     }
     if (pinPosition(*s.walkPin) < pinPosition(*node->pin)) {
@@ -127,7 +139,9 @@ void prefetchPartAhead(const State& s, int cursor) {
     const PartRecord& part = partAt(s, ahead);
     Prefetch(part.reference);
     Prefetch(part.value);
+    // A part's properties are stored one after another, with their texts.
     Prefetch(part.properties.first);
+    Prefetch(reinterpret_cast<const char*>(part.properties.first) + 64);
     if (part.nodeCount > 0)
         Prefetch(&s.design.nodes[part.firstNode]);
     auto component = static_cast<std::size_t>(part.componentIndex);

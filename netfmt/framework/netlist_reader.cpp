@@ -3,6 +3,7 @@
 
 #include "netlist_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -80,6 +81,7 @@ class NetlistReader {
     int ReadPinProperties(ComponentPin& pin);
     int ReadNetProperties(NetRecord& net);
     bool queueNode(int netIndex);
+    PropertyList& lastNodeProperties();
     bool flushNodes();
     bool checkReferences();
 
@@ -94,9 +96,11 @@ class NetlistReader {
     std::string_view token_;   // valid as long as the token reader lives
     std::string nodeFailure_;  // the message of a node that failed, sent after the check below
 
-    // Nodes are taken in small batches, their parts looked up together, so that the
-    // lookups' memory fetches overlap. Nothing between two nodes needs the first one's
-    // record except a node property list, which empties the batch first.
+    // Nodes go through a short pipeline, so that the memory fetches of the lookups overlap:
+    // a node's part slot is fetched as it is read, its part is looked up and its
+    // component's pin keys fetched some nodes later, and its pin looked up and the node kept
+    // some nodes after that. Nothing between two nodes needs the first one's record except a
+    // node property list, which empties the pipeline first.
     struct QueuedNode {
         std::string_view reference;
         std::string_view pin;
@@ -105,9 +109,15 @@ class NetlistReader {
         int partIndex = -1;
         int componentIndex = 0;
     };
-    static constexpr std::size_t kNodeBatch = 32;
-    std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kNodeBatch);
-    std::size_t queued_ = 0;
+    static constexpr std::size_t kPartLookupDistance = 16;
+    static constexpr std::size_t kPinLookupDistance = 8;
+    static constexpr std::size_t kPipeline = 32;  // room for both distances and one more
+    std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kPipeline);
+    std::size_t queued_ = 0;  // nodes read, parts looked up, and nodes kept so far
+    std::size_t partsLooked_ = 0;
+    std::size_t kept_ = 0;
+    void lookUpPart();
+    bool keepNode();
 };
 
 int NetlistReader::read() {
@@ -251,7 +261,7 @@ int NetlistReader::ReadPlacement() {
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
             if (lastPart < 0)
                 return 0;
-            PartRecord& part = design_.parts[static_cast<std::size_t>(lastPart)];
+            PartRecord& part = design_.newParts[static_cast<std::size_t>(lastPart)];
             if (ReadPropertyList(part.properties) == 0)
                 return 0;
             --depth;
@@ -332,7 +342,7 @@ int NetlistReader::ReadNetwork() {
     int result = readNetworkEntries();
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
-        const ComponentPin& pin = *repeat->pin;
+        const ComponentPin& pin = *design_.pins[repeat->pin];
         report(formatMessage(3, {textArgument(part.reference),
                                  textArgument(std::string_view(pin.pinText, pin.pinTextLength))}));
         return 0;
@@ -345,8 +355,9 @@ int NetlistReader::ReadNetwork() {
 int NetlistReader::readNetworkEntries() {
     int depth = 1;
     int netIndex = -1;
-    queued_ = 0;
+    queued_ = partsLooked_ = kept_ = 0;
     design_.pendingNodes.clear();
+    design_.pendingPropertyLinks.clear();
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -368,12 +379,7 @@ int NetlistReader::readNetworkEntries() {
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
             if (!flushNodes() || design_.pendingNodes.empty())
                 return 0;
-            std::uint32_t& properties = design_.pendingNodes.back().properties;
-            if (properties == 0) {
-                properties = static_cast<std::uint32_t>(design_.nodeProperties.size());
-                design_.nodeProperties.emplace_back();
-            }
-            if (ReadPropertyList(design_.nodeProperties[properties]) == 0)
+            if (ReadPropertyList(lastNodeProperties()) == 0)
                 break;
             --depth;
         } else if (!queueNode(netIndex)) {
@@ -385,6 +391,17 @@ int NetlistReader::readNetworkEntries() {
     return 0;
 }
 
+// The property list of the last node read, made at its first property list.
+PropertyList& NetlistReader::lastNodeProperties() {
+    auto node = static_cast<std::uint32_t>(design_.pendingNodes.size() - 1);
+    auto& links = design_.pendingPropertyLinks;
+    if (links.empty() || links.back().node != node) {
+        links.push_back({.node = node, .list = static_cast<std::uint32_t>(design_.nodeProperties.size())});
+        design_.nodeProperties.emplace_back();
+    }
+    return design_.nodeProperties[links.back().list];
+}
+
 bool NetlistReader::queueNode(int netIndex) {
     std::string_view reference;
     std::string_view pinText;
@@ -392,56 +409,71 @@ bool NetlistReader::queueNode(int netIndex) {
         flushNodes();
         return false;
     }
-    QueuedNode& queued = queue_[queued_++];
+    PrepareNodeLookups(design_);
+    QueuedNode& queued = queue_[queued_++ % kPipeline];
     queued.reference = reference;
     queued.pin = pinText;
     queued.netIndex = netIndex;
-    return queued_ < kNodeBatch || flushNodes();
+    queued.hash = PartIndex::hashOf(reference);
+    design_.partIndex.prefetch(queued.hash);
+    if (queued_ - partsLooked_ > kPartLookupDistance)
+        lookUpPart();
+    if (partsLooked_ - kept_ > kPinLookupDistance)
+        return keepNode();
+    return true;
+}
+
+void NetlistReader::lookUpPart() {
+    QueuedNode& queued = queue_[partsLooked_++ % kPipeline];
+    queued.partIndex = design_.partIndex.find(queued.reference, queued.hash, design_.parts,
+                                              queued.componentIndex);
+    if (queued.partIndex >= 0) {
+        const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
+        if (keys.keys != nullptr) {
+            Prefetch(keys.keys);
+            Prefetch(keys.keys + std::max(keys.count, 1) - 1);
+        }
+    }
+}
+
+// Keeps the oldest node looked up; false, with the pipeline emptied, when it fails.
+bool NetlistReader::keepNode() {
+    const QueuedNode& queued = queue_[kept_++ % kPipeline];
+    auto fail = [&] {
+        partsLooked_ = kept_ = queued_;
+        return false;
+    };
+    ++design_.pinCount;
+    if (queued.partIndex < 0) {
+        nodeFailure_ = formatMessage(24);
+        return fail();
+    }
+    int pin = FindComponentPin(design_, queued.componentIndex, queued.pin);
+    if (pin < 0) {
+        nodeFailure_ = formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
+        return fail();
+    }
+    // A node belongs to the net named before it; without one the file is bad.
+    if (queued.netIndex < 0)
+        return fail();
+    // A net's nodes follow one another in file order, after those of the sections before:
+    // its stretch starts at its first node.
+    NetRecord& net = design_.nets[static_cast<std::size_t>(queued.netIndex)];
+    if (net.nodeCount++ == 0) {
+        net.firstNode =
+            static_cast<std::uint32_t>(design_.netNodes.size() + design_.pendingNodes.size());
+    }
+    design_.pendingNodes.push_back({.pin = static_cast<std::uint32_t>(pin),
+                                    .partIndex = static_cast<std::uint32_t>(queued.partIndex)});
+    return true;
 }
 
 bool NetlistReader::flushNodes() {
-    if (queued_ == 0)
-        return true;
-    PrepareNodeLookups(design_);
-    const PartIndex& parts = design_.partIndex;
-    for (std::size_t i = 0; i < queued_; ++i) {
-        queue_[i].hash = PartIndex::hashOf(queue_[i].reference);
-        parts.prefetch(queue_[i].hash);
-    }
-    for (std::size_t i = 0; i < queued_; ++i) {
-        QueuedNode& queued = queue_[i];
-        queued.partIndex =
-            parts.find(queued.reference, queued.hash, design_.parts, queued.componentIndex);
-        if (queued.partIndex >= 0) {
-            const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
-            if (keys.keys != nullptr)
-                Prefetch(keys.keys);
-        }
-    }
-    std::size_t count = queued_;
-    queued_ = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const QueuedNode& queued = queue_[i];
-        ++design_.pinCount;
-        if (queued.partIndex < 0) {
-            nodeFailure_ = formatMessage(24);
+    while (partsLooked_ < queued_)
+        lookUpPart();
+    while (kept_ < queued_) {
+        if (!keepNode())
             return false;
-        }
-        std::uint32_t position = 0;
-        ComponentPin* pin =
-            FindComponentPin(design_, queued.componentIndex, queued.pin, position);
-        if (pin == nullptr) {
-            nodeFailure_ =
-                formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
-            return false;
-        }
-        // A node belongs to the net named before it; without one the file is bad.
-        if (queued.netIndex < 0)
-            return false;
-        design_.pendingNodes.push_back({.pin = pin,
-                                        .partIndex = queued.partIndex,
-                                        .netIndex = queued.netIndex,
-                                        .pinPosition = position});
     }
     return true;
 }
@@ -525,12 +557,16 @@ int NetlistReader::ReadPipeText() {
 int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     Design& design = state.design;
     design.parts.clear();
+    design.newParts.clear();
     design.components.clear();
+    design.pins.clear();
     design.nets.clear();
     design.nodes.clear();
     design.netNodes.clear();
-    design.nodeProperties.assign(1, {});
+    design.nodeProperties.clear();
+    design.nodePropertyLinks.clear();
     design.pendingNodes.clear();
+    design.pendingPropertyLinks.clear();
     design.componentByName.clear();
     design.pinCount = 0;
     NetlistReader reader(state, tokens);

@@ -1,7 +1,7 @@
 // Placing the nodes of a network section. A part's nodes come in the order of the nets, so
-// they are gathered part by part once the section is read, ordered by their pins' places in
-// the component's pin list and written into the node table part after part; each net then
-// lists its nodes' places in file order.
+// they are gathered into their parts' stretches of the node table once the section is read
+// and ordered there by their pins' places in the component's pin list; each net then lists
+// its nodes' places in file order.
 
 #include <algorithm>
 #include <limits>
@@ -10,18 +10,6 @@
 
 namespace netfmt {
 namespace {
-
-// A node in its part's stretch: its place in file order and its pin's place in the pin list.
-struct PlacedNode {
-    std::uint32_t ordinal;
-    std::uint32_t pinPosition;
-};
-
-bool beforeByPinPlace(const PlacedNode& a, const PlacedNode& b) {
-    if (a.pinPosition != b.pinPosition)
-        return a.pinPosition < b.pinPosition;
-    return a.ordinal < b.ordinal;
-}
 
 // Components in which two different pins have the same number ("1" and "01"): their nodes
 // repeat each other by number, not only by pin.
@@ -41,64 +29,90 @@ std::vector<bool> componentsWithRepeatedNumbers(const Design& design) {
     return repeated;
 }
 
-// The nodes of one part in pin order; the smallest ordinal among those that repeat an earlier
-// node of the part (by pin, or by pin number where the component has repeated numbers) goes
-// to `firstRepeat`.
-void orderPartNodes(PlacedNode* begin, PlacedNode* end, bool byNumber,
-                    const ChunkedTable<PendingNode>& nodes, std::uint32_t& firstRepeat) {
+// While the nodes are placed, a node's net field holds its place in file order.
+std::uint32_t ordinalOf(const NodeRecord& node) {
+    return static_cast<std::uint32_t>(node.netIndex);
+}
+
+bool beforeByPinPlace(const NodeRecord& a, const NodeRecord& b) {
+    if (a.pin->position != b.pin->position)
+        return a.pin->position < b.pin->position;
+    return ordinalOf(a) < ordinalOf(b);
+}
+
+// The nodes of one part, in file order, put in pin order; the smallest ordinal among those
+// that repeat an earlier node of the part (by pin, or by pin number where the component has
+// repeated numbers) goes to `firstRepeat`.
+void orderPartNodes(NodeRecord* begin, NodeRecord* end, bool byNumber,
+                    std::uint32_t& firstRepeat) {
     if (end - begin < 2)
         return;
     if (byNumber) {
-        auto keyOf = [&](const PlacedNode& placed) {
-            int number = nodes[placed.ordinal].pin->pinNumber;
+        auto keyOf = [](const NodeRecord& node) {
+            int number = node.pin->pinNumber;
             // Numbered pins first, by number; the others by pin.
-            return number >= 0 ? std::pair<int, std::uint32_t>(0, static_cast<std::uint32_t>(number))
-                               : std::pair<int, std::uint32_t>(1, placed.pinPosition);
+            return number >= 0 ? std::pair<int, int>(0, number)
+                               : std::pair<int, int>(1, node.pin->position);
         };
-        std::sort(begin, end, [&](const PlacedNode& a, const PlacedNode& b) {
+        std::sort(begin, end, [&](const NodeRecord& a, const NodeRecord& b) {
             auto keyA = keyOf(a);
             auto keyB = keyOf(b);
-            return keyA != keyB ? keyA < keyB : a.ordinal < b.ordinal;
+            return keyA != keyB ? keyA < keyB : ordinalOf(a) < ordinalOf(b);
         });
-        for (PlacedNode* at = begin + 1; at != end; ++at) {
+        for (NodeRecord* at = begin + 1; at != end; ++at) {
             if (keyOf(*(at - 1)) == keyOf(*at))
-                firstRepeat = std::min(firstRepeat, at->ordinal);
+                firstRepeat = std::min(firstRepeat, ordinalOf(*at));
         }
         std::sort(begin, end, beforeByPinPlace);
         return;
     }
     // Stretches are short: an insertion sort, stable, as they come in file order.
-    for (PlacedNode* at = begin + 1; at != end; ++at) {
-        PlacedNode moving = *at;
-        PlacedNode* to = at;
+    for (NodeRecord* at = begin + 1; at != end; ++at) {
+        NodeRecord moving = *at;
+        NodeRecord* to = at;
         while (to != begin && beforeByPinPlace(moving, *(to - 1))) {
             *to = *(to - 1);
             --to;
         }
         *to = moving;
     }
-    for (PlacedNode* at = begin + 1; at != end; ++at) {
-        if ((at - 1)->pinPosition == at->pinPosition)
-            firstRepeat = std::min(firstRepeat, at->ordinal);
+    for (NodeRecord* at = begin + 1; at != end; ++at) {
+        if ((at - 1)->pin == at->pin)
+            firstRepeat = std::min(firstRepeat, ordinalOf(*at));
     }
 }
 
-// The nodes placed before, back in file order as pending nodes ahead of the new ones.
+// The nodes placed before, back in file order as pending nodes ahead of the section's, with
+// their property links by place in file order. The nets keep their stretches.
 void takeBackPlacedNodes(Design& design) {
-    if (design.netNodes.empty())
+    std::size_t count = design.netNodes.size();
+    if (count == 0)
         return;
     ChunkedTable<PendingNode> all;
     for (std::uint32_t place : design.netNodes) {
         const NodeRecord& node = design.nodes[place];
-        all.push_back({.pin = node.pin,
-                       .partIndex = node.partIndex,
-                       .netIndex = node.netIndex,
-                       .properties = node.properties,
-                       .pinPosition = static_cast<std::uint32_t>(node.pin->position)});
+        all.push_back({.pin = node.pin->id, .partIndex = static_cast<std::uint32_t>(node.partIndex)});
     }
     for (std::size_t i = 0; i < design.pendingNodes.size(); ++i)
         all.push_back(design.pendingNodes[i]);
     design.pendingNodes = std::move(all);
+
+    std::vector<NodePropertyLink> links;
+    if (!design.nodePropertyLinks.empty()) {
+        std::vector<std::uint32_t> ordinalOfPlace(design.nodes.size());
+        for (std::size_t o = 0; o < count; ++o)
+            ordinalOfPlace[design.netNodes[o]] = static_cast<std::uint32_t>(o);
+        for (const NodePropertyLink& link : design.nodePropertyLinks)
+            links.push_back({.node = ordinalOfPlace[link.node], .list = link.list});
+        std::sort(links.begin(), links.end(),
+                  [](const NodePropertyLink& a, const NodePropertyLink& b) {
+                      return a.node < b.node;
+                  });
+    }
+    for (const NodePropertyLink& link : design.pendingPropertyLinks)
+        links.push_back({.node = static_cast<std::uint32_t>(link.node + count), .list = link.list});
+    design.pendingPropertyLinks = std::move(links);
+    design.nodePropertyLinks.clear();
 }
 
 }  // namespace
@@ -110,20 +124,25 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     const ChunkedTable<PendingNode>& pending = design.pendingNodes;
     std::size_t count = pending.size();
     std::size_t partCount = design.parts.size();
+    constexpr std::size_t kAhead = 16;  // how many nodes ahead of a random access it is fetched
 
-    // Each part's stretch, from the count of its nodes.
+    // Each part's stretch, from the count of its nodes; the nodes go to their parts'
+    // stretches in file order.
     LargeTable<std::uint32_t> start(partCount + 1, 0);
     for (std::size_t o = 0; o < count; ++o)
-        ++start[static_cast<std::size_t>(pending[o].partIndex) + 1];
+        ++start[pending[o].partIndex + 1];
     for (std::size_t i = 0; i < partCount; ++i)
         start[i + 1] += start[i];
-    LargeTable<PlacedNode> placed(count);
+    LargeTable<NodeRecord> nodes(count);
     {
         LargeTable<std::uint32_t> next(start.begin(), start.end() - 1);
         for (std::size_t o = 0; o < count; ++o) {
+            if (o + kAhead < count)
+                Prefetch(&nodes[next[pending[o + kAhead].partIndex]]);
             const PendingNode& node = pending[o];
-            placed[next[static_cast<std::size_t>(node.partIndex)]++] = {
-                .ordinal = static_cast<std::uint32_t>(o), .pinPosition = node.pinPosition};
+            nodes[next[node.partIndex]++] = {.pin = design.pins[node.pin],
+                                             .partIndex = static_cast<int>(node.partIndex),
+                                             .netIndex = static_cast<int>(o)};
         }
     }
 
@@ -134,37 +153,33 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
         part.firstNode = start[i];
         part.nodeCount = start[i + 1] - start[i];
         auto component = static_cast<std::size_t>(part.componentIndex);
-        orderPartNodes(placed.data() + start[i], placed.data() + start[i + 1],
-                       component < byNumber.size() && byNumber[component], pending, firstRepeat);
+        orderPartNodes(nodes.data() + start[i], nodes.data() + start[i + 1],
+                       component < byNumber.size() && byNumber[component], firstRepeat);
     }
+    start = {};
 
-    // The node table in part order; each node's place goes to its ordinal in the nets' list.
-    // The pending nodes are read in no order here: each is fetched a few nodes ahead.
-    LargeTable<NodeRecord> nodes(count);
+    // Each node's place, listed in file order, which is the nets' order; then each node gets
+    // its net, and the last of each net its mark.
     LargeTable<std::uint32_t> netNodes(count);
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k + kAhead < count)
-            Prefetch(&pending[placed[k + kAhead].ordinal]);
-        std::uint32_t ordinal = placed[k].ordinal;
-        const PendingNode& node = pending[ordinal];
-        nodes[k] = {.pin = node.pin,
-                    .partIndex = node.partIndex,
-                    .netIndex = node.netIndex,
-                    .properties = node.properties,
-                    .lastOfNet = ordinal + 1 == count || pending[ordinal + 1].netIndex != node.netIndex};
-        netNodes[ordinal] = static_cast<std::uint32_t>(k);
+    for (std::size_t k = 0; k < count; ++k)
+        netNodes[ordinalOf(nodes[k])] = static_cast<std::uint32_t>(k);
+    for (std::size_t n = 0; n < design.nets.size(); ++n) {
+        const NetRecord& net = design.nets[n];
+        for (std::uint32_t k = 0; k < net.nodeCount; ++k) {
+            std::uint32_t at = net.firstNode + k;
+            if (at + kAhead < count)
+                Prefetch(&nodes[netNodes[at + kAhead]]);
+            NodeRecord& node = nodes[netNodes[at]];
+            node.netIndex = static_cast<int>(n);
+            node.lastOfNet = k + 1 == net.nodeCount;
+        }
     }
 
-    // Each net's stretch of the list: its nodes follow one another in file order.
-    for (std::size_t o = 0; o < count; ++o) {
-        NetRecord& net = design.nets[static_cast<std::size_t>(pending[o].netIndex)];
-        if (o == 0 || pending[o - 1].netIndex != pending[o].netIndex) {
-            net.firstNode = static_cast<std::uint32_t>(o);
-            net.nodeCount = 0;
-        }
-        ++net.nodeCount;
-    }
+    design.nodePropertyLinks.clear();
+    for (const NodePropertyLink& link : design.pendingPropertyLinks)
+        design.nodePropertyLinks.push_back({.node = netNodes[link.node], .list = link.list});
+    std::sort(design.nodePropertyLinks.begin(), design.nodePropertyLinks.end(),
+              [](const NodePropertyLink& a, const NodePropertyLink& b) { return a.node < b.node; });
 
     std::optional<PendingNode> repeat;
     if (firstRepeat != std::numeric_limits<std::uint32_t>::max())
@@ -172,6 +187,7 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     design.nodes = std::move(nodes);
     design.netNodes = std::move(netNodes);
     design.pendingNodes.clear();
+    design.pendingPropertyLinks.clear();
     return repeat;
 }
 
