@@ -147,14 +147,14 @@ struct ChannelFile {
 };
 
 // The design as read. Parts, nets and nodes are tables of records, so that the walks go
-// through memory in order; components, pins and texts live in the pool.
+// through memory in order; components, pins and texts live in the pool. Parts and nets are
+// added one by one and sorted where they stand, so their tables grow by chunks.
 struct Design {
     TextPool pool;
-    LargeTable<PartRecord> parts;
-    ChunkedTable<PartRecord> newParts;  // those of a placement section, until it ends
+    ChunkedTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;
     std::vector<ComponentPin*> pins;  // by id
-    LargeTable<NetRecord> nets;
+    ChunkedTable<NetRecord> nets;
     LargeTable<NodeRecord> nodes;
     LargeTable<std::uint32_t> netNodes;  // places in `nodes`, the nodes of each net in turn
     // The few nodes with properties: their lists, and links by node place in order.
@@ -168,15 +168,15 @@ struct Design {
     // unique then).
     PartIndex partIndex;
     bool partIndexValid = false;
-    // The pins' keys of each small component in pin order, in one place, so that a node finds
-    // its pin without visiting the component and pin records; built when a node first looks a
-    // pin up, dropped when a pin is added.
-    struct ComponentPinKeys {
-        const PinKey* keys = nullptr;
-        int count = -1;  // -1: not built
-    };
-    std::vector<ComponentPinKeys> pinKeys;
-    TextPool pinKeyPool;
+    // The pins' keys of each small component in pin order, each component's closed by an end
+    // key, in one table, so that a node finds its pin without visiting the component and pin
+    // records; and what a node of each component looks its pin up by (kMappedPins marks a
+    // large component, whose pins are found through a map). Built when a node first looks a
+    // pin up, dropped when a component or a pin is added.
+    LargeTable<PinKey> pinKeys;
+    std::vector<std::uint32_t> pinLookups;
+    static constexpr std::uint32_t kMappedPins = std::uint32_t{1} << 31;
+    static constexpr std::uint32_t kEndOfKeys = 0xFFFFFFFF;  // the length of an end key
     std::vector<std::unique_ptr<std::unordered_map<std::string_view, ComponentPin*>>> pinMaps;
     DescriptionTexts description;
     CombineTemplate partValueCombine;

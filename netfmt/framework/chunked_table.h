@@ -3,6 +3,7 @@
 // entries neither copies them nor touches twice the memory, as a growing vector would.
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ class ChunkedTable {
     }
     T& operator[](std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
     const T& operator[](std::size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+    T& front() { return (*this)[0]; }
+    const T& front() const { return (*this)[0]; }
     T& back() { return (*this)[size_ - 1]; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -54,5 +57,28 @@ class ChunkedTable {
     std::vector<T*> chunks_;
     std::size_t size_ = 0;
 };
+
+// Puts the entries in a new order where they stand: the entry at `from[i]` goes to place i.
+// `from` is used up.
+template <class T>
+void PermuteInPlace(ChunkedTable<T>& table, LargeTable<std::uint32_t>& from) {
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i] == i)
+            continue;
+        // Follow the cycle through i, marking each place done as it is filled.
+        T first = table[i];
+        std::size_t to = i;
+        for (;;) {
+            std::size_t source = from[to];
+            from[to] = static_cast<std::uint32_t>(to);
+            if (source == i) {
+                table[to] = first;
+                break;
+            }
+            table[to] = table[source];
+            to = source;
+        }
+    }
+}
 
 }  // namespace netfmt

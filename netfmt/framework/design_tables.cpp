@@ -35,13 +35,13 @@ int pinNumberOf(std::string_view text) {
 }  // namespace
 
 PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
-    index = static_cast<int>(design.newParts.size());
+    index = static_cast<int>(design.parts.size());
     PartRecord part;
     part.reference = design.pool.copy(reference);
     part.componentIndex = componentIndex;
-    design.newParts.push_back(part);
+    design.parts.push_back(part);
     design.partIndexValid = false;
-    return design.newParts.back();
+    return design.parts.back();
 }
 
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
@@ -55,11 +55,11 @@ ComponentRecord* AddComponent(Design& design, std::string_view name, int& index)
 }
 
 NetRecord& AddNet(Design& design, std::string_view name, int& index) {
-    reserveForOneMore(design.nets);
     index = static_cast<int>(design.nets.size());
-    NetRecord& net = design.nets.emplace_back();
+    NetRecord net;
     net.name = design.pool.copy(name);
-    return net;
+    design.nets.push_back(net);
+    return design.nets.back();
 }
 
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index) {
@@ -78,44 +78,40 @@ std::uint64_t pinPrefix(std::string_view text) {
     return prefix;
 }
 
-// Keys of every small component's pins, built together so that they lie together.
 void buildPinKeys(Design& design) {
-    design.pinKeyPool.clear();
-    design.pinKeys.assign(design.components.size(), {});
+    design.pinKeys.clear();
+    design.pinLookups.assign(design.components.size(), 0);
     for (std::size_t c = 0; c < design.components.size(); ++c) {
         const ComponentRecord& component = *design.components[c];
-        if (component.pinCount > kLinearPinSearchLimit)
+        if (component.pinCount > kLinearPinSearchLimit) {
+            design.pinLookups[c] = Design::kMappedPins | static_cast<std::uint32_t>(c);
             continue;
-        auto* keys = static_cast<PinKey*>(design.pinKeyPool.allocate(
-            sizeof(PinKey) * static_cast<std::size_t>(component.pinCount) + 1, alignof(PinKey)));
-        int count = 0;
+        }
+        design.pinLookups[c] = static_cast<std::uint32_t>(design.pinKeys.size());
         for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
             std::string_view text(pin->pinText, pin->pinTextLength);
-            keys[count++] = {.prefix = pinPrefix(text), .length = pin->pinTextLength, .pin = pin->id};
+            design.pinKeys.push_back(
+                {.prefix = pinPrefix(text), .length = pin->pinTextLength, .pin = pin->id});
         }
-        design.pinKeys[c] = {.keys = keys, .count = count};
+        design.pinKeys.push_back({.length = Design::kEndOfKeys});
     }
 }
 
-int FindComponentPin(Design& design, int componentIndex, std::string_view text) {
-    auto c = static_cast<std::size_t>(componentIndex);
-    if (design.pinKeys.size() != design.components.size())
-        buildPinKeys(design);
-    if (design.pinKeys[c].count >= 0) {
-        const Design::ComponentPinKeys& pins = design.pinKeys[c];
+int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view text) {
+    if ((pinLookup & Design::kMappedPins) == 0) {
         std::uint64_t prefix = pinPrefix(text);
-        for (int i = 0; i < pins.count; ++i) {
-            const PinKey& key = pins.keys[i];
-            if (key.length != text.size() || key.prefix != prefix)
+        for (const PinKey* key = &design.pinKeys[pinLookup]; key->length != Design::kEndOfKeys;
+             ++key) {
+            if (key->length != text.size() || key->prefix != prefix)
                 continue;
-            if (text.size() <= 8 || std::memcmp(design.pins[key.pin]->pinText + 8,
+            if (text.size() <= 8 || std::memcmp(design.pins[key->pin]->pinText + 8,
                                                 text.data() + 8, text.size() - 8) == 0) {
-                return static_cast<int>(key.pin);
+                return static_cast<int>(key->pin);
             }
         }
         return -1;
     }
-    ComponentRecord& component = *design.components[c];
+    ComponentRecord& component = *design.components[pinLookup & ~Design::kMappedPins];
     if (component.pinsByText == nullptr) {
         design.pinMaps.push_back(
             std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
@@ -165,7 +161,7 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
         component.positionsValid = false;
     }
     ++component.pinCount;
-    design.pinKeys.clear();
+    design.pinLookups.clear();
     if (component.pinsByText != nullptr) {
         component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
     }
@@ -193,17 +189,14 @@ void RenumberPins(Design& design) {
 }
 
 void PrepareNodeLookups(Design& design) {
+    if (design.pinLookups.size() != design.components.size()) {
+        buildPinKeys(design);
+        design.partIndexValid = false;
+    }
     if (!design.partIndexValid) {
-        design.partIndex.build(design.parts);
+        design.partIndex.build(design.parts, design.pinLookups);
         design.partIndexValid = true;
     }
-    if (design.pinKeys.size() != design.components.size())
-        buildPinKeys(design);
-}
-
-int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex) {
-    PrepareNodeLookups(design);
-    return design.partIndex.find(reference, design.parts, componentIndex);
 }
 
 int FindPartByRef(const Design& design, std::string_view reference, int count) {
@@ -364,14 +357,9 @@ void RenumberNetNodes(Design& design) {
 
 void SortParts(Formatter::CallState& state, int key) {
     Design& design = state.design;
-    std::size_t placed = design.parts.size();
-    std::size_t count = placed + design.newParts.size();
-    // The table as one sequence with the parts of a placement section not yet sorted in.
-    auto partAt = [&](std::uint32_t i) -> const PartRecord& {
-        return i < placed ? design.parts[i] : design.newParts[i - placed];
-    };
+    std::size_t count = design.parts.size();
     auto keyOf = [&](std::uint32_t i) -> std::string_view {
-        const PartRecord& part = partAt(i);
+        const PartRecord& part = design.parts[i];
         switch (key) {
             case 1:
                 return part.value;
@@ -392,7 +380,7 @@ void SortParts(Formatter::CallState& state, int key) {
         std::uint32_t part;
     };
     LargeTable<SortEntry> entries(count);
-    bool sorted = design.newParts.empty();
+    bool sorted = true;
     for (std::size_t i = 0; i < count; ++i) {
         std::string_view text = keyOf(static_cast<std::uint32_t>(i));
         unsigned char bytes[8] = {};
@@ -424,13 +412,11 @@ void SortParts(Formatter::CallState& state, int key) {
         }
         return a.part < b.part;
     });
-    LargeTable<PartRecord> parts;
-    parts.reserve(count);
-    for (const SortEntry& entry : entries)
-        parts.push_back(partAt(entry.part));
+    LargeTable<std::uint32_t> from(count);
+    for (std::size_t i = 0; i < count; ++i)
+        from[i] = entries[i].part;
     entries = {};
-    design.parts = std::move(parts);
-    design.newParts.clear();
+    PermuteInPlace(design.parts, from);
     design.partIndexValid = false;
     RenumberPartNodes(design);
 }

@@ -16,9 +16,9 @@ ComponentRecord* AddComponent(Design& design, std::string_view name, int& index)
 NetRecord& AddNet(Design& design, std::string_view name, int& index);
 // The first component of that exact name, or nullptr and -1.
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
-// The id of the first pin of the component with that exact pin text, or -1, found without a
-// visit to the pin records.
-int FindComponentPin(Design& design, int componentIndex, std::string_view text);
+// The id of the first pin with that exact pin text of the component that `pinLookup` (from
+// the part index) stands for, or -1, found without a visit to the pin records.
+int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view text);
 
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
@@ -36,9 +36,6 @@ void AppendProperty(Design& design, PropertyList& list, std::string_view name,
 // Binary search among the first `count` parts (the table in reference order); -1 when absent.
 int FindPartByRef(const Design& design, std::string_view reference, int count);
 
-// The position of the part with that exact reference, the table being in reference order
-// (as FindPartByRef over the whole table gives it, through a map); -1 when absent.
-int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex);
 // Builds the part index and the pin keys when the tables changed since they were built.
 void PrepareNodeLookups(Design& design);
 

@@ -88,11 +88,10 @@ int Formatter::ReadIntermediateNetlistText(std::string_view text) {
 
 void Formatter::FreeDesign() {
     CallState& s = *state_;
-    s.design.parts = {};
-    s.design.newParts.clear();
+    s.design.parts.clear();
     s.design.components = {};
     s.design.pins = {};
-    s.design.nets = {};
+    s.design.nets.clear();
     s.design.nodes = {};
     s.design.netNodes = {};
     s.design.nodeProperties = {};
@@ -104,7 +103,7 @@ void Formatter::FreeDesign() {
     s.design.partIndex.clear();
     s.design.partIndexValid = false;
     s.design.pinKeys = {};
-    s.design.pinKeyPool.clear();
+    s.design.pinLookups = {};
     s.design.pinCount = 0;
     s.design.description = {};
     s.design.partValueCombine = {};
@@ -152,11 +151,16 @@ int Formatter::SortPartsByRef() {
 }
 
 int Formatter::SortNetsByName() {
-    auto& nets = state_->design.nets;
-    std::stable_sort(nets.begin(), nets.end(), [](const NetRecord& a, const NetRecord& b) {
-        return std::string_view(a.name) < std::string_view(b.name);
+    Design& design = state_->design;
+    std::size_t count = design.nets.size();
+    LargeTable<std::uint32_t> from(count);
+    for (std::size_t i = 0; i < count; ++i)
+        from[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(from.begin(), from.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return std::string_view(design.nets[a].name) < std::string_view(design.nets[b].name);
     });
-    RenumberNetNodes(state_->design);
+    PermuteInPlace(design.nets, from);
+    RenumberNetNodes(design);
     return 1;
 }
 

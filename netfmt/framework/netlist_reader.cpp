@@ -107,7 +107,7 @@ class NetlistReader {
         int netIndex = -1;
         std::uint64_t hash = 0;
         int partIndex = -1;
-        int componentIndex = 0;
+        std::uint32_t pinLookup = 0;
     };
     static constexpr std::size_t kPartLookupDistance = 16;
     static constexpr std::size_t kPinLookupDistance = 8;
@@ -261,7 +261,7 @@ int NetlistReader::ReadPlacement() {
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
             if (lastPart < 0)
                 return 0;
-            PartRecord& part = design_.newParts[static_cast<std::size_t>(lastPart)];
+            PartRecord& part = design_.parts[static_cast<std::size_t>(lastPart)];
             if (ReadPropertyList(part.properties) == 0)
                 return 0;
             --depth;
@@ -340,6 +340,9 @@ int NetlistReader::ReadNetwork() {
     // The pins keep their places while the section is read: the nodes take them along.
     RenumberPins(design_);
     int result = readNetworkEntries();
+    // The index has done its work: its memory goes before the nodes are placed.
+    design_.partIndex.clear();
+    design_.partIndexValid = false;
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         const ComponentPin& pin = *design_.pins[repeat->pin];
@@ -426,14 +429,9 @@ bool NetlistReader::queueNode(int netIndex) {
 void NetlistReader::lookUpPart() {
     QueuedNode& queued = queue_[partsLooked_++ % kPipeline];
     queued.partIndex = design_.partIndex.find(queued.reference, queued.hash, design_.parts,
-                                              queued.componentIndex);
-    if (queued.partIndex >= 0) {
-        const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
-        if (keys.keys != nullptr) {
-            Prefetch(keys.keys);
-            Prefetch(keys.keys + std::max(keys.count, 1) - 1);
-        }
-    }
+                                              queued.pinLookup);
+    if (queued.partIndex >= 0 && (queued.pinLookup & Design::kMappedPins) == 0)
+        PrefetchRecord(&design_.pinKeys[queued.pinLookup]);
 }
 
 // Keeps the oldest node looked up; false, with the pipeline emptied, when it fails.
@@ -448,7 +446,7 @@ bool NetlistReader::keepNode() {
         nodeFailure_ = formatMessage(24);
         return fail();
     }
-    int pin = FindComponentPin(design_, queued.componentIndex, queued.pin);
+    int pin = FindComponentPin(design_, queued.pinLookup, queued.pin);
     if (pin < 0) {
         nodeFailure_ = formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
         return fail();
@@ -557,7 +555,6 @@ int NetlistReader::ReadPipeText() {
 int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     Design& design = state.design;
     design.parts.clear();
-    design.newParts.clear();
     design.components.clear();
     design.pins.clear();
     design.nets.clear();
@@ -574,7 +571,7 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     design.partIndex.clear();
     design.partIndexValid = false;
     design.pinKeys = {};
-    design.pinKeyPool.clear();
+    design.pinLookups = {};
     return result;
 }
 

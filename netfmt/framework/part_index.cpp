@@ -30,13 +30,19 @@ std::uint64_t hashWithPrefix(std::string_view text, std::uint64_t prefix) {
 
 }  // namespace
 
-void PartIndex::build(const LargeTable<PartRecord>& parts) {
-    std::size_t room = 16;
-    while (room < parts.size() * 2)
-        room *= 2;
-    slots_.assign(room, Slot{});
-    mask_ = room - 1;
+// The slot a hash starts at: the hash scaled to the table's size, so that the table need not
+// have a power of two slots.
+std::size_t PartIndex::home(std::uint64_t hash) const {
+    __extension__ using Wide = unsigned __int128;
+    return static_cast<std::size_t>((static_cast<Wide>(hash) * slots_.size()) >> 64);
+}
+
+void PartIndex::build(const ChunkedTable<PartRecord>& parts,
+                      const std::vector<std::uint32_t>& pinLookups) {
+    // A third of the slots stay empty, which keeps the probes short.
+    slots_.assign(parts.size() + parts.size() / 2 + 16, Slot{});
     Slot* slots = slots_.data();
+    std::size_t room = slots_.size();
     // Each part's slot is a random place in a table larger than the caches: the slots are
     // fetched a few parts ahead of their writes.
     constexpr std::size_t kAhead = 16;
@@ -44,22 +50,20 @@ void PartIndex::build(const LargeTable<PartRecord>& parts) {
     auto hashAt = [&](std::size_t i) { return hashOf(parts[i].reference); };
     for (std::size_t i = 0; i < std::min(kAhead, parts.size()); ++i) {
         hashes[i] = hashAt(i);
-        Prefetch(slots + (hashes[i] & mask_));
+        Prefetch(slots + home(hashes[i]));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::string_view reference = parts[i].reference;
-        std::uint64_t prefix = prefixOf(reference);
-        std::uint64_t at = hashes[i % kAhead] & mask_;
+        std::size_t at = home(hashes[i % kAhead]);
         if (i + kAhead < parts.size()) {
             hashes[i % kAhead] = hashAt(i + kAhead);
-            Prefetch(slots + (hashes[i % kAhead] & mask_));
+            Prefetch(slots + home(hashes[i % kAhead]));
         }
         while (slots[at].index >= 0)
-            at = (at + 1) & mask_;
-        slots[at] = {.prefix = prefix,
-                     .length = static_cast<std::uint32_t>(reference.size()),
+            at = at + 1 == room ? 0 : at + 1;
+        slots[at] = {.prefix = prefixOf(reference),
                      .index = static_cast<std::int32_t>(i),
-                     .componentIndex = parts[i].componentIndex};
+                     .pinLookup = pinLookups[static_cast<std::size_t>(parts[i].componentIndex)]};
     }
 }
 
@@ -69,28 +73,26 @@ std::uint64_t PartIndex::hashOf(std::string_view reference) {
 
 void PartIndex::prefetch(std::uint64_t hash) const {
     if (!slots_.empty())
-        Prefetch(slots_.data() + (hash & mask_));
-}
-
-int PartIndex::find(std::string_view reference, const LargeTable<PartRecord>& parts,
-                    int& componentIndex) const {
-    return find(reference, hashOf(reference), parts, componentIndex);
+        PrefetchRecord(slots_.data() + home(hash));
 }
 
 int PartIndex::find(std::string_view reference, std::uint64_t hash,
-                    const LargeTable<PartRecord>& parts, int& componentIndex) const {
+                    const ChunkedTable<PartRecord>& parts, std::uint32_t& pinLookup) const {
     if (slots_.empty())
         return -1;
     std::uint64_t prefix = prefixOf(reference);
-    for (std::uint64_t at = hash & mask_;; at = (at + 1) & mask_) {
+    std::size_t room = slots_.size();
+    for (std::size_t at = home(hash);; at = at + 1 == room ? 0 : at + 1) {
         const Slot& slot = slots_[at];
         if (slot.index < 0)
             return -1;
-        if (slot.prefix != prefix || slot.length != reference.size())
+        if (slot.prefix != prefix)
             continue;
-        if (reference.size() <= 8 ||
+        // A reference shorter than 8 bytes is all in its prefix, with the NUL that ends it
+        // (references hold no NUL); a longer one is compared whole.
+        if (reference.size() < 8 ||
             reference == std::string_view(parts[static_cast<std::size_t>(slot.index)].reference)) {
-            componentIndex = slot.componentIndex;
+            pinLookup = slot.pinLookup;
             return slot.index;
         }
     }
@@ -98,7 +100,6 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
 
 void PartIndex::clear() {
     slots_ = {};
-    mask_ = 0;
 }
 
 }  // namespace netfmt
