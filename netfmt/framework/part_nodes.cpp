@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "design_tables.h"
 
@@ -29,9 +30,10 @@ std::vector<bool> componentsWithRepeatedNumbers(const Design& design) {
     return repeated;
 }
 
-// While the nodes are placed, a node's net field holds its place in file order.
+// While the nodes are placed, a node's part field holds its place in file order: the
+// stretch it stands in says its part.
 std::uint32_t ordinalOf(const NodeRecord& node) {
-    return static_cast<std::uint32_t>(node.netIndex);
+    return static_cast<std::uint32_t>(node.partIndex);
 }
 
 bool beforeByPinPlace(const NodeRecord& a, const NodeRecord& b) {
@@ -127,7 +129,10 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     constexpr std::size_t kAhead = 16;  // how many nodes ahead of a random access it is fetched
 
     // Each part's stretch, from the count of its nodes; the nodes go to their parts'
-    // stretches in file order.
+    // stretches in file order, each with its net (the nets' stretches of the list follow one
+    // another in file order).
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("too many nodes");
     LargeTable<std::uint32_t> start(partCount + 1, 0);
     for (std::size_t o = 0; o < count; ++o)
         ++start[pending[o].partIndex + 1];
@@ -136,18 +141,31 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     LargeTable<NodeRecord> nodes(count);
     {
         LargeTable<std::uint32_t> next(start.begin(), start.end() - 1);
+        std::size_t net = 0;
         for (std::size_t o = 0; o < count; ++o) {
+            while (net < design.nets.size() &&
+                   o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
+                ++net;
+            }
+            if (net == design.nets.size())
+                throw std::logic_error("a node outside the nets");
+            const NetRecord& record = design.nets[net];
             if (o + kAhead < count)
                 Prefetch(&nodes[next[pending[o + kAhead].partIndex]]);
             const PendingNode& node = pending[o];
-            nodes[next[node.partIndex]++] = {.pin = design.pins[node.pin],
-                                             .partIndex = static_cast<int>(node.partIndex),
-                                             .netIndex = static_cast<int>(o)};
+            nodes[next[node.partIndex]++] = {
+                .pin = design.pins[node.pin],
+                .partIndex = static_cast<int>(o),
+                .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
+                .netIndex = static_cast<int>(net)};
         }
     }
 
+    // Each part's nodes in pin order; then each node's place goes to the nets' list, which is
+    // in file order, and the node gets its part.
     std::vector<bool> byNumber = componentsWithRepeatedNumbers(design);
     std::uint32_t firstRepeat = std::numeric_limits<std::uint32_t>::max();
+    LargeTable<std::uint32_t> netNodes(count);
     for (std::size_t i = 0; i < partCount; ++i) {
         PartRecord& part = design.parts[i];
         part.firstNode = start[i];
@@ -155,25 +173,12 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
         auto component = static_cast<std::size_t>(part.componentIndex);
         orderPartNodes(nodes.data() + start[i], nodes.data() + start[i + 1],
                        component < byNumber.size() && byNumber[component], firstRepeat);
-    }
-    start = {};
-
-    // Each node's place, listed in file order, which is the nets' order; then each node gets
-    // its net, and the last of each net its mark.
-    LargeTable<std::uint32_t> netNodes(count);
-    for (std::size_t k = 0; k < count; ++k)
-        netNodes[ordinalOf(nodes[k])] = static_cast<std::uint32_t>(k);
-    for (std::size_t n = 0; n < design.nets.size(); ++n) {
-        const NetRecord& net = design.nets[n];
-        for (std::uint32_t k = 0; k < net.nodeCount; ++k) {
-            std::uint32_t at = net.firstNode + k;
-            if (at + kAhead < count)
-                Prefetch(&nodes[netNodes[at + kAhead]]);
-            NodeRecord& node = nodes[netNodes[at]];
-            node.netIndex = static_cast<int>(n);
-            node.lastOfNet = k + 1 == net.nodeCount;
+        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
+            netNodes[ordinalOf(nodes[k])] = k;
+            nodes[k].partIndex = static_cast<int>(i);
         }
     }
+    start = {};
 
     design.nodePropertyLinks.clear();
     for (const NodePropertyLink& link : design.pendingPropertyLinks)
