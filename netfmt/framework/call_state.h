@@ -151,6 +151,7 @@ struct ChannelFile {
 // added one by one and sorted where they stand, so their tables grow by chunks.
 struct Design {
     TextPool pool;
+    RecentTexts propertyNames;  // copies in `pool`
     ChunkedTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;
     std::vector<ComponentPin*> pins;  // by id

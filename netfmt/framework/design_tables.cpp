@@ -171,7 +171,7 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value) {
     auto* entry = design.pool.make<PropertyEntry>();
-    entry->name = design.pool.copy(name);
+    entry->name = design.propertyNames.copy(design.pool, name);
     entry->value = design.pool.copy(value);
     (list.last == nullptr ? list.first : list.last->next) = entry;
     list.last = entry;

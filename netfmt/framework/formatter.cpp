@@ -126,6 +126,7 @@ void Formatter::FreeDesign() {
     s.nextPipeTextLine = nullptr;
     s.currentPipeTextLine = {};
     s.pipeTextStarted = false;
+    s.design.propertyNames.clear();
     s.design.pool.clear();
 }
 

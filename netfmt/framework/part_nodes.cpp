@@ -42,11 +42,24 @@ bool beforeByPinPlace(const NodeRecord& a, const NodeRecord& b) {
     return ordinalOf(a) < ordinalOf(b);
 }
 
-// The nodes of one part, in file order, put in pin order; the smallest ordinal among those
-// that repeat an earlier node of the part (by pin, or by pin number where the component has
-// repeated numbers) goes to `firstRepeat`.
-void orderPartNodes(NodeRecord* begin, NodeRecord* end, bool byNumber,
-                    std::uint32_t& firstRepeat) {
+// The first node in file order that repeats an earlier node of its part.
+struct Repeat {
+    std::uint32_t ordinal = std::numeric_limits<std::uint32_t>::max();
+    PendingNode node;
+
+    void consider(const NodeRecord& candidate, std::uint32_t part) {
+        if (ordinalOf(candidate) < ordinal) {
+            ordinal = ordinalOf(candidate);
+            node = {.pin = candidate.pin->id, .partIndex = part};
+        }
+    }
+};
+
+// The nodes of part `part`, in file order, put in pin order; those that repeat an earlier
+// node of the part (by pin, or by pin number where the component has repeated numbers) go
+// to `repeat`.
+void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool byNumber,
+                    Repeat& repeat) {
     if (end - begin < 2)
         return;
     if (byNumber) {
@@ -63,7 +76,7 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, bool byNumber,
         });
         for (NodeRecord* at = begin + 1; at != end; ++at) {
             if (keyOf(*(at - 1)) == keyOf(*at))
-                firstRepeat = std::min(firstRepeat, ordinalOf(*at));
+                repeat.consider(*at, part);
         }
         std::sort(begin, end, beforeByPinPlace);
         return;
@@ -80,7 +93,7 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, bool byNumber,
     }
     for (NodeRecord* at = begin + 1; at != end; ++at) {
         if ((at - 1)->pin == at->pin)
-            firstRepeat = std::min(firstRepeat, ordinalOf(*at));
+            repeat.consider(*at, part);
     }
 }
 
@@ -123,7 +136,7 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     if (design.pendingNodes.empty())
         return std::nullopt;
     takeBackPlacedNodes(design);
-    const ChunkedTable<PendingNode>& pending = design.pendingNodes;
+    ChunkedTable<PendingNode>& pending = design.pendingNodes;
     std::size_t count = pending.size();
     std::size_t partCount = design.parts.size();
     constexpr std::size_t kAhead = 16;  // how many nodes ahead of a random access it is fetched
@@ -160,11 +173,13 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
                 .netIndex = static_cast<int>(net)};
         }
     }
+    // The nodes hold all that is needed of them now: their memory serves the tables below.
+    design.pendingNodes.clear();
 
     // Each part's nodes in pin order; then each node's place goes to the nets' list, which is
     // in file order, and the node gets its part.
     std::vector<bool> byNumber = componentsWithRepeatedNumbers(design);
-    std::uint32_t firstRepeat = std::numeric_limits<std::uint32_t>::max();
+    Repeat repeat;
     LargeTable<std::uint32_t> netNodes(count);
     for (std::size_t i = 0; i < partCount; ++i) {
         PartRecord& part = design.parts[i];
@@ -172,7 +187,8 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
         part.nodeCount = start[i + 1] - start[i];
         auto component = static_cast<std::size_t>(part.componentIndex);
         orderPartNodes(nodes.data() + start[i], nodes.data() + start[i + 1],
-                       component < byNumber.size() && byNumber[component], firstRepeat);
+                       static_cast<std::uint32_t>(i),
+                       component < byNumber.size() && byNumber[component], repeat);
         for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
             netNodes[ordinalOf(nodes[k])] = k;
             nodes[k].partIndex = static_cast<int>(i);
@@ -186,14 +202,12 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     std::sort(design.nodePropertyLinks.begin(), design.nodePropertyLinks.end(),
               [](const NodePropertyLink& a, const NodePropertyLink& b) { return a.node < b.node; });
 
-    std::optional<PendingNode> repeat;
-    if (firstRepeat != std::numeric_limits<std::uint32_t>::max())
-        repeat = pending[firstRepeat];
     design.nodes = std::move(nodes);
     design.netNodes = std::move(netNodes);
-    design.pendingNodes.clear();
     design.pendingPropertyLinks.clear();
-    return repeat;
+    if (repeat.ordinal == std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return repeat.node;
 }
 
 }  // namespace netfmt

@@ -2,6 +2,7 @@
 // Pooled storage for the texts and records of one call: a netlist of a million parts makes
 // millions of small texts, so they are carved out of large blocks and released all at once.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,6 +72,33 @@ class TextPool {
     std::size_t allocated_ = 0;
     std::byte* next_ = nullptr;
     std::size_t room_ = 0;
+};
+
+// Copies of texts that come again and again (the names of properties): a text equal to one
+// of the last few copied shares its copy. Shared copies are never written to.
+class RecentTexts {
+  public:
+    const char* copy(TextPool& pool, std::string_view text) {
+        for (const Entry& entry : entries_) {
+            if (entry.length == text.size() && entry.text != nullptr &&
+                std::memcmp(entry.text, text.data(), text.size()) == 0) {
+                return entry.text;
+            }
+        }
+        const char* copied = pool.copy(text);
+        entries_[next_] = {.text = copied, .length = text.size()};
+        next_ = (next_ + 1) % entries_.size();
+        return copied;
+    }
+    void clear() { *this = RecentTexts(); }
+
+  private:
+    struct Entry {
+        const char* text = nullptr;
+        std::size_t length = 0;
+    };
+    std::array<Entry, 8> entries_{};
+    std::size_t next_ = 0;
 };
 
 }  // namespace netfmt
