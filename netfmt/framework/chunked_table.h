@@ -33,8 +33,11 @@ class ChunkedTable {
     ~ChunkedTable() { clear(); }
 
     void push_back(const T& value) {
-        if (size_ == chunks_.size() * kChunk)
-            chunks_.push_back(static_cast<T*>(allocateLargeBlock(kChunk * sizeof(T))));
+        // The first chunk takes memory as it fills, so that a small table stays small.
+        if (size_ == chunks_.size() * kChunk) {
+            chunks_.push_back(
+                static_cast<T*>(allocateLargeBlock(kChunk * sizeof(T), !chunks_.empty())));
+        }
         chunks_.back()[size_ % kChunk] = value;
         ++size_;
     }

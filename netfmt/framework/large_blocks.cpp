@@ -17,7 +17,7 @@ std::size_t mappedSize(std::size_t size) {
 
 }  // namespace
 
-void* allocateLargeBlock(std::size_t size) {
+void* allocateLargeBlock(std::size_t size, bool hugePages) {
     if (size < kMapped) {
         void* block = std::malloc(size == 0 ? 1 : size);
         if (block == nullptr)
@@ -40,7 +40,8 @@ void* allocateLargeBlock(std::size_t size) {
         munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
     auto* block = reinterpret_cast<void*>(aligned);
     // Only advice: without huge pages the block works the same.
-    madvise(block, length, MADV_HUGEPAGE);
+    if (hugePages)
+        madvise(block, length, MADV_HUGEPAGE);
     return block;
 }
 
