@@ -79,6 +79,9 @@ double peakReadBytes(const std::string& design, const std::string& file) {
     pid_t child = fork();
     if (child == 0) {
         malloc_trim(0);
+        // The child starts with its parent's high-water mark: it is set back to what the
+        // child holds now, so that only the read's own memory counts.
+        std::ofstream("/proc/self/clear_refs") << "5";
         long before = statusBytes("VmRSS:");
         {
             netfmt::Formatter formatter(design, "", "NVSWITCHES ", nullptr);

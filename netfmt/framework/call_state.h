@@ -12,8 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "chunked_table.h"
+#include "large_blocks.h"
 #include "netfmt_framework.h"
 #include "part_index.h"
+#include "prefetch.h"
 #include "text_pool.h"
 
 namespace netfmt {
@@ -32,6 +35,7 @@ struct PropertyList {
 
 struct ComponentPin {
     ComponentPin* next = nullptr;  // pin order
+    std::uint32_t id = 0;          // its place in Design::pins
     const char* pinText = kEmptyText;
     std::uint32_t pinTextLength = 0;
     int componentIndex = 0;
@@ -46,7 +50,7 @@ struct ComponentPin {
 struct PinKey {
     std::uint64_t prefix = 0;  // the first 8 bytes of the pin text
     std::uint32_t length = 0;
-    ComponentPin* pin = nullptr;
+    std::uint32_t pin = 0;  // the pin's id
 };
 
 struct ComponentRecord {
@@ -63,31 +67,49 @@ struct ComponentRecord {
     std::unordered_map<std::string_view, ComponentPin*>* pinsByText = nullptr;
 };
 
+// A node as the walks see it. The nodes live in one table, each part's together in the
+// order of its pins; each net lists its nodes in file order in a second table of places.
+// Sixteen bytes, so that four share a cache line.
 struct NodeRecord {
-    NodeRecord* nextOfPart = nullptr;  // pin order
-    NodeRecord* nextOfNet = nullptr;   // file order
     ComponentPin* pin = nullptr;
-    int partIndex = 0;
+    int partIndex : 31 = 0;
+    bool lastOfNet : 1 = true;
     int netIndex = 0;  // -1 only for the unconnected pin of the part-pin walk
-    PropertyList properties;
+};
+
+static_assert(sizeof(NodeRecord) == 16);
+
+// A node of a network section being read, in file order, until the section ends and the
+// nodes are placed.
+struct PendingNode {
+    std::uint32_t pin = 0;  // the pin's id
+    std::uint32_t partIndex = 0;
+};
+
+// A node's property list: `node` is a place in the node table (or, while a section is read,
+// a place in file order), `list` a place in Design::nodeProperties.
+struct NodePropertyLink {
+    std::uint32_t node = 0;
+    std::uint32_t list = 0;
 };
 
 struct PartRecord {
     const char* reference = kEmptyText;
     const char* value = kEmptyText;
-    NodeRecord* firstNode = nullptr;
     PropertyList properties;
     int componentIndex = 0;
+    std::uint32_t firstNode = 0;  // the part's nodes: a stretch of Design::nodes
+    std::uint32_t nodeCount = 0;
 };
 
 struct NetRecord {
     const char* name = kEmptyText;
-    NodeRecord* firstNode = nullptr;
-    NodeRecord* lastNode = nullptr;
+    PropertyList properties;
+    std::uint32_t firstNode = 0;  // the net's nodes: a stretch of Design::netNodes
+    std::uint32_t nodeCount = 0;
     std::int16_t number = 0;
     std::uint8_t direction = 0;
     char type = 'L';
-    PropertyList properties;
 };
 
 struct CombinePiece {
@@ -124,27 +146,38 @@ struct ChannelFile {
     std::string name;       // the name it was opened under
 };
 
-// The design as read: records live in the pool, the tables hold pointers to them.
+// The design as read. Parts, nets and nodes are tables of records, so that the walks go
+// through memory in order; components, pins and texts live in the pool. Parts and nets are
+// added one by one and sorted where they stand, so their tables grow by chunks.
 struct Design {
     TextPool pool;
-    std::vector<PartRecord*> parts;
+    RecentTexts propertyNames;  // copies in `pool`
+    ChunkedTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;
-    std::vector<NetRecord*> nets;
+    std::vector<ComponentPin*> pins;  // by id
+    ChunkedTable<NetRecord> nets;
+    LargeTable<NodeRecord> nodes;
+    LargeTable<std::uint32_t> netNodes;  // places in `nodes`, the nodes of each net in turn
+    // The few nodes with properties: their lists, and links by node place in order.
+    std::vector<PropertyList> nodeProperties;
+    std::vector<NodePropertyLink> nodePropertyLinks;
+    ChunkedTable<PendingNode> pendingNodes;
+    std::vector<NodePropertyLink> pendingPropertyLinks;  // by place in file order
     int pinCount = 0;
     std::unordered_map<std::string_view, int> componentByName;  // first index of each name
     // Part positions by reference while the table is in reference order (references are
     // unique then).
     PartIndex partIndex;
     bool partIndexValid = false;
-    // The pins' keys of each small component in pin order, in one place, so that a node finds
-    // its pin without visiting the component and pin records; built when a node first looks a
-    // pin up, dropped when a pin is added.
-    struct ComponentPinKeys {
-        const PinKey* keys = nullptr;
-        int count = -1;  // -1: not built
-    };
-    std::vector<ComponentPinKeys> pinKeys;
-    TextPool pinKeyPool;
+    // The pins' keys of each small component in pin order, each component's closed by an end
+    // key, in one table, so that a node finds its pin without visiting the component and pin
+    // records; and what a node of each component looks its pin up by (kMappedPins marks a
+    // large component, whose pins are found through a map). Built when a node first looks a
+    // pin up, dropped when a component or a pin is added.
+    LargeTable<PinKey> pinKeys;
+    std::vector<std::uint32_t> pinLookups;
+    static constexpr std::uint32_t kMappedPins = std::uint32_t{1} << 31;
+    static constexpr std::uint32_t kEndOfKeys = 0xFFFFFFFF;  // the length of an end key
     std::vector<std::unique_ptr<std::unordered_map<std::string_view, ComponentPin*>>> pinMaps;
     DescriptionTexts description;
     CombineTemplate partValueCombine;
@@ -180,11 +213,13 @@ struct Formatter::CallState {
     NetRecord currentNet;
     PartRecord currentPart;
     NodeRecord currentNode;
+    PropertyEntry* currentNodeProperties = nullptr;
     int partCursor = 0;
     int netCounter = 0;
     ComponentRecord* walkComponent = nullptr;
     ComponentPin* walkPin = nullptr;
-    NodeRecord* walkNode = nullptr;
+    std::uint32_t walkNode = 0;  // the next of the part's nodes in Design::nodes
+    std::uint32_t walkNodeEnd = 0;
     PropertyEntry* partPropertyCursor = nullptr;
     PropertyEntry* netPropertyCursor = nullptr;
     PropertyEntry* pinPropertyCursor = nullptr;
@@ -207,6 +242,9 @@ struct Formatter::CallState {
 
     ~CallState();
 };
+
+// Makes `node` the current node.
+void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node);
 
 // Sends one message to the host.
 void Report(Formatter::CallState& state, std::string_view text);

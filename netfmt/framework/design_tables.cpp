@@ -12,8 +12,8 @@ namespace {
 constexpr int kLinearPinSearchLimit = 16;
 
 // Tables grow by whole steps of 256 entries, at least doubling, so that adding stays cheap.
-template <class T>
-void reserveForOneMore(std::vector<T*>& table) {
+template <class Table>
+void reserveForOneMore(Table& table) {
     if (table.size() < table.capacity())
         return;
     std::size_t room = std::max<std::size_t>(256, table.capacity() * 2);
@@ -34,15 +34,14 @@ int pinNumberOf(std::string_view text) {
 
 }  // namespace
 
-PartRecord* AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
-    reserveForOneMore(design.parts);
-    auto* part = design.pool.make<PartRecord>();
-    part->reference = design.pool.copy(reference);
-    part->componentIndex = componentIndex;
-    design.partIndexValid = false;
+PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex) {
     index = static_cast<int>(design.parts.size());
+    PartRecord part;
+    part.reference = design.pool.copy(reference);
+    part.componentIndex = componentIndex;
     design.parts.push_back(part);
-    return part;
+    design.partIndexValid = false;
+    return design.parts.back();
 }
 
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
@@ -55,13 +54,12 @@ ComponentRecord* AddComponent(Design& design, std::string_view name, int& index)
     return component;
 }
 
-NetRecord* AddNet(Design& design, std::string_view name, int& index) {
-    reserveForOneMore(design.nets);
-    auto* net = design.pool.make<NetRecord>();
-    net->name = design.pool.copy(name);
+NetRecord& AddNet(Design& design, std::string_view name, int& index) {
     index = static_cast<int>(design.nets.size());
+    NetRecord net;
+    net.name = design.pool.copy(name);
     design.nets.push_back(net);
-    return net;
+    return design.nets.back();
 }
 
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index) {
@@ -80,44 +78,40 @@ std::uint64_t pinPrefix(std::string_view text) {
     return prefix;
 }
 
-// Keys of every small component's pins, built together so that they lie together.
 void buildPinKeys(Design& design) {
-    design.pinKeyPool.clear();
-    design.pinKeys.assign(design.components.size(), {});
+    design.pinKeys.clear();
+    design.pinLookups.assign(design.components.size(), 0);
     for (std::size_t c = 0; c < design.components.size(); ++c) {
         const ComponentRecord& component = *design.components[c];
-        if (component.pinCount > kLinearPinSearchLimit)
+        if (component.pinCount > kLinearPinSearchLimit) {
+            design.pinLookups[c] = Design::kMappedPins | static_cast<std::uint32_t>(c);
             continue;
-        auto* keys = static_cast<PinKey*>(design.pinKeyPool.allocate(
-            sizeof(PinKey) * static_cast<std::size_t>(component.pinCount) + 1, alignof(PinKey)));
-        int count = 0;
+        }
+        design.pinLookups[c] = static_cast<std::uint32_t>(design.pinKeys.size());
         for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
             std::string_view text(pin->pinText, pin->pinTextLength);
-            keys[count++] = {.prefix = pinPrefix(text), .length = pin->pinTextLength, .pin = pin};
+            design.pinKeys.push_back(
+                {.prefix = pinPrefix(text), .length = pin->pinTextLength, .pin = pin->id});
         }
-        design.pinKeys[c] = {.keys = keys, .count = count};
+        design.pinKeys.push_back({.length = Design::kEndOfKeys});
     }
 }
 
-ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text) {
-    auto c = static_cast<std::size_t>(componentIndex);
-    if (design.pinKeys.size() != design.components.size())
-        buildPinKeys(design);
-    if (design.pinKeys[c].count >= 0) {
-        const Design::ComponentPinKeys& pins = design.pinKeys[c];
+int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view text) {
+    if ((pinLookup & Design::kMappedPins) == 0) {
         std::uint64_t prefix = pinPrefix(text);
-        for (int i = 0; i < pins.count; ++i) {
-            const PinKey& key = pins.keys[i];
-            if (key.length != text.size() || key.prefix != prefix)
+        for (const PinKey* key = &design.pinKeys[pinLookup]; key->length != Design::kEndOfKeys;
+             ++key) {
+            if (key->length != text.size() || key->prefix != prefix)
                 continue;
-            if (text.size() <= 8 ||
-                std::memcmp(key.pin->pinText + 8, text.data() + 8, text.size() - 8) == 0) {
-                return key.pin;
+            if (text.size() <= 8 || std::memcmp(design.pins[key->pin]->pinText + 8,
+                                                text.data() + 8, text.size() - 8) == 0) {
+                return static_cast<int>(key->pin);
             }
         }
-        return nullptr;
+        return -1;
     }
-    ComponentRecord& component = *design.components[c];
+    ComponentRecord& component = *design.components[pinLookup & ~Design::kMappedPins];
     if (component.pinsByText == nullptr) {
         design.pinMaps.push_back(
             std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
@@ -127,12 +121,16 @@ ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_v
         }
     }
     auto found = component.pinsByText->find(text);
-    return found == component.pinsByText->end() ? nullptr : found->second;
+    if (found == component.pinsByText->end())
+        return -1;
+    return static_cast<int>(found->second->id);
 }
 
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
                               std::string_view pinText) {
     auto* pin = design.pool.make<ComponentPin>();
+    pin->id = static_cast<std::uint32_t>(design.pins.size());
+    design.pins.push_back(pin);
     pin->pinText = design.pool.copy(pinText);
     pin->pinTextLength = static_cast<std::uint32_t>(pinText.size());
     pin->componentIndex = componentIndex;
@@ -163,39 +161,42 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
         component.positionsValid = false;
     }
     ++component.pinCount;
-    design.pinKeys.clear();
+    design.pinLookups.clear();
     if (component.pinsByText != nullptr) {
         component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
     }
     return pin;
 }
 
-void AppendNetNode(NetRecord& net, NodeRecord& node) {
-    (net.lastNode == nullptr ? net.firstNode : net.lastNode->nextOfNet) = &node;
-    net.lastNode = &node;
-}
-
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value) {
     auto* entry = design.pool.make<PropertyEntry>();
-    entry->name = design.pool.copy(name);
+    entry->name = design.propertyNames.copy(design.pool, name);
     entry->value = design.pool.copy(value);
     (list.last == nullptr ? list.first : list.last->next) = entry;
     list.last = entry;
 }
 
-void PrepareNodeLookups(Design& design) {
-    if (!design.partIndexValid) {
-        design.partIndex.build(design.parts);
-        design.partIndexValid = true;
+void RenumberPins(Design& design) {
+    for (ComponentRecord* component : design.components) {
+        if (component->positionsValid)
+            continue;
+        int position = 0;
+        for (ComponentPin* pin = component->firstPin; pin != nullptr; pin = pin->next)
+            pin->position = position++;
+        component->positionsValid = true;
     }
-    if (design.pinKeys.size() != design.components.size())
-        buildPinKeys(design);
 }
 
-int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex) {
-    PrepareNodeLookups(design);
-    return design.partIndex.find(reference, design.parts, componentIndex);
+void PrepareNodeLookups(Design& design) {
+    if (design.pinLookups.size() != design.components.size()) {
+        buildPinKeys(design);
+        design.partIndexValid = false;
+    }
+    if (!design.partIndexValid) {
+        design.partIndex.build(design.parts, design.pinLookups);
+        design.partIndexValid = true;
+    }
 }
 
 int FindPartByRef(const Design& design, std::string_view reference, int count) {
@@ -205,7 +206,7 @@ int FindPartByRef(const Design& design, std::string_view reference, int count) {
     while (low <= high) {
         int middle = low + (high - low) / 2;
         int order =
-            CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)]->reference);
+            CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)].reference);
         if (order == 0)
             return middle;
         if (order < 0) {
@@ -230,12 +231,30 @@ int CompareTexts(std::string_view a, std::string_view b) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-std::string_view FindProperty(std::string_view name, const PropertyList& list) {
-    for (const PropertyEntry* entry = list.first; entry != nullptr; entry = entry->next) {
-        if (name == entry->name)
+std::string_view FindProperty(std::string_view name, const PropertyEntry* first) {
+    for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
+        // Compared where they are, without measuring the stored name first.
+        if (std::strncmp(entry->name, name.data(), name.size()) == 0 &&
+            entry->name[name.size()] == '\0') {
             return entry->value;
+        }
     }
     return kEmptyText;
+}
+
+PropertyEntry* NodeProperties(const Design& design, const NodeRecord& node) {
+    const auto& links = design.nodePropertyLinks;
+    if (links.empty() || &node < design.nodes.data() ||
+        &node >= design.nodes.data() + design.nodes.size()) {
+        return nullptr;
+    }
+    auto place = static_cast<std::uint32_t>(&node - design.nodes.data());
+    auto found = std::lower_bound(
+        links.begin(), links.end(), place,
+        [](const NodePropertyLink& link, std::uint32_t value) { return link.node < value; });
+    if (found == links.end() || found->node != place)
+        return nullptr;
+    return design.nodeProperties[found->list].first;
 }
 
 int NodePinNumber(const NodeRecord& node) {
@@ -322,52 +341,82 @@ bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combin
 
 void RenumberPartNodes(Design& design) {
     for (std::size_t j = 0; j < design.parts.size(); ++j) {
-        for (NodeRecord* node = design.parts[j]->firstNode; node != nullptr;
-             node = node->nextOfPart) {
-            node->partIndex = static_cast<int>(j);
-        }
+        const PartRecord& part = design.parts[j];
+        for (std::uint32_t k = 0; k < part.nodeCount; ++k)
+            design.nodes[part.firstNode + k].partIndex = static_cast<int>(j);
+    }
+}
+
+void RenumberNetNodes(Design& design) {
+    for (std::size_t i = 0; i < design.nets.size(); ++i) {
+        const NetRecord& net = design.nets[i];
+        for (std::uint32_t k = 0; k < net.nodeCount; ++k)
+            design.nodes[design.netNodes[net.firstNode + k]].netIndex = static_cast<int>(i);
     }
 }
 
 void SortParts(Formatter::CallState& state, int key) {
     Design& design = state.design;
-    auto byKey = [&](const PartRecord* part) -> std::string_view {
+    std::size_t count = design.parts.size();
+    auto keyOf = [&](std::uint32_t i) -> std::string_view {
+        const PartRecord& part = design.parts[i];
         switch (key) {
             case 1:
-                return part->value;
+                return part.value;
             case 2:
-                return ComponentSourceOfPart(design, *part);
+                return ComponentSourceOfPart(design, part);
             case 3:
-                return ComponentNameOfPart(design, *part);
+                return ComponentNameOfPart(design, part);
             default:
-                return part->reference;
+                return part.reference;
         }
     };
-    // Each key taken once, with its first bytes as a number that orders as the bytes do, so
-    // that most comparisons need neither the record nor the text.
+    // Each key's first bytes as a number that orders as the bytes do, and its length: keys
+    // of at most 8 bytes compare without the text (texts hold no NUL). The place breaks ties,
+    // which keeps equal keys in their order.
     struct SortEntry {
         std::uint64_t prefix;
-        std::string_view key;
-        PartRecord* part;
+        std::uint32_t length;
+        std::uint32_t part;
     };
-    std::vector<SortEntry> entries;
-    entries.reserve(design.parts.size());
-    for (PartRecord* part : design.parts) {
-        std::string_view text = byKey(part);
+    LargeTable<SortEntry> entries(count);
+    bool sorted = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view text = keyOf(static_cast<std::uint32_t>(i));
         unsigned char bytes[8] = {};
         std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
         std::uint64_t prefix = 0;
         for (unsigned char byte : bytes)
             prefix = prefix << 8 | byte;
-        entries.push_back({.prefix = prefix, .key = text, .part = part});
+        entries[i] = {.prefix = prefix,
+                      .length = static_cast<std::uint32_t>(
+                          std::min<std::size_t>(text.size(), UINT32_MAX)),
+                      .part = static_cast<std::uint32_t>(i)};
+        if (i > 0 && sorted) {
+            const SortEntry& before = entries[i - 1];
+            sorted = before.prefix < prefix ||
+                     (before.prefix == prefix && keyOf(before.part) <= text);
+        }
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (sorted)
+        return;
+    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        return a.key < b.key;
+        if (a.length > 8 || b.length > 8) {
+            int order = keyOf(a.part).compare(keyOf(b.part));
+            if (order != 0)
+                return order < 0;
+        } else if (a.length != b.length) {
+            return a.length < b.length;
+        }
+        return a.part < b.part;
     });
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        design.parts[i] = entries[i].part;
+    LargeTable<std::uint32_t> from(count);
+    for (std::size_t i = 0; i < count; ++i)
+        from[i] = entries[i].part;
+    entries = {};
+    PermuteInPlace(design.parts, from);
     design.partIndexValid = false;
     RenumberPartNodes(design);
 }

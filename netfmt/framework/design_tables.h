@@ -1,38 +1,41 @@
 #pragma once
 // Operations on the design tables, used by the reader, the symbols and the walks.
 
+#include <optional>
 #include <string_view>
 
 #include "call_state.h"
 
 namespace netfmt {
 
-PartRecord* AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
+// A part of a placement section: it joins the table when SortParts sorts it in, and `index`
+// is its place among the section's parts until then.
+PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
+// The new record stays where it is until the next net is added.
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index);
-NetRecord* AddNet(Design& design, std::string_view name, int& index);
+NetRecord& AddNet(Design& design, std::string_view name, int& index);
 // The first component of that exact name, or nullptr and -1.
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
-// The first pin of the component with that exact pin text, or nullptr.
-ComponentPin* FindComponentPin(Design& design, int componentIndex, std::string_view text);
+// The id of the first pin with that exact pin text of the component that `pinLookup` (from
+// the part index) stands for, or -1, found without a visit to the pin records.
+int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view text);
 
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
                               std::string_view pinText);
-// Links the nodes of the nets from `firstNet` on (one network section's) into their parts'
-// node lists, each part's nodes in the order of their pins in the component's pin list.
-// Returns the first of them in file order that repeats a pin, or a pin number, of its part
-// (the lists are not to be used then), or nullptr.
-NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet);
-void AppendNetNode(NetRecord& net, NodeRecord& node);
+// Gives every pin its place in its component's pin list, where pins came out of order.
+void RenumberPins(Design& design);
+// Places the pending nodes (one network section's, in file order) with the nodes placed
+// before into the node tables: each part's nodes in the order of their pins, each net's in
+// file order. Returns the first pending node in file order that repeats a pin, or a pin
+// number, of its part (the tables are not to be used then), or nullptr.
+std::optional<PendingNode> PlacePendingNodes(Design& design);
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value);
 
 // Binary search among the first `count` parts (the table in reference order); -1 when absent.
 int FindPartByRef(const Design& design, std::string_view reference, int count);
 
-// The position of the part with that exact reference, the table being in reference order
-// (as FindPartByRef over the whole table gives it, through a map); -1 when absent.
-int FindPartOfNode(Design& design, std::string_view reference, int& componentIndex);
 // Builds the part index and the pin keys when the tables changed since they were built.
 void PrepareNodeLookups(Design& design);
 
@@ -58,8 +61,13 @@ inline bool EqualsKeyword(std::string_view text, std::string_view keyword) {
     return true;
 }
 
-std::string_view FindProperty(std::string_view name, const PropertyList& list);
+std::string_view FindProperty(std::string_view name, const PropertyEntry* first);
+inline std::string_view FindProperty(std::string_view name, const PropertyList& list) {
+    return FindProperty(name, list.first);
+}
 int NodePinNumber(const NodeRecord& node);
+// The node's property list (empty for none).
+PropertyEntry* NodeProperties(const Design& design, const NodeRecord& node);
 std::string_view NodePinText(const NodeRecord& node);
 std::string_view ComponentNameOfPart(const Design& design, const PartRecord& part);
 std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& part);
@@ -70,8 +78,10 @@ void ExpandCombine(const CombineTemplate& combine, const PropertyList& propertie
 // Parses a combine text into a new template; false when it stopped early.
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);
 
-// Sorting the part table by one of the four keys; every node's part index follows.
+// Sorting the part table, with the parts of a placement section, by one of the four keys;
+// every node's part index follows.
 void SortParts(Formatter::CallState& state, int key);
 void RenumberPartNodes(Design& design);
+void RenumberNetNodes(Design& design);
 
 }  // namespace netfmt

@@ -33,6 +33,11 @@ Formatter::CallState::~CallState() {
     }
 }
 
+void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node) {
+    state.currentNode = node;
+    state.currentNodeProperties = NodeProperties(state.design, node);
+}
+
 void Report(Formatter::CallState& state, std::string_view text) {
     if (!state.report)
         return;
@@ -83,15 +88,22 @@ int Formatter::ReadIntermediateNetlistText(std::string_view text) {
 
 void Formatter::FreeDesign() {
     CallState& s = *state_;
-    s.design.parts = {};
+    s.design.parts.clear();
     s.design.components = {};
-    s.design.nets = {};
+    s.design.pins = {};
+    s.design.nets.clear();
+    s.design.nodes = {};
+    s.design.netNodes = {};
+    s.design.nodeProperties = {};
+    s.design.nodePropertyLinks = {};
+    s.design.pendingNodes.clear();
+    s.design.pendingPropertyLinks = {};
     s.design.componentByName = {};
     s.design.pinMaps.clear();
     s.design.partIndex.clear();
     s.design.partIndexValid = false;
     s.design.pinKeys = {};
-    s.design.pinKeyPool.clear();
+    s.design.pinLookups = {};
     s.design.pinCount = 0;
     s.design.description = {};
     s.design.partValueCombine = {};
@@ -106,13 +118,15 @@ void Formatter::FreeDesign() {
     s.currentNet = {};
     s.currentPart = {};
     s.currentNode = {};
+    s.currentNodeProperties = nullptr;
     s.walkComponent = nullptr;
     s.walkPin = nullptr;
-    s.walkNode = nullptr;
+    s.walkNode = s.walkNodeEnd = 0;
     s.partPropertyCursor = s.netPropertyCursor = s.pinPropertyCursor = nullptr;
     s.nextPipeTextLine = nullptr;
     s.currentPipeTextLine = {};
     s.pipeTextStarted = false;
+    s.design.propertyNames.clear();
     s.design.pool.clear();
 }
 
@@ -138,15 +152,16 @@ int Formatter::SortPartsByRef() {
 }
 
 int Formatter::SortNetsByName() {
-    auto& nets = state_->design.nets;
-    std::stable_sort(nets.begin(), nets.end(), [](const NetRecord* a, const NetRecord* b) {
-        return std::string_view(a->name) < std::string_view(b->name);
+    Design& design = state_->design;
+    std::size_t count = design.nets.size();
+    LargeTable<std::uint32_t> from(count);
+    for (std::size_t i = 0; i < count; ++i)
+        from[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(from.begin(), from.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return std::string_view(design.nets[a].name) < std::string_view(design.nets[b].name);
     });
-    for (std::size_t i = 0; i < nets.size(); ++i) {
-        for (NodeRecord* node = nets[i]->firstNode; node != nullptr; node = node->nextOfNet) {
-            node->netIndex = static_cast<int>(i);
-        }
-    }
+    PermuteInPlace(design.nets, from);
+    RenumberNetNodes(design);
     return 1;
 }
 
@@ -160,7 +175,7 @@ int Formatter::SortPartsBy(std::string_view key) {
         SortParts(s, number);
         s.partCursor = 1;
         if (!s.design.parts.empty())
-            s.currentPart = *s.design.parts.front();
+            s.currentPart = s.design.parts.front();
         return number + 1;
     }
     return 0;

@@ -26,7 +26,7 @@ int partCount(const State& s) {
 }
 
 const PartRecord& partAt(const State& s, int index) {
-    return *s.design.parts[static_cast<std::size_t>(index)];
+    return s.design.parts[static_cast<std::size_t>(index)];
 }
 
 // The net of the current node becomes the current net: NC for an unconnected pin.
@@ -42,7 +42,7 @@ void pinToNet(State& s) {
         s.netCounter = -1;
         return;
     }
-    s.currentNet = *s.design.nets[static_cast<std::size_t>(s.currentNode.netIndex)];
+    s.currentNet = s.design.nets[static_cast<std::size_t>(s.currentNode.netIndex)];
     s.netCounter = s.currentNode.netIndex + 1;
 }
 
@@ -51,13 +51,14 @@ int nextSignal(State& s) {
     if (s.netCounter < 0 || static_cast<std::size_t>(s.netCounter) >= s.design.nets.size()) {
         return 0;
     }
-    const NetRecord& net = *s.design.nets[static_cast<std::size_t>(s.netCounter)];
+    const NetRecord& net = s.design.nets[static_cast<std::size_t>(s.netCounter)];
     s.currentNet = net;
     ++s.netCounter;
-    if (net.firstNode != nullptr) {
-        s.currentNode = *net.firstNode;
-        s.currentPart = partAt(s, net.firstNode->partIndex);
-        s.partCursor = net.firstNode->partIndex + 1;
+    if (net.nodeCount > 0) {
+        const NodeRecord& node = s.design.nodes[s.design.netNodes[net.firstNode]];
+        SetCurrentNode(s, node);
+        s.currentPart = partAt(s, node.partIndex);
+        s.partCursor = node.partIndex + 1;
     }
     return 1;
 }
@@ -66,29 +67,47 @@ int pinPosition(const ComponentPin& pin) {
     return pin.position;
 }
 
-// Starts fetching what the walk needs after `node`: the next node's net (pinToNet copies it)
-// and its pin (compared with the next pin). Only hints: nothing is read here.
-void prefetchAfter(const State& s, const NodeRecord& node) {
-    const NodeRecord* next = node.nextOfPart;
-    if (next == nullptr)
-        return;
-    __builtin_prefetch(next->pin);
-    auto net = static_cast<std::size_t>(next->netIndex);
-    if (net < s.design.nets.size())
-        __builtin_prefetch(s.design.nets[net]);
+// How far ahead of the walks their records are fetched: enough nodes or parts for the fetches
+// to overlap, which they cannot do when each waits for the one before.
+constexpr std::uint32_t kNodesAhead = 12;
+constexpr int kPartsAhead = 4;
+
+// The node the part-pin walk stands on, or nullptr at the end of the part's nodes.
+const NodeRecord* walkNodeOf(const State& s) {
+    return s.walkNode < s.walkNodeEnd ? &s.design.nodes[s.walkNode] : nullptr;
+}
+
+// The net of a node further on in the table (pinToNet copies it), and the name of a nearer
+// one's, whose net has come by then: the table's order is the walk's order while the parts
+// keep the order they were placed in.
+void prefetchNetsAhead(const State& s) {
+    const Design& design = s.design;
+    std::uint32_t ahead = s.walkNode + kNodesAhead;
+    if (ahead < design.nodes.size()) {
+        auto net = static_cast<std::size_t>(design.nodes[ahead].netIndex);
+        if (net < design.nets.size())
+            PrefetchRecord(&design.nets[net]);
+    }
+    ahead = s.walkNode + kNodesAhead / 2;
+    if (ahead < design.nodes.size()) {
+        auto net = static_cast<std::size_t>(design.nodes[ahead].netIndex);
+        if (net < design.nets.size())
+            Prefetch(design.nets[net].name);
+    }
 }
 
 // Step 1 of the part-pin walk: the pin is the next node's, comes before it, or the lists are
 // out of step.
 int matchPinAndNode(Formatter& formatter, State& s) {
-    if (s.walkNode == nullptr)
+    const NodeRecord* node = walkNodeOf(s);
+    if (node == nullptr)
         return formatter.SelectUnconnectedNode();
-    if (s.walkNode->pin == s.walkPin) {
-        s.currentNode = *s.walkNode;
-        prefetchAfter(s, *s.walkNode);
+    if (node->pin == s.walkPin) {
+        SetCurrentNode(s, *node);
+        prefetchNetsAhead(s);
         return 1;
     }
-    if (pinPosition(*s.walkPin) < pinPosition(*s.walkNode->pin)) {
+    if (pinPosition(*s.walkPin) < pinPosition(*node->pin)) {
         return formatter.SelectUnconnectedNode();
     }
     return 0;
@@ -111,6 +130,37 @@ void renumberPinsWhenNeeded(ComponentRecord& component) {
     component.positionsValid = true;
 }
 
+// Starts fetching the records a part a few places on will need: its texts, its nodes, its
+// component and that component's first pins. Only hints: nothing is read that may not be there.
+void prefetchPartAhead(const State& s, int cursor) {
+    int ahead = cursor + kPartsAhead;
+    if (ahead < 0 || ahead >= partCount(s))
+        return;
+    const PartRecord& part = partAt(s, ahead);
+    Prefetch(part.reference);
+    Prefetch(part.value);
+    // A part's properties are stored one after another, with their texts.
+    Prefetch(part.properties.first);
+    Prefetch(reinterpret_cast<const char*>(part.properties.first) + 64);
+    if (part.nodeCount > 0)
+        Prefetch(&s.design.nodes[part.firstNode]);
+    auto component = static_cast<std::size_t>(part.componentIndex);
+    if (component < s.design.components.size()) {
+        const ComponentRecord* record = s.design.components[component];
+        Prefetch(record);
+        if (ahead + kPartsAhead < partCount(s)) {
+            auto further = static_cast<std::size_t>(partAt(s, ahead + kPartsAhead).componentIndex);
+            if (further < s.design.components.size())
+                Prefetch(s.design.components[further]);
+        }
+        // Pins are stored one after another: the first few lines hold a small component's.
+        if (const ComponentPin* pin = record->firstPin) {
+            for (int line = 0; line < 4; ++line)
+                Prefetch(reinterpret_cast<const char*>(pin) + 64 * line);
+        }
+    }
+}
+
 }  // namespace
 
 int Formatter::NextPart() {
@@ -120,11 +170,8 @@ int Formatter::NextPart() {
         return 0;
     }
     s.currentPart = partAt(s, s.partCursor);
+    prefetchPartAhead(s, s.partCursor);
     ++s.partCursor;
-    // The part's first node and the next part are fetched while the caller works on this one.
-    __builtin_prefetch(s.currentPart.firstNode);
-    if (s.partCursor < partCount(s))
-        __builtin_prefetch(s.design.parts[static_cast<std::size_t>(s.partCursor)]);
     return 1;
 }
 
@@ -201,6 +248,7 @@ int Formatter::FirstPartNode() {
     s.walkComponent = component;
     s.walkPin = component->firstPin;
     s.walkNode = s.currentPart.firstNode;
+    s.walkNodeEnd = s.currentPart.firstNode + s.currentPart.nodeCount;
     return matchPinAndNode(*this, s);
 }
 
@@ -208,20 +256,21 @@ int Formatter::NextPartNode() {
     CallState& s = *state_;
     if (s.walkPin == nullptr)
         return 0;
-    if (s.walkNode == nullptr) {
+    const NodeRecord* node = walkNodeOf(s);
+    if (node == nullptr) {
         s.walkPin = s.walkPin->next;
         if (s.walkPin == nullptr)
             return 0;
         return SelectUnconnectedNode();
     }
-    if (s.walkNode->pin == s.walkPin) {
+    if (node->pin == s.walkPin) {
         s.walkPin = s.walkPin->next;
-        s.walkNode = s.walkNode->nextOfPart;
+        ++s.walkNode;
         if (s.walkPin == nullptr)
             return 0;
         return matchPinAndNode(*this, s);
     }
-    if (pinPosition(*s.walkPin) < pinPosition(*s.walkNode->pin)) {
+    if (pinPosition(*s.walkPin) < pinPosition(*node->pin)) {
         s.walkPin = s.walkPin->next;
         if (s.walkPin == nullptr)
             return 0;
@@ -236,14 +285,13 @@ int Formatter::SelectUnconnectedNode() {
     node.pin = s.walkPin;
     node.partIndex = s.partCursor;
     node.netIndex = -1;
-    if (s.walkPin != nullptr)
-        node.properties = s.walkPin->properties;
     s.currentNode = node;
+    s.currentNodeProperties = s.walkPin != nullptr ? s.walkPin->properties.first : nullptr;
     return 1;
 }
 
 int Formatter::IsLastNetNode() const {
-    return state_->currentNode.nextOfNet == nullptr ? 1 : 0;
+    return state_->currentNode.lastOfNet ? 1 : 0;
 }
 
 int Formatter::IterateFirst(int id) {

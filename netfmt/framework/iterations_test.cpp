@@ -287,6 +287,43 @@ TEST_F(IterationsTest, PropertyWalksAndLookups) {
     EXPECT_EQ(textOf(name) + "=" + textOf(value), "X=Y");
 }
 
+TEST_F(IterationsTest, NodesOfEverySectionKeepTheirPropertiesAndPinOrder) {
+    // The second network section gives U1 nodes before and after the first section's, and a
+    // property to a node of each section: every node keeps its own list, in the net walk and
+    // in the part-pin walk.
+    ASSERT_EQ(read("(pcb (placement (component Q (place U1) (place U2)))"
+                   " (library (image Q (pin 0 1) (pin 0 2) (pin 0 3) (pin 0 4)))"
+                   " (network (net A (pins U1-3 (property (side TOP)) U2-1)))"
+                   " (network (net B (pins U1-1 U2-4 (property (side BOTTOM))))"
+                   "  (net C (pins U1-4))))"),
+              1);
+    int value = symbolWith("");
+    std::vector<std::string> netWalk;
+    int signals = symbolWith("SIGNALS");
+    for (int more = formatter.IterateFirst(signals); more == 1;
+         more = formatter.IterateNext(signals)) {
+        formatter.LoadPinProperty("side", value);
+        netWalk.push_back(current() + "=" + textOf(value));
+    }
+    EXPECT_EQ(netWalk, (std::vector<std::string>{"U1.3@A#1=TOP", "U1.1@B#2=", "U1.4@C#3="}));
+
+    std::vector<std::string> partWalk;
+    int nodes = symbolWith("NODES");
+    formatter.ResetPartCursor();
+    while (formatter.NextPart() == 1) {
+        for (int more = formatter.IterateFirst(nodes); more == 1;
+             more = formatter.IterateNext(nodes)) {
+            formatter.LoadPinProperty("side", value);
+            partWalk.push_back(current() + "=" + textOf(value) +
+                               (formatter.IsLastNetNode() == 1 ? " last" : ""));
+        }
+    }
+    EXPECT_EQ(partWalk, (std::vector<std::string>{
+                            "U1.1@B#2=", "U1.2@NC#-1= last", "U1.3@A#1=TOP", "U1.4@C#3= last",
+                            "U2.1@A#1= last", "U2.2@NC#-1= last", "U2.3@NC#-1= last",
+                            "U2.4@B#2=BOTTOM last"}));
+}
+
 TEST_F(IterationsTest, PipeTextBlocks) {
     ASSERT_EQ(read(testing::testData("design.KNL")), 1);
     int pld = symbolWith("pld");

@@ -3,7 +3,9 @@
 
 #include "netlist_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "design_tables.h"
 #include "messages.h"
@@ -78,7 +80,8 @@ class NetlistReader {
     int ReadImageProperties(ComponentRecord& component);
     int ReadPinProperties(ComponentPin& pin);
     int ReadNetProperties(NetRecord& net);
-    bool queueNode(NetRecord* net, int netIndex);
+    bool queueNode(int netIndex);
+    PropertyList& lastNodeProperties();
     bool flushNodes();
     bool checkReferences();
 
@@ -93,22 +96,28 @@ class NetlistReader {
     std::string_view token_;   // valid as long as the token reader lives
     std::string nodeFailure_;  // the message of a node that failed, sent after the check below
 
-    // Nodes are taken in small batches, their parts looked up together, so that the
-    // lookups' memory fetches overlap. Nothing between two nodes needs the first one's
-    // record except a node property list, which empties the batch first.
+    // Nodes go through a short pipeline, so that the memory fetches of the lookups overlap:
+    // a node's part slot is fetched as it is read, its part is looked up and its
+    // component's pin keys fetched some nodes later, and its pin looked up and the node kept
+    // some nodes after that. Nothing between two nodes needs the first one's record except a
+    // node property list, which empties the pipeline first.
     struct QueuedNode {
         std::string_view reference;
         std::string_view pin;
-        NetRecord* net = nullptr;
         int netIndex = -1;
         std::uint64_t hash = 0;
         int partIndex = -1;
-        int componentIndex = 0;
+        std::uint32_t pinLookup = 0;
     };
-    static constexpr std::size_t kNodeBatch = 32;
-    std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kNodeBatch);
-    std::size_t queued_ = 0;
-    NodeRecord* lastNode_ = nullptr;
+    static constexpr std::size_t kPartLookupDistance = 16;
+    static constexpr std::size_t kPinLookupDistance = 8;
+    static constexpr std::size_t kPipeline = 32;  // room for both distances and one more
+    std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kPipeline);
+    std::size_t queued_ = 0;  // nodes read, parts looked up, and nodes kept so far
+    std::size_t partsLooked_ = 0;
+    std::size_t kept_ = 0;
+    void lookUpPart();
+    bool keepNode();
 };
 
 int NetlistReader::read() {
@@ -231,7 +240,7 @@ int NetlistReader::ReadPlacement() {
     int depth = 1;
     ComponentRecord* component = nullptr;
     int componentIndex = -1;
-    PartRecord* lastPart = nullptr;
+    int lastPart = -1;
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -248,17 +257,16 @@ int NetlistReader::ReadPlacement() {
             // A part belongs to the component named before it; without one the file is bad.
             if (component == nullptr)
                 return 0;
-            int index = 0;
-            lastPart = AddPart(design_, token_, index, componentIndex);
-            lastPart->value = component->name;
+            AddPart(design_, token_, lastPart, componentIndex).value = component->name;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (lastPart == nullptr)
+            if (lastPart < 0)
                 return 0;
-            if (ReadPropertyList(lastPart->properties) == 0)
+            PartRecord& part = design_.parts[static_cast<std::size_t>(lastPart)];
+            if (ReadPropertyList(part.properties) == 0)
                 return 0;
             --depth;
-            ExpandCombine(design_.partValueCombine, lastPart->properties, state_.expansion);
-            lastPart->value = design_.pool.copy(state_.expansion);
+            ExpandCombine(design_.partValueCombine, part.properties, state_.expansion);
+            part.value = design_.pool.copy(state_.expansion);
         }
     }
     return 0;
@@ -269,8 +277,8 @@ bool NetlistReader::checkReferences() {
     SortParts(state_, 0);
     const auto& parts = design_.parts;
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (EqualsKeyword(parts[i - 1]->reference, parts[i]->reference)) {
-            report(formatMessage(17, {textArgument(parts[i - 1]->reference)}));
+        if (EqualsKeyword(parts[i - 1].reference, parts[i].reference)) {
+            report(formatMessage(17, {textArgument(parts[i - 1].reference)}));
             return false;
         }
     }
@@ -329,12 +337,17 @@ int NetlistReader::ReadLibrary() {
 // failure, so the repeat check of the section's nodes comes first.
 int NetlistReader::ReadNetwork() {
     nodeFailure_.clear();
-    std::size_t firstNet = design_.nets.size();
+    // The pins keep their places while the section is read: the nodes take them along.
+    RenumberPins(design_);
     int result = readNetworkEntries();
-    if (NodeRecord* repeat = PlacePendingNodes(design_, firstNet)) {
-        const PartRecord& part = *design_.parts[static_cast<std::size_t>(repeat->partIndex)];
-        report(
-            formatMessage(3, {textArgument(part.reference), textArgument(NodePinText(*repeat))}));
+    // The index has done its work: its memory goes before the nodes are placed.
+    design_.partIndex.clear();
+    design_.partIndexValid = false;
+    if (std::optional<PendingNode> repeat = PlacePendingNodes(design_)) {
+        const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
+        const ComponentPin& pin = *design_.pins[repeat->pin];
+        report(formatMessage(3, {textArgument(part.reference),
+                                 textArgument(std::string_view(pin.pinText, pin.pinTextLength))}));
         return 0;
     }
     if (result == 0 && !nodeFailure_.empty())
@@ -344,10 +357,10 @@ int NetlistReader::ReadNetwork() {
 
 int NetlistReader::readNetworkEntries() {
     int depth = 1;
-    NetRecord* net = nullptr;
     int netIndex = -1;
-    queued_ = 0;
-    lastNode_ = nullptr;
+    queued_ = partsLooked_ = kept_ = 0;
+    design_.pendingNodes.clear();
+    design_.pendingPropertyLinks.clear();
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -357,22 +370,22 @@ int NetlistReader::readNetworkEntries() {
         } else if (EqualsKeyword(token_, "net")) {
             if (!next())
                 break;
-            net = AddNet(design_, token_, netIndex);
+            AddNet(design_, token_, netIndex);
         } else if (EqualsKeyword(token_, "pins")) {
             continue;
         } else if (depth == 3 && EqualsKeyword(token_, "property")) {
-            if (net == nullptr)
+            if (netIndex < 0)
                 return 0;
-            if (ReadNetProperties(*net) == 0)
+            if (ReadNetProperties(design_.nets[static_cast<std::size_t>(netIndex)]) == 0)
                 break;
             --depth;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (!flushNodes() || lastNode_ == nullptr)
+            if (!flushNodes() || design_.pendingNodes.empty())
                 return 0;
-            if (ReadPropertyList(lastNode_->properties) == 0)
+            if (ReadPropertyList(lastNodeProperties()) == 0)
                 break;
             --depth;
-        } else if (!queueNode(net, netIndex)) {
+        } else if (!queueNode(netIndex)) {
             return 0;
         }
     }
@@ -381,64 +394,84 @@ int NetlistReader::readNetworkEntries() {
     return 0;
 }
 
-bool NetlistReader::queueNode(NetRecord* net, int netIndex) {
+// The property list of the last node read, made at its first property list.
+PropertyList& NetlistReader::lastNodeProperties() {
+    auto node = static_cast<std::uint32_t>(design_.pendingNodes.size() - 1);
+    auto& links = design_.pendingPropertyLinks;
+    if (links.empty() || links.back().node != node) {
+        links.push_back({.node = node, .list = static_cast<std::uint32_t>(design_.nodeProperties.size())});
+        design_.nodeProperties.emplace_back();
+    }
+    return design_.nodeProperties[links.back().list];
+}
+
+bool NetlistReader::queueNode(int netIndex) {
     std::string_view reference;
     std::string_view pinText;
     if (!splitNode(token_, reference, pinText)) {
         flushNodes();
         return false;
     }
-    QueuedNode& queued = queue_[queued_++];
+    PrepareNodeLookups(design_);
+    QueuedNode& queued = queue_[queued_++ % kPipeline];
     queued.reference = reference;
     queued.pin = pinText;
-    queued.net = net;
     queued.netIndex = netIndex;
-    return queued_ < kNodeBatch || flushNodes();
+    queued.hash = PartIndex::hashOf(reference);
+    design_.partIndex.prefetch(queued.hash);
+    if (queued_ - partsLooked_ > kPartLookupDistance)
+        lookUpPart();
+    if (partsLooked_ - kept_ > kPinLookupDistance)
+        return keepNode();
+    return true;
+}
+
+void NetlistReader::lookUpPart() {
+    QueuedNode& queued = queue_[partsLooked_++ % kPipeline];
+    queued.partIndex = design_.partIndex.find(queued.reference, queued.hash, design_.parts,
+                                              queued.pinLookup);
+    if (queued.partIndex >= 0 && (queued.pinLookup & Design::kMappedPins) == 0)
+        PrefetchRecord(&design_.pinKeys[queued.pinLookup]);
+}
+
+// Keeps the oldest node looked up; false, with the pipeline emptied, when it fails.
+bool NetlistReader::keepNode() {
+    const QueuedNode& queued = queue_[kept_++ % kPipeline];
+    auto fail = [&] {
+        partsLooked_ = kept_ = queued_;
+        return false;
+    };
+    ++design_.pinCount;
+    if (queued.partIndex < 0) {
+        nodeFailure_ = formatMessage(24);
+        return fail();
+    }
+    int pin = FindComponentPin(design_, queued.pinLookup, queued.pin);
+    if (pin < 0) {
+        nodeFailure_ = formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
+        return fail();
+    }
+    // A node belongs to the net named before it; without one the file is bad.
+    if (queued.netIndex < 0)
+        return fail();
+    // A net's nodes follow one another in file order, after those of the sections before:
+    // its stretch starts at its first node.
+    NetRecord& net = design_.nets[static_cast<std::size_t>(queued.netIndex)];
+    if (net.nodeCount++ == 0) {
+        net.firstNode =
+            static_cast<std::uint32_t>(design_.netNodes.size() + design_.pendingNodes.size());
+    }
+    design_.pendingNodes.push_back({.pin = static_cast<std::uint32_t>(pin),
+                                    .partIndex = static_cast<std::uint32_t>(queued.partIndex)});
+    return true;
 }
 
 bool NetlistReader::flushNodes() {
-    if (queued_ == 0)
-        return true;
-    PrepareNodeLookups(design_);
-    const PartIndex& parts = design_.partIndex;
-    for (std::size_t i = 0; i < queued_; ++i) {
-        queue_[i].hash = PartIndex::hashOf(queue_[i].reference);
-        parts.prefetch(queue_[i].hash);
-    }
-    for (std::size_t i = 0; i < queued_; ++i) {
-        QueuedNode& queued = queue_[i];
-        queued.partIndex =
-            parts.find(queued.reference, queued.hash, design_.parts, queued.componentIndex);
-        if (queued.partIndex >= 0) {
-            const auto& keys = design_.pinKeys[static_cast<std::size_t>(queued.componentIndex)];
-            if (keys.keys != nullptr)
-                __builtin_prefetch(keys.keys);
-        }
-    }
-    std::size_t count = queued_;
-    queued_ = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const QueuedNode& queued = queue_[i];
-        ++design_.pinCount;
-        if (queued.partIndex < 0) {
-            nodeFailure_ = formatMessage(24);
+    while (partsLooked_ < queued_)
+        lookUpPart();
+    while (kept_ < queued_) {
+        if (!keepNode())
             return false;
-        }
-        ComponentPin* pin = FindComponentPin(design_, queued.componentIndex, queued.pin);
-        if (pin == nullptr) {
-            nodeFailure_ =
-                formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
-            return false;
-        }
-        // A node belongs to the net named before it; without one the file is bad.
-        if (queued.net == nullptr)
-            return false;
-        auto* node = design_.pool.make<NodeRecord>();
-        node->pin = pin;
-        node->partIndex = queued.partIndex;
-        node->netIndex = queued.netIndex;
-        AppendNetNode(*queued.net, *node);
-        lastNode_ = node;
     }
     return true;
 }
@@ -523,7 +556,14 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     Design& design = state.design;
     design.parts.clear();
     design.components.clear();
+    design.pins.clear();
     design.nets.clear();
+    design.nodes.clear();
+    design.netNodes.clear();
+    design.nodeProperties.clear();
+    design.nodePropertyLinks.clear();
+    design.pendingNodes.clear();
+    design.pendingPropertyLinks.clear();
     design.componentByName.clear();
     design.pinCount = 0;
     NetlistReader reader(state, tokens);
@@ -531,7 +571,7 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     design.partIndex.clear();
     design.partIndexValid = false;
     design.pinKeys = {};
-    design.pinKeyPool.clear();
+    design.pinLookups = {};
     return result;
 }
 

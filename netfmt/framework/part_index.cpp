@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "call_state.h"
+#include "prefetch.h"
 
 namespace netfmt {
 namespace {
@@ -29,37 +30,40 @@ std::uint64_t hashWithPrefix(std::string_view text, std::uint64_t prefix) {
 
 }  // namespace
 
-void PartIndex::build(const std::vector<PartRecord*>& parts) {
-    std::size_t room = 16;
-    while (room < parts.size() * 2)
-        room *= 2;
-    slots_.reset(static_cast<Slot*>(allocateBlock(room * sizeof(Slot))));
-    std::uninitialized_fill_n(slots_.get(), room, Slot{});
-    mask_ = room - 1;
-    Slot* slots = slots_.get();
+// The slot a hash starts at: the hash scaled to the table's size, so that the table need not
+// have a power of two slots.
+std::size_t PartIndex::home(std::uint64_t hash) const {
+    __extension__ using Wide = unsigned __int128;
+    return static_cast<std::size_t>((static_cast<Wide>(hash) * slots_.size()) >> 64);
+}
+
+void PartIndex::build(const ChunkedTable<PartRecord>& parts,
+                      const std::vector<std::uint32_t>& pinLookups) {
+    // A third of the slots stay empty, which keeps the probes short.
+    slots_.assign(parts.size() + parts.size() / 2 + 16, Slot{});
+    Slot* slots = slots_.data();
+    std::size_t room = slots_.size();
     // Each part's slot is a random place in a table larger than the caches: the slots are
     // fetched a few parts ahead of their writes.
     constexpr std::size_t kAhead = 16;
     std::array<std::uint64_t, kAhead> hashes{};
-    auto hashAt = [&](std::size_t i) { return hashOf(parts[i]->reference); };
+    auto hashAt = [&](std::size_t i) { return hashOf(parts[i].reference); };
     for (std::size_t i = 0; i < std::min(kAhead, parts.size()); ++i) {
         hashes[i] = hashAt(i);
-        __builtin_prefetch(slots + (hashes[i] & mask_), 1);
+        Prefetch(slots + home(hashes[i]));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::string_view reference = parts[i]->reference;
-        std::uint64_t prefix = prefixOf(reference);
-        std::uint64_t at = hashes[i % kAhead] & mask_;
+        std::string_view reference = parts[i].reference;
+        std::size_t at = home(hashes[i % kAhead]);
         if (i + kAhead < parts.size()) {
             hashes[i % kAhead] = hashAt(i + kAhead);
-            __builtin_prefetch(slots + (hashes[i % kAhead] & mask_), 1);
+            Prefetch(slots + home(hashes[i % kAhead]));
         }
         while (slots[at].index >= 0)
-            at = (at + 1) & mask_;
-        slots[at] = {.prefix = prefix,
-                     .length = static_cast<std::uint32_t>(reference.size()),
+            at = at + 1 == room ? 0 : at + 1;
+        slots[at] = {.prefix = prefixOf(reference),
                      .index = static_cast<std::int32_t>(i),
-                     .componentIndex = parts[i]->componentIndex};
+                     .pinLookup = pinLookups[static_cast<std::size_t>(parts[i].componentIndex)]};
     }
 }
 
@@ -68,37 +72,34 @@ std::uint64_t PartIndex::hashOf(std::string_view reference) {
 }
 
 void PartIndex::prefetch(std::uint64_t hash) const {
-    if (slots_ != nullptr)
-        __builtin_prefetch(slots_.get() + (hash & mask_));
-}
-
-int PartIndex::find(std::string_view reference, const std::vector<PartRecord*>& parts,
-                    int& componentIndex) const {
-    return find(reference, hashOf(reference), parts, componentIndex);
+    if (!slots_.empty())
+        PrefetchRecord(slots_.data() + home(hash));
 }
 
 int PartIndex::find(std::string_view reference, std::uint64_t hash,
-                    const std::vector<PartRecord*>& parts, int& componentIndex) const {
-    if (slots_ == nullptr)
+                    const ChunkedTable<PartRecord>& parts, std::uint32_t& pinLookup) const {
+    if (slots_.empty())
         return -1;
     std::uint64_t prefix = prefixOf(reference);
-    for (std::uint64_t at = hash & mask_;; at = (at + 1) & mask_) {
-        const Slot& slot = slots_.get()[at];
+    std::size_t room = slots_.size();
+    for (std::size_t at = home(hash);; at = at + 1 == room ? 0 : at + 1) {
+        const Slot& slot = slots_[at];
         if (slot.index < 0)
             return -1;
-        if (slot.prefix != prefix || slot.length != reference.size())
+        if (slot.prefix != prefix)
             continue;
-        if (reference.size() <= 8 ||
-            reference == std::string_view(parts[static_cast<std::size_t>(slot.index)]->reference)) {
-            componentIndex = slot.componentIndex;
+        // A reference shorter than 8 bytes is all in its prefix, with the NUL that ends it
+        // (references hold no NUL); a longer one is compared whole.
+        if (reference.size() < 8 ||
+            reference == std::string_view(parts[static_cast<std::size_t>(slot.index)].reference)) {
+            pinLookup = slot.pinLookup;
             return slot.index;
         }
     }
 }
 
 void PartIndex::clear() {
-    slots_.reset();
-    mask_ = 0;
+    slots_ = {};
 }
 
 }  // namespace netfmt

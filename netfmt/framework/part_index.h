@@ -4,11 +4,11 @@
 // touch memory all over the design for each of them.
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "text_pool.h"
+#include "chunked_table.h"
+#include "large_blocks.h"
 
 namespace netfmt {
 
@@ -16,30 +16,29 @@ struct PartRecord;
 
 class PartIndex {
   public:
-    // Indexes the parts by reference; the references must be unique.
-    void build(const std::vector<PartRecord*>& parts);
-    // The position of the part with exactly that reference, or -1; `componentIndex` gets its
-    // component's index (kept here, so that a node need not visit its part record).
-    int find(std::string_view reference, const std::vector<PartRecord*>& parts,
-             int& componentIndex) const;
+    // Indexes the parts by reference, with what a node of each part looks its pin up by
+    // (`pinLookups`, by component); the references must be unique.
+    void build(const ChunkedTable<PartRecord>& parts, const std::vector<std::uint32_t>& pinLookups);
+    // The position of the part with exactly that reference, or -1; `pinLookup` gets what its
+    // nodes look their pins up by (kept here, so that a node need not visit its part or its
+    // component).
     // The same in two steps, so that many lookups can be started before the first one is
     // needed: the hash of a reference, a prefetch of its place, and the lookup by that hash.
     static std::uint64_t hashOf(std::string_view reference);
     void prefetch(std::uint64_t hash) const;
-    int find(std::string_view reference, std::uint64_t hash, const std::vector<PartRecord*>& parts,
-             int& componentIndex) const;
+    int find(std::string_view reference, std::uint64_t hash, const ChunkedTable<PartRecord>& parts,
+             std::uint32_t& pinLookup) const;
     void clear();
-    bool built() const { return slots_ != nullptr; }
+    bool built() const { return !slots_.empty(); }
 
   private:
     struct Slot {
-        std::uint64_t prefix = 0;  // the first 8 bytes: the whole reference when it is short
-        std::uint32_t length = 0;
-        std::int32_t index = -1;  // -1: empty
-        std::int32_t componentIndex = 0;
+        std::uint64_t prefix = 0;  // the first 8 bytes, NUL-padded: the whole of a short one
+        std::int32_t index = -1;   // -1: empty
+        std::uint32_t pinLookup = 0;
     };
-    std::unique_ptr<Slot, FreeDeleter> slots_;
-    std::uint64_t mask_ = 0;
+    std::size_t home(std::uint64_t hash) const;
+    LargeTable<Slot> slots_;
 };
 
 }  // namespace netfmt

@@ -1,139 +1,213 @@
-// Linking the nodes of a network section into their parts' node lists. A part's nodes come in
-// the order of the nets, so they are gathered part by part once the section is read and
-// ordered by their pins' places in the component's pin list, instead of being inserted one
-// by one into lists spread over the whole design.
+// Placing the nodes of a network section. A part's nodes come in the order of the nets, so
+// they are gathered into their parts' stretches of the node table once the section is read
+// and ordered there by their pins' places in the component's pin list; each net then lists
+// its nodes' places in file order.
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "design_tables.h"
 
 namespace netfmt {
 namespace {
 
-struct GatheredNode {
-    NodeRecord* node;
-    int pinNumber;  // -1 for a pin without number
-    int position;   // the pin's place in its component's pin list
-    int ordinal;    // file order; -1 for a node listed by an earlier section
+// Components in which two different pins have the same number ("1" and "01"): their nodes
+// repeat each other by number, not only by pin.
+std::vector<bool> componentsWithRepeatedNumbers(const Design& design) {
+    std::vector<bool> repeated(design.components.size(), false);
+    std::vector<int> numbers;
+    for (std::size_t c = 0; c < design.components.size(); ++c) {
+        numbers.clear();
+        for (const ComponentPin* pin = design.components[c]->firstPin; pin != nullptr;
+             pin = pin->next) {
+            if (pin->pinNumber >= 0)
+                numbers.push_back(pin->pinNumber);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        repeated[c] = std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end();
+    }
+    return repeated;
+}
+
+// While the nodes are placed, a node's part field holds its place in file order: the
+// stretch it stands in says its part.
+std::uint32_t ordinalOf(const NodeRecord& node) {
+    return static_cast<std::uint32_t>(node.partIndex);
+}
+
+bool beforeByPinPlace(const NodeRecord& a, const NodeRecord& b) {
+    if (a.pin->position != b.pin->position)
+        return a.pin->position < b.pin->position;
+    return ordinalOf(a) < ordinalOf(b);
+}
+
+// The first node in file order that repeats an earlier node of its part.
+struct Repeat {
+    std::uint32_t ordinal = std::numeric_limits<std::uint32_t>::max();
+    PendingNode node;
+
+    void consider(const NodeRecord& candidate, std::uint32_t part) {
+        if (ordinalOf(candidate) < ordinal) {
+            ordinal = ordinalOf(candidate);
+            node = {.pin = candidate.pin->id, .partIndex = part};
+        }
+    }
 };
 
-// The key under which two nodes of a part repeat each other: the same pin number, or, for
-// pins without number, the same pin.
-bool sameDuplicateKey(const GatheredNode& a, const GatheredNode& b) {
-    if (a.pinNumber >= 0 || b.pinNumber >= 0)
-        return a.pinNumber == b.pinNumber;
-    return a.position == b.position;
-}
-
-bool beforeByDuplicateKey(const GatheredNode& a, const GatheredNode& b) {
-    bool aNumbered = a.pinNumber >= 0;
-    bool bNumbered = b.pinNumber >= 0;
-    if (aNumbered != bNumbered)
-        return aNumbered;
-    int aKey = aNumbered ? a.pinNumber : a.position;
-    int bKey = bNumbered ? b.pinNumber : b.position;
-    if (aKey != bKey)
-        return aKey < bKey;
-    return a.ordinal < b.ordinal;
-}
-
-bool beforeByPinPlace(const GatheredNode& a, const GatheredNode& b) {
-    if (a.position != b.position)
-        return a.position < b.position;
-    return a.ordinal < b.ordinal;
-}
-
-void renumberPinsWhereNeeded(Design& design) {
-    for (ComponentRecord* component : design.components) {
-        if (component->positionsValid)
-            continue;
-        int position = 0;
-        for (ComponentPin* pin = component->firstPin; pin != nullptr; pin = pin->next) {
-            pin->position = position++;
+// The nodes of part `part`, in file order, put in pin order; those that repeat an earlier
+// node of the part (by pin, or by pin number where the component has repeated numbers) go
+// to `repeat`.
+void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool byNumber,
+                    Repeat& repeat) {
+    if (end - begin < 2)
+        return;
+    if (byNumber) {
+        auto keyOf = [](const NodeRecord& node) {
+            int number = node.pin->pinNumber;
+            // Numbered pins first, by number; the others by pin.
+            return number >= 0 ? std::pair<int, int>(0, number)
+                               : std::pair<int, int>(1, node.pin->position);
+        };
+        std::sort(begin, end, [&](const NodeRecord& a, const NodeRecord& b) {
+            auto keyA = keyOf(a);
+            auto keyB = keyOf(b);
+            return keyA != keyB ? keyA < keyB : ordinalOf(a) < ordinalOf(b);
+        });
+        for (NodeRecord* at = begin + 1; at != end; ++at) {
+            if (keyOf(*(at - 1)) == keyOf(*at))
+                repeat.consider(*at, part);
         }
-        component->positionsValid = true;
+        std::sort(begin, end, beforeByPinPlace);
+        return;
     }
+    // Stretches are short: an insertion sort, stable, as they come in file order.
+    for (NodeRecord* at = begin + 1; at != end; ++at) {
+        NodeRecord moving = *at;
+        NodeRecord* to = at;
+        while (to != begin && beforeByPinPlace(moving, *(to - 1))) {
+            *to = *(to - 1);
+            --to;
+        }
+        *to = moving;
+    }
+    for (NodeRecord* at = begin + 1; at != end; ++at) {
+        if ((at - 1)->pin == at->pin)
+            repeat.consider(*at, part);
+    }
+}
+
+// The nodes placed before, back in file order as pending nodes ahead of the section's, with
+// their property links by place in file order. The nets keep their stretches.
+void takeBackPlacedNodes(Design& design) {
+    std::size_t count = design.netNodes.size();
+    if (count == 0)
+        return;
+    ChunkedTable<PendingNode> all;
+    for (std::uint32_t place : design.netNodes) {
+        const NodeRecord& node = design.nodes[place];
+        all.push_back({.pin = node.pin->id, .partIndex = static_cast<std::uint32_t>(node.partIndex)});
+    }
+    for (std::size_t i = 0; i < design.pendingNodes.size(); ++i)
+        all.push_back(design.pendingNodes[i]);
+    design.pendingNodes = std::move(all);
+
+    std::vector<NodePropertyLink> links;
+    if (!design.nodePropertyLinks.empty()) {
+        std::vector<std::uint32_t> ordinalOfPlace(design.nodes.size());
+        for (std::size_t o = 0; o < count; ++o)
+            ordinalOfPlace[design.netNodes[o]] = static_cast<std::uint32_t>(o);
+        for (const NodePropertyLink& link : design.nodePropertyLinks)
+            links.push_back({.node = ordinalOfPlace[link.node], .list = link.list});
+        std::sort(links.begin(), links.end(),
+                  [](const NodePropertyLink& a, const NodePropertyLink& b) {
+                      return a.node < b.node;
+                  });
+    }
+    for (const NodePropertyLink& link : design.pendingPropertyLinks)
+        links.push_back({.node = static_cast<std::uint32_t>(link.node + count), .list = link.list});
+    design.pendingPropertyLinks = std::move(links);
+    design.nodePropertyLinks.clear();
 }
 
 }  // namespace
 
-NodeRecord* PlacePendingNodes(Design& design, std::size_t firstNet) {
-    // The section's nodes in file order are its nets' node lists one after the other.
-    auto forEachPending = [&](auto&& visit) {
-        for (std::size_t n = firstNet; n < design.nets.size(); ++n) {
-            for (NodeRecord* node = design.nets[n]->firstNode; node != nullptr;
-                 node = node->nextOfNet) {
-                visit(node);
-            }
-        }
-    };
-    std::size_t pendingCount = 0;
-    forEachPending([&](NodeRecord*) { ++pendingCount; });
-    if (pendingCount == 0)
-        return nullptr;
-    renumberPinsWhereNeeded(design);
-
-    // Count the nodes of each part, with the nodes earlier sections gave it.
+std::optional<PendingNode> PlacePendingNodes(Design& design) {
+    if (design.pendingNodes.empty())
+        return std::nullopt;
+    takeBackPlacedNodes(design);
+    ChunkedTable<PendingNode>& pending = design.pendingNodes;
+    std::size_t count = pending.size();
     std::size_t partCount = design.parts.size();
-    std::vector<std::uint32_t> start(partCount + 1, 0);
-    forEachPending(
-        [&](NodeRecord* node) { ++start[static_cast<std::size_t>(node->partIndex) + 1]; });
-    for (std::size_t i = 0; i < partCount; ++i) {
-        if (start[i + 1] == 0)
-            continue;
-        for (NodeRecord* node = design.parts[i]->firstNode; node != nullptr;
-             node = node->nextOfPart) {
-            ++start[i + 1];
-        }
-    }
+    constexpr std::size_t kAhead = 16;  // how many nodes ahead of a random access it is fetched
+
+    // Each part's stretch, from the count of its nodes; the nodes go to their parts'
+    // stretches in file order, each with its net (the nets' stretches of the list follow one
+    // another in file order).
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("too many nodes");
+    LargeTable<std::uint32_t> start(partCount + 1, 0);
+    for (std::size_t o = 0; o < count; ++o)
+        ++start[pending[o].partIndex + 1];
     for (std::size_t i = 0; i < partCount; ++i)
         start[i + 1] += start[i];
-
-    std::vector<GatheredNode> gathered(start[partCount]);
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    auto gather = [&](NodeRecord* node, int ordinal) {
-        gathered[next[static_cast<std::size_t>(node->partIndex)]++] = {
-            .node = node,
-            .pinNumber = node->pin->pinNumber,
-            .position = node->pin->position,
-            .ordinal = ordinal};
-    };
-    for (std::size_t i = 0; i < partCount; ++i) {
-        if (start[i + 1] == start[i])
-            continue;
-        for (NodeRecord* node = design.parts[i]->firstNode; node != nullptr;
-             node = node->nextOfPart) {
-            gather(node, -1);
-        }
-    }
-    int ordinal = 0;
-    forEachPending([&](NodeRecord* node) { gather(node, ordinal++); });
-
-    int firstDuplicate = std::numeric_limits<int>::max();
-    NodeRecord* duplicate = nullptr;
-    for (std::size_t i = 0; i < partCount; ++i) {
-        auto begin = gathered.begin() + start[i];
-        auto end = gathered.begin() + start[i + 1];
-        if (end - begin > 1) {
-            std::sort(begin, end, beforeByDuplicateKey);
-            for (auto it = begin + 1; it != end; ++it) {
-                if (sameDuplicateKey(*(it - 1), *it) && it->ordinal < firstDuplicate) {
-                    firstDuplicate = it->ordinal;
-                    duplicate = it->node;
-                }
+    LargeTable<NodeRecord> nodes(count);
+    {
+        LargeTable<std::uint32_t> next(start.begin(), start.end() - 1);
+        std::size_t net = 0;
+        for (std::size_t o = 0; o < count; ++o) {
+            while (net < design.nets.size() &&
+                   o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
+                ++net;
             }
-            std::sort(begin, end, beforeByPinPlace);
-        }
-        PartRecord& part = *design.parts[i];
-        if (begin == end)
-            continue;
-        part.firstNode = begin->node;
-        for (auto it = begin; it != end; ++it) {
-            it->node->nextOfPart = (it + 1 == end) ? nullptr : (it + 1)->node;
+            if (net == design.nets.size())
+                throw std::logic_error("a node outside the nets");
+            const NetRecord& record = design.nets[net];
+            if (o + kAhead < count)
+                Prefetch(&nodes[next[pending[o + kAhead].partIndex]]);
+            const PendingNode& node = pending[o];
+            nodes[next[node.partIndex]++] = {
+                .pin = design.pins[node.pin],
+                .partIndex = static_cast<int>(o),
+                .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
+                .netIndex = static_cast<int>(net)};
         }
     }
-    return duplicate;
+    // The nodes hold all that is needed of them now: their memory serves the tables below.
+    design.pendingNodes.clear();
+
+    // Each part's nodes in pin order; then each node's place goes to the nets' list, which is
+    // in file order, and the node gets its part.
+    std::vector<bool> byNumber = componentsWithRepeatedNumbers(design);
+    Repeat repeat;
+    LargeTable<std::uint32_t> netNodes(count);
+    for (std::size_t i = 0; i < partCount; ++i) {
+        PartRecord& part = design.parts[i];
+        part.firstNode = start[i];
+        part.nodeCount = start[i + 1] - start[i];
+        auto component = static_cast<std::size_t>(part.componentIndex);
+        orderPartNodes(nodes.data() + start[i], nodes.data() + start[i + 1],
+                       static_cast<std::uint32_t>(i),
+                       component < byNumber.size() && byNumber[component], repeat);
+        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
+            netNodes[ordinalOf(nodes[k])] = k;
+            nodes[k].partIndex = static_cast<int>(i);
+        }
+    }
+    start = {};
+
+    design.nodePropertyLinks.clear();
+    for (const NodePropertyLink& link : design.pendingPropertyLinks)
+        design.nodePropertyLinks.push_back({.node = netNodes[link.node], .list = link.list});
+    std::sort(design.nodePropertyLinks.begin(), design.nodePropertyLinks.end(),
+              [](const NodePropertyLink& a, const NodePropertyLink& b) { return a.node < b.node; });
+
+    design.nodes = std::move(nodes);
+    design.netNodes = std::move(netNodes);
+    design.pendingPropertyLinks.clear();
+    if (repeat.ordinal == std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return repeat.node;
 }
 
 }  // namespace netfmt

@@ -33,7 +33,7 @@ int Formatter::FirstNetProperty(int nameId, int valueId) {
 }
 
 int Formatter::FirstPinProperty(int nameId, int valueId) {
-    state_->pinPropertyCursor = state_->currentNode.properties.first;
+    state_->pinPropertyCursor = state_->currentNodeProperties;
     return NextPinProperty(nameId, valueId);
 }
 
@@ -60,7 +60,7 @@ int Formatter::LoadNetProperty(std::string_view name, int id) {
 }
 
 int Formatter::LoadPinProperty(std::string_view name, int id) {
-    SetSymbolText(id, FindProperty(name, state_->currentNode.properties));
+    SetSymbolText(id, FindProperty(name, state_->currentNodeProperties));
     return 1;
 }
 

@@ -3,6 +3,30 @@
 #include "call_state.h"
 
 namespace netfmt {
+namespace {
+
+// The nodes of the nets lie all over the node table: the walk fetches the node a good way
+// ahead of the one it stands on, the part and pin of two thirds as far ahead, whose node has
+// arrived by then, and that part's reference a third as far. The list runs on from net to net
+// in file order.
+void prefetchNetNodesAhead(const Design& design, std::uint32_t at) {
+    constexpr std::uint32_t kAhead = 24;
+    std::size_t count = design.netNodes.size();
+    if (at + kAhead < count)
+        PrefetchRecord(&design.nodes[design.netNodes[at + kAhead]]);
+    if (at + kAhead * 2 / 3 < count) {
+        const NodeRecord& node = design.nodes[design.netNodes[at + kAhead * 2 / 3]];
+        PrefetchRecord(&design.parts[static_cast<std::size_t>(node.partIndex)]);
+        Prefetch(node.pin);
+    }
+    // The reference of the part fetched above, which has come by now.
+    if (at + kAhead / 3 < count) {
+        const NodeRecord& node = design.nodes[design.netNodes[at + kAhead / 3]];
+        Prefetch(design.parts[static_cast<std::size_t>(node.partIndex)].reference);
+    }
+}
+
+}  // namespace
 
 int Formatter::RunFormat(const FormatHooks& hooks) {
     CallState& s = *state_;
@@ -25,19 +49,20 @@ int Formatter::RunFormat(const FormatHooks& hooks) {
     // The loop takes its place from NetCounter, which the hooks' own walks may move; a hook
     // that leaves it outside the net table ends the loop.
     s.netCounter = 0;
-    const auto& nets = s.design.nets;
-    while (s.netCounter >= 0 && static_cast<std::size_t>(s.netCounter) < nets.size()) {
-        const NetRecord& net = *nets[static_cast<std::size_t>(s.netCounter)];
+    const Design& design = s.design;
+    while (s.netCounter >= 0 && static_cast<std::size_t>(s.netCounter) < design.nets.size()) {
+        const NetRecord& net = design.nets[static_cast<std::size_t>(s.netCounter)];
         s.currentNet = net;
         ++s.netCounter;
+        // The net's stretch is taken now: a hook may sort the nets.
+        std::uint32_t first = net.firstNode;
+        std::uint32_t end = net.firstNode + net.nodeCount;
         hooks.FormatNetBegin(*this);
-        for (const NodeRecord* node = net.firstNode; node != nullptr; node = node->nextOfNet) {
-            // The next node's part is fetched while this node's hook runs.
-            if (node->nextOfNet != nullptr)
-                __builtin_prefetch(
-                    s.design.parts[static_cast<std::size_t>(node->nextOfNet->partIndex)]);
-            s.currentNode = *node;
-            s.currentPart = *s.design.parts[static_cast<std::size_t>(node->partIndex)];
+        for (std::uint32_t o = first; o < end; ++o) {
+            prefetchNetNodesAhead(design, o);
+            const NodeRecord& node = design.nodes[design.netNodes[o]];
+            SetCurrentNode(s, node);
+            s.currentPart = design.parts[static_cast<std::size_t>(node.partIndex)];
             hooks.FormatNode(*this);
         }
         hooks.FormatNetEnd(*this);

@@ -1,5 +1,7 @@
 #include "text_pool.h"
 
+#include "large_blocks.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,14 +15,9 @@ std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
 
 }  // namespace
 
-void* allocateBlock(std::size_t size) {
-    void* block = std::malloc(size);
-    if (block == nullptr)
-        throw std::bad_alloc();
-    return block;
-}
-
 void TextPool::clear() {
+    for (const Block& block : blocks_)
+        releaseLargeBlock(block.start, block.size);
     blocks_.clear();
     allocated_ = 0;
     next_ = nullptr;
@@ -32,16 +29,17 @@ void* TextPool::allocateSlow(std::size_t size, std::size_t alignment) {
     if (next_ == nullptr || padding + size > room_) {
         // Blocks grow with the design, a quarter of what it holds, so that small designs stay
         // small, large ones get few blocks, and the unused end of the last one stays small.
-        std::size_t blockSize = std::clamp(allocated_ / 4, kSmallestBlock, kLargestBlock);
+        std::size_t blockSize =
+            usableBlockSize(std::clamp(allocated_ / 4, kSmallestBlock, kLargestBlock));
         // A large item gets a block of its own so that the current block keeps its room.
         if (size + alignment > blockSize / 4) {
-            auto* start = static_cast<std::byte*>(allocateBlock(size + alignment));
-            blocks_.emplace_back(start);
+            auto* start = static_cast<std::byte*>(allocateLargeBlock(size + alignment));
+            blocks_.push_back({start, size + alignment});
             allocated_ += size + alignment;
             return start + paddingFor(start, alignment);
         }
-        next_ = static_cast<std::byte*>(allocateBlock(blockSize));
-        blocks_.emplace_back(next_);
+        next_ = static_cast<std::byte*>(allocateLargeBlock(blockSize));
+        blocks_.push_back({next_, blockSize});
         allocated_ += blockSize;
         room_ = blockSize;
         padding = paddingFor(next_, alignment);

@@ -2,11 +2,10 @@
 // Pooled storage for the texts and records of one call: a netlist of a million parts makes
 // millions of small texts, so they are carved out of large blocks and released all at once.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <type_traits>
@@ -17,15 +16,13 @@ namespace netfmt {
 // The one shared empty text that every field holds until it gets a text of its own.
 inline constexpr const char* kEmptyText = "";
 
-struct FreeDeleter {
-    void operator()(void* block) const { std::free(block); }
-};
-
-// A block of `size` bytes, released with std::free; std::bad_alloc when there is none.
-void* allocateBlock(std::size_t size);
-
 class TextPool {
   public:
+    TextPool() = default;
+    TextPool(const TextPool&) = delete;
+    TextPool& operator=(const TextPool&) = delete;
+    ~TextPool() { clear(); }
+
     // A NUL-terminated copy of `text` (kEmptyText for an empty one).
     const char* copy(std::string_view text) {
         if (text.empty())
@@ -67,10 +64,41 @@ class TextPool {
 
     static constexpr std::size_t kSmallestBlock = 64 * 1024;
     static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
-    std::vector<std::unique_ptr<std::byte, FreeDeleter>> blocks_;
+    struct Block {
+        std::byte* start;
+        std::size_t size;
+    };
+    std::vector<Block> blocks_;
     std::size_t allocated_ = 0;
     std::byte* next_ = nullptr;
     std::size_t room_ = 0;
+};
+
+// Copies of texts that come again and again (the names of properties): a text equal to one
+// of the last few copied shares its copy. Shared copies are never written to.
+class RecentTexts {
+  public:
+    const char* copy(TextPool& pool, std::string_view text) {
+        for (const Entry& entry : entries_) {
+            if (entry.length == text.size() && entry.text != nullptr &&
+                std::memcmp(entry.text, text.data(), text.size()) == 0) {
+                return entry.text;
+            }
+        }
+        const char* copied = pool.copy(text);
+        entries_[next_] = {.text = copied, .length = text.size()};
+        next_ = (next_ + 1) % entries_.size();
+        return copied;
+    }
+    void clear() { *this = RecentTexts(); }
+
+  private:
+    struct Entry {
+        const char* text = nullptr;
+        std::size_t length = 0;
+    };
+    std::array<Entry, 8> entries_{};
+    std::size_t next_ = 0;
 };
 
 }  // namespace netfmt

@@ -104,7 +104,7 @@ bool TokenReader::mapFile(std::FILE* file) {
     }
     auto size = static_cast<std::size_t>(status.st_size);
     void* mapping =
-        mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+        mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
     if (mapping == MAP_FAILED)
         return false;
     mapping_ = mapping;

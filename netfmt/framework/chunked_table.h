@@ -1,0 +1,87 @@
+#pragma once
+// A table that grows by whole chunks and never moves what it holds: appending millions of
+// entries neither copies them nor touches twice the memory, as a growing vector would.
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "large_blocks.h"
+
+namespace netfmt {
+
+template <class T>
+class ChunkedTable {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+  public:
+    ChunkedTable() = default;
+    ChunkedTable(const ChunkedTable&) = delete;
+    ChunkedTable& operator=(const ChunkedTable&) = delete;
+    ChunkedTable(ChunkedTable&& other) noexcept { *this = std::move(other); }
+    ChunkedTable& operator=(ChunkedTable&& other) noexcept {
+        if (this != &other) {
+            clear();
+            chunks_.swap(other.chunks_);
+            size_ = other.size_;
+            other.size_ = 0;
+        }
+        return *this;
+    }
+    ~ChunkedTable() { clear(); }
+
+    void push_back(const T& value) {
+        // The first chunk takes memory as it fills, so that a small table stays small.
+        if (size_ == chunks_.size() * kChunk) {
+            chunks_.push_back(
+                static_cast<T*>(allocateLargeBlock(kChunk * sizeof(T), !chunks_.empty())));
+        }
+        chunks_.back()[size_ % kChunk] = value;
+        ++size_;
+    }
+    T& operator[](std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
+    const T& operator[](std::size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+    T& front() { return (*this)[0]; }
+    const T& front() const { return (*this)[0]; }
+    T& back() { return (*this)[size_ - 1]; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() {
+        for (T* chunk : chunks_)
+            releaseLargeBlock(chunk, kChunk * sizeof(T));
+        chunks_.clear();
+        size_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kChunk = entriesPerHugePage(sizeof(T));
+    std::vector<T*> chunks_;
+    std::size_t size_ = 0;
+};
+
+// Puts the entries in a new order where they stand: the entry at `from[i]` goes to place i.
+// `from` is used up.
+template <class T>
+void PermuteInPlace(ChunkedTable<T>& table, LargeTable<std::uint32_t>& from) {
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i] == i)
+            continue;
+        // Follow the cycle through i, marking each place done as it is filled.
+        T first = table[i];
+        std::size_t to = i;
+        for (;;) {
+            std::size_t source = from[to];
+            from[to] = static_cast<std::uint32_t>(to);
+            if (source == i) {
+                table[to] = first;
+                break;
+            }
+            table[to] = table[source];
+            to = source;
+        }
+    }
+}
+
+}  // namespace netfmt

@@ -1,0 +1,62 @@
+#include "large_blocks.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace netfmt {
+namespace {
+
+constexpr std::size_t kMapped = std::size_t{1} << 20;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+std::size_t mappedSize(std::size_t size) {
+    return (size + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+}  // namespace
+
+void* allocateLargeBlock(std::size_t size, bool hugePages) {
+    if (size < kMapped) {
+        void* block = std::malloc(size == 0 ? 1 : size);
+        if (block == nullptr)
+            throw std::bad_alloc();
+        return block;
+    }
+    // Mapped a huge page larger, so that the block can start on a huge-page boundary; the
+    // spare ends are given back at once.
+    std::size_t length = mappedSize(size);
+    void* mapping = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
+        throw std::bad_alloc();
+    auto start = reinterpret_cast<std::uintptr_t>(mapping);
+    std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > start)
+        munmap(mapping, aligned - start);
+    std::uintptr_t end = start + length + kHugePage;
+    if (end > aligned + length)
+        munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+    auto* block = reinterpret_cast<void*>(aligned);
+    // Only advice: without huge pages the block works the same.
+    if (hugePages)
+        madvise(block, length, MADV_HUGEPAGE);
+    return block;
+}
+
+std::size_t usableBlockSize(std::size_t size) {
+    return size < kMapped ? size : mappedSize(size);
+}
+
+void releaseLargeBlock(void* block, std::size_t size) {
+    if (block == nullptr)
+        return;
+    if (size < kMapped) {
+        std::free(block);
+        return;
+    }
+    munmap(block, mappedSize(size));
+}
+
+}  // namespace netfmt

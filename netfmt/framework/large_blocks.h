@@ -1,0 +1,46 @@
+#pragma once
+// Storage for the large tables of a design. A block of a megabyte or more is mapped apart and
+// asked to be backed by huge pages where the system offers them: the walks reach into tables
+// of hundreds of megabytes in no order, and with small pages nearly every such reach also
+// misses the address cache and faults its page in on first touch.
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace netfmt {
+
+// `size` bytes, released with releaseLargeBlock(block, size); std::bad_alloc when there is
+// no memory. Without `hugePages` a mapped block takes memory page by page as it is written,
+// which suits a block that may stay mostly empty.
+void* allocateLargeBlock(std::size_t size, bool hugePages = true);
+void releaseLargeBlock(void* block, std::size_t size);
+// The size a block asked for as `size` may as well have: a mapped block fills whole huge pages.
+std::size_t usableBlockSize(std::size_t size);
+// How many entries of `entrySize` bytes fill one huge page.
+constexpr std::size_t entriesPerHugePage(std::size_t entrySize) {
+    return (std::size_t{2} << 20) / entrySize;
+}
+
+template <class T>
+struct LargeBlockAllocator {
+    using value_type = T;
+    LargeBlockAllocator() = default;
+    template <class U>
+    LargeBlockAllocator(const LargeBlockAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(allocateLargeBlock(n * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t n) { releaseLargeBlock(block, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const LargeBlockAllocator<U>&) const {
+        return true;
+    }
+};
+
+template <class T>
+using LargeTable = std::vector<T, LargeBlockAllocator<T>>;
+
+}  // namespace netfmt
