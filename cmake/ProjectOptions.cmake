@@ -14,6 +14,7 @@ if(LESSONAR_FUZZ)
         message(FATAL_ERROR "LESSONAR_FUZZ needs clang (use the fuzz preset)")
     endif()
     # Everything is instrumented for coverage; only the fuzz targets link the fuzzer's main.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()

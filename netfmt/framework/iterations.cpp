@@ -140,8 +140,10 @@ void prefetchPartAhead(const State& s, int cursor) {
     Prefetch(part.reference);
     Prefetch(part.value);
     // A part's properties are stored one after another, with their texts.
-    Prefetch(part.properties.first);
-    Prefetch(reinterpret_cast<const char*>(part.properties.first) + 64);
+    if (const PropertyEntry* first = part.properties.first) {
+        Prefetch(first);
+        Prefetch(reinterpret_cast<const char*>(first) + 64);
+    }
     if (part.nodeCount > 0)
         Prefetch(&s.design.nodes[part.firstNode]);
     auto component = static_cast<std::size_t>(part.componentIndex);
