@@ -102,15 +102,19 @@ struct PartRecord {
     std::uint32_t nodeCount = 0;
 };
 
+// Thirty-two bytes, so that a net never straddles two cache lines: the walks reach nets in
+// no order. Its properties are a list without a tail; the reader appends with one.
 struct NetRecord {
     const char* name = kEmptyText;
-    PropertyList properties;
+    PropertyEntry* properties = nullptr;
     std::uint32_t firstNode = 0;  // the net's nodes: a stretch of Design::netNodes
     std::uint32_t nodeCount = 0;
     std::int16_t number = 0;
     std::uint8_t direction = 0;
     char type = 'L';
 };
+static_assert(sizeof(NetRecord) == 32);
+
 
 struct CombinePiece {
     CombinePiece* next = nullptr;

@@ -1,5 +1,7 @@
 // The walks over parts, pins and nets, and the named iterations.
 
+#include <algorithm>
+
 #include "call_state.h"
 #include "design_tables.h"
 
@@ -155,10 +157,13 @@ void prefetchPartAhead(const State& s, int cursor) {
             if (further < s.design.components.size())
                 Prefetch(s.design.components[further]);
         }
-        // Pins are stored one after another: the first few lines hold a small component's.
+        // Pins are stored one after another, each with its text: the lines that hold a small
+        // component's.
         if (const ComponentPin* pin = record->firstPin) {
-            for (int line = 0; line < 4; ++line)
-                Prefetch(reinterpret_cast<const char*>(pin) + 64 * line);
+            std::size_t bytes = std::min<std::size_t>(
+                static_cast<std::size_t>(record->pinCount) * (sizeof(ComponentPin) + 8), 1024);
+            for (std::size_t line = 0; line < bytes; line += 64)
+                Prefetch(reinterpret_cast<const char*>(pin) + line);
         }
     }
 }

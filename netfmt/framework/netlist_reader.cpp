@@ -212,16 +212,22 @@ int NetlistReader::ReadPinProperties(ComponentPin& pin) {
 }
 
 int NetlistReader::ReadNetProperties(NetRecord& net) {
-    return readPairs([&](std::string_view name, std::string_view value) {
+    // The net keeps no tail: the list is taken up with one while it is read.
+    PropertyList list{.first = net.properties, .last = net.properties};
+    while (list.last != nullptr && list.last->next != nullptr)
+        list.last = list.last->next;
+    int result = readPairs([&](std::string_view name, std::string_view value) {
         if (name == "nettype") {
             net.type = value.empty() ? '\0' : value[0];
         } else if (name == "netdir") {
             net.direction = static_cast<std::uint8_t>(
                 (value.empty() ? 0 : static_cast<signed char>(value[0])) - '0');
         } else {
-            AppendProperty(design_, net.properties, name, value);
+            AppendProperty(design_, list, name, value);
         }
     });
+    net.properties = list.first;
+    return result;
 }
 
 int NetlistReader::SkipList() {

@@ -28,7 +28,7 @@ int Formatter::FirstPartProperty(int nameId, int valueId) {
 }
 
 int Formatter::FirstNetProperty(int nameId, int valueId) {
-    state_->netPropertyCursor = state_->currentNet.properties.first;
+    state_->netPropertyCursor = state_->currentNet.properties;
     return NextNetProperty(nameId, valueId);
 }
 
