@@ -100,9 +100,9 @@ int Formatter::WriteNewLine(int channel) {
 }
 
 int Formatter::WriteSymbol(int channel, int id) {
+    // Texts are written from where they stand: writing changes no symbol and no record.
     if (const UserSymbolEntry* entry = FindUserSymbol(id)) {
-        std::string text = entry->text;
-        WriteString(channel, text);
+        WriteString(channel, entry->text);
         return 1;
     }
     const SystemSymbolDefinition* definition = systemSymbol(id);
@@ -118,11 +118,11 @@ int Formatter::WriteSymbol(int channel, int id) {
             break;
         }
         default: {
-            std::string text(definition->text(*state_));
-            text.erase(0, std::min<std::size_t>(text.size(), definition->writtenFrom));
+            std::string_view text = definition->text(*state_);
+            text.remove_prefix(std::min<std::size_t>(text.size(), definition->writtenFrom));
             if (definition->writtenLength > 0 &&
                 text.size() > static_cast<std::size_t>(definition->writtenLength)) {
-                text.resize(static_cast<std::size_t>(definition->writtenLength));
+                text = text.substr(0, static_cast<std::size_t>(definition->writtenLength));
             }
             WriteString(channel, text);
         }

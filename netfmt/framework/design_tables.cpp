@@ -38,6 +38,7 @@ PartRecord& AddPart(Design& design, std::string_view reference, int& index, int 
     index = static_cast<int>(design.parts.size());
     PartRecord part;
     part.reference = design.pool.copy(reference);
+    part.referenceLength = static_cast<std::uint32_t>(reference.size());
     part.componentIndex = componentIndex;
     design.parts.push_back(part);
     design.partIndexValid = false;

@@ -7,8 +7,8 @@ namespace {
 
 // The nodes of the nets lie all over the node table: the walk fetches the node a good way
 // ahead of the one it stands on, the part and pin of two thirds as far ahead, whose node has
-// arrived by then, and that part's reference a third as far. The list runs on from net to net
-// in file order.
+// arrived by then, and that part's reference and that pin's text a third as far. The list
+// runs on from net to net in file order.
 void prefetchNetNodesAhead(const Design& design, std::uint32_t at) {
     constexpr std::uint32_t kAhead = 24;
     std::size_t count = design.netNodes.size();
@@ -19,10 +19,11 @@ void prefetchNetNodesAhead(const Design& design, std::uint32_t at) {
         PrefetchRecord(&design.parts[static_cast<std::size_t>(node.partIndex)]);
         Prefetch(node.pin);
     }
-    // The reference of the part fetched above, which has come by now.
+    // The reference of the part and the text of the pin fetched above, which have come by now.
     if (at + kAhead / 3 < count) {
         const NodeRecord& node = design.nodes[design.netNodes[at + kAhead / 3]];
         Prefetch(design.parts[static_cast<std::size_t>(node.partIndex)].reference);
+        Prefetch(node.pin->pinText);
     }
 }
 

@@ -45,7 +45,10 @@ constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols 
     /* 0 */ text([](const State& s) -> std::string_view { return s.currentNet.name; }),
     /* 1 */ letter(netDirection),
     /* 2 */ letter(netType),
-    /* 3 */ text([](const State& s) -> std::string_view { return s.currentPart.reference; }),
+    /* 3 */
+    text([](const State& s) {
+        return std::string_view(s.currentPart.reference, s.currentPart.referenceLength);
+    }),
     /* 4 */ text([](const State& s) { return NodePinText(s.currentNode); }),
     /* 5 */
     text([](const State& s) -> std::string_view {
