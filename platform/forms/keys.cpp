@@ -135,7 +135,10 @@ class KeyParser {
                 fail(start, std::string("\"") + c + "\" with no key to hold down");
                 return;
             }
+            if (!nestDeeper(start))
+                return;
             parseItem(shift | bit);
+            --depth_;
             return;
         }
         switch (c) {
@@ -161,10 +164,24 @@ class KeyParser {
         }
     }
 
+    // Counts one more level of groups and modifiers; false, with the error, past the limit.
+    bool nestDeeper(std::size_t at) {
+        if (depth_ == maximumKeyNesting) {
+            fail(at, "groups and modifiers nested more than " +
+                         std::to_string(maximumKeyNesting) + " deep");
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+
     void parseGroup(int shift) {
+        if (!nestDeeper(pos_))
+            return;
         const std::size_t open = pos_++;
         const std::size_t before = strokes_.size();
         parseSequence(shift, true);
+        --depth_;
         if (error_) {
             return;
         }
@@ -237,6 +254,7 @@ class KeyParser {
     }
 
     std::string_view text_;
+    int depth_ = 0;  // groups and modifiers open around the current item
     std::size_t pos_ = 0;
     std::vector<KeyStroke> strokes_;
     std::optional<KeySyntaxError> error_;

@@ -110,6 +110,9 @@ struct KeyParseResult {
 
 // The largest repeat count a brace accepts; a larger one is an error rather than a flood.
 inline constexpr int maximumKeyRepeat = 1000;
+// How deep groups and held modifiers may nest; deeper is an error rather than a parse that
+// runs out of stack.
+inline constexpr int maximumKeyNesting = 100;
 
 // Reads `text` as brace notation. Never throws; an invalid text gives an error and no strokes.
 KeyParseResult parseKeys(std::string_view text);

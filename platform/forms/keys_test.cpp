@@ -112,6 +112,23 @@ const ErrorCase errorCases[] = {
     {.text = std::string_view("ab\0c", 4), .position = 2, .words = "NUL"},
 };
 
+TEST(BraceNesting, DeepGroupsAndModifiersAreAnErrorNotAStackOverflow) {
+    const std::string deepGroups = std::string(5000, '(') + "a" + std::string(5000, ')');
+    const std::string deepModifiers = std::string(5000, '+') + "a";
+    for (const std::string& text : {deepGroups, deepModifiers}) {
+        const KeyParseResult parsed = parseKeys(text);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error->position, static_cast<std::size_t>(maximumKeyNesting));
+        EXPECT_NE(parsed.error->message.find("nested more than 100 deep"), std::string::npos)
+            << parsed.error->message;
+    }
+    // As deep as allowed still parses.
+    const std::string deepest = std::string(maximumKeyNesting, '(') + "a" +
+                                std::string(maximumKeyNesting, ')');
+    EXPECT_TRUE(parseKeys(deepest).ok());
+    EXPECT_TRUE(parseKeys(std::string(maximumKeyNesting, '^') + "a").ok());
+}
+
 void PrintTo(const ErrorCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
