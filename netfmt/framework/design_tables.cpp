@@ -1,6 +1,8 @@
 #include "design_tables.h"
 
 #include <algorithm>
+#include <utility>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -356,6 +358,42 @@ void RenumberNetNodes(Design& design) {
     }
 }
 
+namespace {
+
+// A key's first bytes as a number that orders as the bytes do, and its length: keys of at
+// most 8 bytes compare without the text (texts hold no NUL). The place breaks ties, which
+// keeps equal keys in their order.
+struct SortEntry {
+    std::uint64_t prefix;
+    std::uint32_t length;
+    std::uint32_t part;
+};
+
+// A stable sort by prefix, a byte at a time from the last; bytes that all keys share are
+// passed over.
+void sortByPrefix(LargeTable<SortEntry>& entries) {
+    std::size_t count = entries.size();
+    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    for (const SortEntry& entry : entries) {
+        for (std::size_t b = 0; b < 8; ++b)
+            ++counts[b][(entry.prefix >> (8 * b)) & 0xFF];
+    }
+    LargeTable<SortEntry> other(count);
+    for (std::size_t b = 0; b < 8; ++b) {
+        auto& histogram = counts[b];
+        if (std::find(histogram.begin(), histogram.end(), count) != histogram.end())
+            continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& bucket : histogram)
+            start += std::exchange(bucket, start);
+        for (const SortEntry& entry : entries)
+            other[histogram[(entry.prefix >> (8 * b)) & 0xFF]++] = entry;
+        entries.swap(other);
+    }
+}
+
+}  // namespace
+
 void SortParts(Formatter::CallState& state, int key) {
     Design& design = state.design;
     std::size_t count = design.parts.size();
@@ -371,14 +409,6 @@ void SortParts(Formatter::CallState& state, int key) {
             default:
                 return part.reference;
         }
-    };
-    // Each key's first bytes as a number that orders as the bytes do, and its length: keys
-    // of at most 8 bytes compare without the text (texts hold no NUL). The place breaks ties,
-    // which keeps equal keys in their order.
-    struct SortEntry {
-        std::uint64_t prefix;
-        std::uint32_t length;
-        std::uint32_t part;
     };
     LargeTable<SortEntry> entries(count);
     bool sorted = true;
@@ -401,18 +431,26 @@ void SortParts(Formatter::CallState& state, int key) {
     }
     if (sorted)
         return;
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        if (a.length > 8 || b.length > 8) {
-            int order = keyOf(a.part).compare(keyOf(b.part));
-            if (order != 0)
-                return order < 0;
-        } else if (a.length != b.length) {
-            return a.length < b.length;
+    // By prefix in a few linear passes, keeping the places' order; then the rare runs of equal
+    // prefixes that need more of the key.
+    sortByPrefix(entries);
+    auto beforeInKey = [&](const SortEntry& a, const SortEntry& b) {
+        if (a.length > 8 || b.length > 8)
+            return keyOf(a.part) < keyOf(b.part);
+        return a.length < b.length;
+    };
+    for (std::size_t first = 0; first < count;) {
+        std::size_t end = first + 1;
+        bool longKey = entries[first].length > 8;
+        while (end < count && entries[end].prefix == entries[first].prefix) {
+            longKey = longKey || entries[end].length > 8 ||
+                      entries[end].length != entries[first].length;
+            ++end;
         }
-        return a.part < b.part;
-    });
+        if (longKey)
+            std::stable_sort(entries.begin() + first, entries.begin() + end, beforeInKey);
+        first = end;
+    }
     LargeTable<std::uint32_t> from(count);
     for (std::size_t i = 0; i < count; ++i)
         from[i] = entries[i].part;
