@@ -99,11 +99,10 @@ struct PartRecord {
     PropertyList properties;
     int componentIndex = 0;
     std::uint32_t referenceLength = 0;  // so that the walks need not measure it
-    std::uint32_t firstNode = 0;  // the part's nodes: a stretch of Design::nodes
+    std::uint32_t firstNode = 0;        // the part's nodes: a stretch of Design::nodes
     std::uint32_t nodeCount = 0;
 };
 static_assert(sizeof(PartRecord) == 48);
-
 
 // Thirty-two bytes, so that a net never straddles two cache lines: the walks reach nets in
 // no order. Its properties are a list without a tail; the reader appends with one.
@@ -117,7 +116,6 @@ struct NetRecord {
     char type = 'L';
 };
 static_assert(sizeof(NetRecord) == 32);
-
 
 struct CombinePiece {
     CombinePiece* next = nullptr;

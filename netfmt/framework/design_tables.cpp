@@ -1,11 +1,11 @@
 #include "design_tables.h"
 
 #include <algorithm>
-#include <utility>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace netfmt {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 constexpr int kLinearPinSearchLimit = 16;
 
 // Tables grow by whole steps of 256 entries, at least doubling, so that adding stays cheap.
-template <class Table>
-void reserveForOneMore(Table& table) {
+template <class T>
+void reserveForOneMore(std::vector<T*>& table) {
     if (table.size() < table.capacity())
         return;
     std::size_t room = std::max<std::size_t>(256, table.capacity() * 2);
@@ -107,8 +107,8 @@ int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view t
              ++key) {
             if (key->length != text.size() || key->prefix != prefix)
                 continue;
-            if (text.size() <= 8 || std::memcmp(design.pins[key->pin]->pinText + 8,
-                                                text.data() + 8, text.size() - 8) == 0) {
+            if (text.size() <= 8 || std::memcmp(design.pins[key->pin]->pinText + 8, text.data() + 8,
+                                                text.size() - 8) == 0) {
                 return static_cast<int>(key->pin);
             }
         }
@@ -180,15 +180,18 @@ void AppendProperty(Design& design, PropertyList& list, std::string_view name,
     list.last = entry;
 }
 
+void RenumberPins(ComponentRecord& component) {
+    if (component.positionsValid)
+        return;
+    int position = 0;
+    for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next)
+        pin->position = position++;
+    component.positionsValid = true;
+}
+
 void RenumberPins(Design& design) {
-    for (ComponentRecord* component : design.components) {
-        if (component->positionsValid)
-            continue;
-        int position = 0;
-        for (ComponentPin* pin = component->firstPin; pin != nullptr; pin = pin->next)
-            pin->position = position++;
-        component->positionsValid = true;
-    }
+    for (ComponentRecord* component : design.components)
+        RenumberPins(*component);
 }
 
 void PrepareNodeLookups(Design& design) {
@@ -419,36 +422,32 @@ void SortParts(Formatter::CallState& state, int key) {
         std::uint64_t prefix = 0;
         for (unsigned char byte : bytes)
             prefix = prefix << 8 | byte;
-        entries[i] = {.prefix = prefix,
-                      .length = static_cast<std::uint32_t>(
-                          std::min<std::size_t>(text.size(), UINT32_MAX)),
-                      .part = static_cast<std::uint32_t>(i)};
+        entries[i] = {
+            .prefix = prefix,
+            .length = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), UINT32_MAX)),
+            .part = static_cast<std::uint32_t>(i)};
         if (i > 0 && sorted) {
             const SortEntry& before = entries[i - 1];
-            sorted = before.prefix < prefix ||
-                     (before.prefix == prefix && keyOf(before.part) <= text);
+            sorted =
+                before.prefix < prefix || (before.prefix == prefix && keyOf(before.part) <= text);
         }
     }
     if (sorted)
         return;
-    // By prefix in a few linear passes, keeping the places' order; then the rare runs of equal
-    // prefixes that need more of the key.
+    // By prefix in a few linear passes, keeping the places' order. Keys of at most 8 bytes
+    // with equal prefixes are equal; only runs that hold a longer key need the whole keys.
     sortByPrefix(entries);
-    auto beforeInKey = [&](const SortEntry& a, const SortEntry& b) {
-        if (a.length > 8 || b.length > 8)
-            return keyOf(a.part) < keyOf(b.part);
-        return a.length < b.length;
-    };
     for (std::size_t first = 0; first < count;) {
         std::size_t end = first + 1;
         bool longKey = entries[first].length > 8;
-        while (end < count && entries[end].prefix == entries[first].prefix) {
-            longKey = longKey || entries[end].length > 8 ||
-                      entries[end].length != entries[first].length;
-            ++end;
+        while (end < count && entries[end].prefix == entries[first].prefix)
+            longKey = longKey || entries[end++].length > 8;
+        if (longKey) {
+            std::stable_sort(entries.begin() + first, entries.begin() + end,
+                             [&](const SortEntry& a, const SortEntry& b) {
+                                 return keyOf(a.part) < keyOf(b.part);
+                             });
         }
-        if (longKey)
-            std::stable_sort(entries.begin() + first, entries.begin() + end, beforeInKey);
         first = end;
     }
     LargeTable<std::uint32_t> from(count);

@@ -8,10 +8,8 @@
 
 namespace netfmt {
 
-// A part of a placement section: it joins the table when SortParts sorts it in, and `index`
-// is its place among the section's parts until then.
+// Parts and nets are added at the end of their tables, where they stay until a sort.
 PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
-// The new record stays where it is until the next net is added.
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index);
 NetRecord& AddNet(Design& design, std::string_view name, int& index);
 // The first component of that exact name, or nullptr and -1.
@@ -23,12 +21,14 @@ int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view t
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,
                               std::string_view pinText);
-// Gives every pin its place in its component's pin list, where pins came out of order.
+// Gives every pin its place in its component's pin list, where pins came out of order: of
+// one component, or of all.
+void RenumberPins(ComponentRecord& component);
 void RenumberPins(Design& design);
 // Places the pending nodes (one network section's, in file order) with the nodes placed
 // before into the node tables: each part's nodes in the order of their pins, each net's in
 // file order. Returns the first pending node in file order that repeats a pin, or a pin
-// number, of its part (the tables are not to be used then), or nullptr.
+// number, of its part (the tables are not to be used then), or nothing.
 std::optional<PendingNode> PlacePendingNodes(Design& design);
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value);
@@ -78,8 +78,7 @@ void ExpandCombine(const CombineTemplate& combine, const PropertyList& propertie
 // Parses a combine text into a new template; false when it stopped early.
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);
 
-// Sorting the part table, with the parts of a placement section, by one of the four keys;
-// every node's part index follows.
+// Sorting the part table by one of the four keys; every node's part index follows.
 void SortParts(Formatter::CallState& state, int key);
 void RenumberPartNodes(Design& design);
 void RenumberNetNodes(Design& design);

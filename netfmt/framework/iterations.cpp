@@ -122,18 +122,8 @@ ComponentRecord* componentOfCurrentPart(State& s) {
     return s.design.components[static_cast<std::size_t>(index)];
 }
 
-void renumberPinsWhenNeeded(ComponentRecord& component) {
-    if (component.positionsValid)
-        return;
-    int position = 0;
-    for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
-        pin->position = position++;
-    }
-    component.positionsValid = true;
-}
-
 // Starts fetching the records a part a few places on will need: its texts, its nodes, its
-// component and that component's first pins. Only hints: nothing is read that may not be there.
+// component and that component's pins. Only hints: nothing is read that may not be there.
 void prefetchPartAhead(const State& s, int cursor) {
     int ahead = cursor + kPartsAhead;
     if (ahead < 0 || ahead >= partCount(s))
@@ -251,7 +241,7 @@ int Formatter::FirstPartNode() {
     ComponentRecord* component = componentOfCurrentPart(s);
     if (component == nullptr || component->firstPin == nullptr)
         return 0;
-    renumberPinsWhenNeeded(*component);
+    RenumberPins(*component);
     s.walkComponent = component;
     s.walkPin = component->firstPin;
     s.walkNode = s.currentPart.firstNode;

@@ -318,10 +318,10 @@ TEST_F(IterationsTest, NodesOfEverySectionKeepTheirPropertiesAndPinOrder) {
                                (formatter.IsLastNetNode() == 1 ? " last" : ""));
         }
     }
-    EXPECT_EQ(partWalk, (std::vector<std::string>{
-                            "U1.1@B#2=", "U1.2@NC#-1= last", "U1.3@A#1=TOP", "U1.4@C#3= last",
-                            "U2.1@A#1= last", "U2.2@NC#-1= last", "U2.3@NC#-1= last",
-                            "U2.4@B#2=BOTTOM last"}));
+    EXPECT_EQ(partWalk,
+              (std::vector<std::string>{"U1.1@B#2=", "U1.2@NC#-1= last", "U1.3@A#1=TOP",
+                                        "U1.4@C#3= last", "U2.1@A#1= last", "U2.2@NC#-1= last",
+                                        "U2.3@NC#-1= last", "U2.4@B#2=BOTTOM last"}));
 }
 
 TEST_F(IterationsTest, PipeTextBlocks) {

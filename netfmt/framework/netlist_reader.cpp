@@ -405,7 +405,8 @@ PropertyList& NetlistReader::lastNodeProperties() {
     auto node = static_cast<std::uint32_t>(design_.pendingNodes.size() - 1);
     auto& links = design_.pendingPropertyLinks;
     if (links.empty() || links.back().node != node) {
-        links.push_back({.node = node, .list = static_cast<std::uint32_t>(design_.nodeProperties.size())});
+        links.push_back(
+            {.node = node, .list = static_cast<std::uint32_t>(design_.nodeProperties.size())});
         design_.nodeProperties.emplace_back();
     }
     return design_.nodeProperties[links.back().list];
@@ -434,8 +435,8 @@ bool NetlistReader::queueNode(int netIndex) {
 
 void NetlistReader::lookUpPart() {
     QueuedNode& queued = queue_[partsLooked_++ % kPipeline];
-    queued.partIndex = design_.partIndex.find(queued.reference, queued.hash, design_.parts,
-                                              queued.pinLookup);
+    queued.partIndex =
+        design_.partIndex.find(queued.reference, queued.hash, design_.parts, queued.pinLookup);
     if (queued.partIndex >= 0 && (queued.pinLookup & Design::kMappedPins) == 0)
         PrefetchRecord(&design_.pinKeys[queued.pinLookup]);
 }
@@ -454,7 +455,8 @@ bool NetlistReader::keepNode() {
     }
     int pin = FindComponentPin(design_, queued.pinLookup, queued.pin);
     if (pin < 0) {
-        nodeFailure_ = formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
+        nodeFailure_ =
+            formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
         return fail();
     }
     // A node belongs to the net named before it; without one the file is bad.

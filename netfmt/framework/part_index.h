@@ -19,11 +19,11 @@ class PartIndex {
     // Indexes the parts by reference, with what a node of each part looks its pin up by
     // (`pinLookups`, by component); the references must be unique.
     void build(const ChunkedTable<PartRecord>& parts, const std::vector<std::uint32_t>& pinLookups);
-    // The position of the part with exactly that reference, or -1; `pinLookup` gets what its
-    // nodes look their pins up by (kept here, so that a node need not visit its part or its
-    // component).
-    // The same in two steps, so that many lookups can be started before the first one is
-    // needed: the hash of a reference, a prefetch of its place, and the lookup by that hash.
+    // The lookup of a reference in three steps, so that many lookups can be started before
+    // the first one is needed: its hash, a prefetch of its place, and the lookup by that hash,
+    // which gives the position of the part with exactly that reference, or -1, and sets
+    // `pinLookup` to what its nodes look their pins up by (kept here, so that a node need not
+    // visit its part or its component).
     static std::uint64_t hashOf(std::string_view reference);
     void prefetch(std::uint64_t hash) const;
     int find(std::string_view reference, std::uint64_t hash, const ChunkedTable<PartRecord>& parts,

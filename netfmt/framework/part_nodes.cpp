@@ -97,6 +97,11 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool
     }
 }
 
+void sortByNode(std::vector<NodePropertyLink>& links) {
+    std::sort(links.begin(), links.end(),
+              [](const NodePropertyLink& a, const NodePropertyLink& b) { return a.node < b.node; });
+}
+
 // The nodes placed before, back in file order as pending nodes ahead of the section's, with
 // their property links by place in file order. The nets keep their stretches.
 void takeBackPlacedNodes(Design& design) {
@@ -106,7 +111,8 @@ void takeBackPlacedNodes(Design& design) {
     ChunkedTable<PendingNode> all;
     for (std::uint32_t place : design.netNodes) {
         const NodeRecord& node = design.nodes[place];
-        all.push_back({.pin = node.pin->id, .partIndex = static_cast<std::uint32_t>(node.partIndex)});
+        all.push_back(
+            {.pin = node.pin->id, .partIndex = static_cast<std::uint32_t>(node.partIndex)});
     }
     for (std::size_t i = 0; i < design.pendingNodes.size(); ++i)
         all.push_back(design.pendingNodes[i]);
@@ -119,10 +125,7 @@ void takeBackPlacedNodes(Design& design) {
             ordinalOfPlace[design.netNodes[o]] = static_cast<std::uint32_t>(o);
         for (const NodePropertyLink& link : design.nodePropertyLinks)
             links.push_back({.node = ordinalOfPlace[link.node], .list = link.list});
-        std::sort(links.begin(), links.end(),
-                  [](const NodePropertyLink& a, const NodePropertyLink& b) {
-                      return a.node < b.node;
-                  });
+        sortByNode(links);
     }
     for (const NodePropertyLink& link : design.pendingPropertyLinks)
         links.push_back({.node = static_cast<std::uint32_t>(link.node + count), .list = link.list});
@@ -199,8 +202,7 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     design.nodePropertyLinks.clear();
     for (const NodePropertyLink& link : design.pendingPropertyLinks)
         design.nodePropertyLinks.push_back({.node = netNodes[link.node], .list = link.list});
-    std::sort(design.nodePropertyLinks.begin(), design.nodePropertyLinks.end(),
-              [](const NodePropertyLink& a, const NodePropertyLink& b) { return a.node < b.node; });
+    sortByNode(design.nodePropertyLinks);
 
     design.nodes = std::move(nodes);
     design.netNodes = std::move(netNodes);

@@ -5,6 +5,8 @@
 // On x86 the hint is an asm statement the compiler must keep: GCC 12 drops __builtin_prefetch
 // together with a call to a helper whose only effect it is.
 
+#include <cstdint>
+
 namespace netfmt {
 
 // Starts fetching the cache line at `address`; the address need not be valid.
@@ -16,11 +18,15 @@ namespace netfmt {
 #endif
 }
 
-// Starts fetching a whole record, which may straddle two cache lines.
+// Starts fetching a whole record, also the second cache line of one that straddles two.
 template <class T>
 [[gnu::always_inline]] inline void PrefetchRecord(const T* record) {
-    Prefetch(record);
-    Prefetch(reinterpret_cast<const char*>(record) + sizeof(T) - 1);
+    static_assert(sizeof(T) <= 64);
+    const char* first = reinterpret_cast<const char*>(record);
+    const char* last = first + sizeof(T) - 1;
+    Prefetch(first);
+    if ((reinterpret_cast<std::uintptr_t>(first) ^ reinterpret_cast<std::uintptr_t>(last)) >= 64)
+        Prefetch(last);
 }
 
 }  // namespace netfmt

@@ -1,10 +1,10 @@
 #include "text_pool.h"
 
-#include "large_blocks.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "large_blocks.h"
 
 namespace netfmt {
 namespace {

@@ -103,8 +103,7 @@ bool TokenReader::mapFile(std::FILE* file) {
         return false;
     }
     auto size = static_cast<std::size_t>(status.st_size);
-    void* mapping =
-        mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
+    void* mapping = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
     if (mapping == MAP_FAILED)
         return false;
     mapping_ = mapping;

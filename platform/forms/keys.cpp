@@ -167,8 +167,8 @@ class KeyParser {
     // Counts one more level of groups and modifiers; false, with the error, past the limit.
     bool nestDeeper(std::size_t at) {
         if (depth_ == maximumKeyNesting) {
-            fail(at, "groups and modifiers nested more than " +
-                         std::to_string(maximumKeyNesting) + " deep");
+            fail(at, "groups and modifiers nested more than " + std::to_string(maximumKeyNesting) +
+                         " deep");
             return false;
         }
         ++depth_;

@@ -123,8 +123,8 @@ TEST(BraceNesting, DeepGroupsAndModifiersAreAnErrorNotAStackOverflow) {
             << parsed.error->message;
     }
     // As deep as allowed still parses.
-    const std::string deepest = std::string(maximumKeyNesting, '(') + "a" +
-                                std::string(maximumKeyNesting, ')');
+    const std::string deepest =
+        std::string(maximumKeyNesting, '(') + "a" + std::string(maximumKeyNesting, ')');
     EXPECT_TRUE(parseKeys(deepest).ok());
     EXPECT_TRUE(parseKeys(std::string(maximumKeyNesting, '^') + "a").ok());
 }
