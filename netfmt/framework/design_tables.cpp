@@ -440,8 +440,8 @@ void SortParts(Formatter::CallState& state, int key) {
     for (std::size_t first = 0; first < count;) {
         std::size_t end = first + 1;
         bool longKey = entries[first].length > 8;
-        while (end < count && entries[end].prefix == entries[first].prefix)
-            longKey = longKey || entries[end++].length > 8;
+        for (; end < count && entries[end].prefix == entries[first].prefix; ++end)
+            longKey = longKey || entries[end].length > 8;
         if (longKey) {
             std::stable_sort(entries.begin() + first, entries.begin() + end,
                              [&](const SortEntry& a, const SortEntry& b) {

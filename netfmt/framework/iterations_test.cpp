@@ -143,6 +143,24 @@ TEST_F(IterationsTest, NextPartPastTheEndStillMovesTheCursor) {
     EXPECT_EQ(formatter.SystemNumber(35), 0);
 }
 
+TEST_F(IterationsTest, LongKeysSharingTheirFirstEightBytesSortByTheWholeKeyStably) {
+    // References and values longer than 8 bytes that agree in their first 8, among short ones.
+    ASSERT_EQ(read("(pcb (description (partvaluecombine {V}))"
+                   " (placement (component C"
+                   " (place CONNECTOR12 (property (V HEADER-2X05)))"
+                   " (place U1 (property (V 10K)))"
+                   " (place CONNECTOR1 (property (V HEADER-2X05)))"
+                   " (place CONNECTO (property (V HEADER-2X04)))"
+                   " (place CONNECTOR10 (property (V HEADER-2X05)))"
+                   " (place CONNECTOR2 (property (V HEADER-2X04))))))"),
+              1);
+    EXPECT_EQ(references(), (std::vector<std::string>{"CONNECTO", "CONNECTOR1", "CONNECTOR10",
+                                                      "CONNECTOR12", "CONNECTOR2", "U1"}));
+    EXPECT_EQ(formatter.SortPartsBy("PARTVALUE"), 2);
+    EXPECT_EQ(references(), (std::vector<std::string>{"U1", "CONNECTO", "CONNECTOR2", "CONNECTOR1",
+                                                      "CONNECTOR10", "CONNECTOR12"}));
+}
+
 constexpr const char* kValues =
     "(pcb (description (partvaluecombine {V}))"
     " (placement (component B (place U3 (property (V 10K))) (place U1 (property (V 1K))))"
