@@ -1,6 +1,13 @@
 // The framework's read and a full walk over generated netlists of 10^3 to 10^6 parts, and
 // netfmt with netfa on the same files end to end. The generated files are kept in the build
 // tree and made once per size.
+//
+// Each is measured twice. Run back to back, a small design reuses the memory its previous run
+// has just given back, while a large one runs once or twice and takes most of its memory
+// fresh from the system; on a virtual machine that returns freed memory to its host, fresh
+// memory costs about ten times as much to touch first. The settled runs therefore wait before
+// each measured run until the memory of the run before has gone back, so that every size
+// starts from the same state, as a formatter that a user starts does.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "full_walk.h"
@@ -102,7 +110,18 @@ double peakReadBytes(const std::string& design, const std::string& file) {
     return peak;
 }
 
-void ReadAndWalk(benchmark::State& state) {
+// Long enough for freed memory to go back to the host (the kernel reports free pages after
+// two seconds).
+constexpr auto kSettleTime = std::chrono::seconds(3);
+constexpr int kSettledRuns = 3;
+
+void settle(benchmark::State& state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(kSettleTime);
+    state.ResumeTiming();
+}
+
+void readAndWalk(benchmark::State& state, bool settled) {
     fs::path design = netlistOf(static_cast<int>(state.range(0)));
     std::string file = design.string() + ".KNL";
     auto bytes = static_cast<double>(fs::file_size(file));
@@ -110,6 +129,8 @@ void ReadAndWalk(benchmark::State& state) {
     double readSeconds = 0;
     double readCpuSeconds = 0;
     for (auto _ : state) {
+        if (settled)
+            settle(state);
         netfmt::Formatter formatter(design.string(), "", "NVSWITCHES ", nullptr);
         std::size_t before = heapInUse();
         auto start = std::chrono::steady_clock::now();
@@ -134,14 +155,26 @@ void ReadAndWalk(benchmark::State& state) {
     state.counters["peak_per_netlist_byte"] = peakReadBytes(design.string(), file) / bytes;
     state.counters["netlist_MB"] = bytes / 1e6;
 }
+void ReadAndWalk(benchmark::State& state) {
+    readAndWalk(state, false);
+}
+void ReadAndWalkSettled(benchmark::State& state) {
+    readAndWalk(state, true);
+}
 BENCHMARK(ReadAndWalk)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(ReadAndWalkSettled)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Iterations(kSettledRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // netfmt netfa DESIGN OUTPUT, as a user runs it.
-void NetfmtWithNetfa(benchmark::State& state) {
+void netfmtWithNetfa(benchmark::State& state, bool settled) {
     fs::path program = fs::path(NETFMT_STAGE_DIR) / "netfmt";
     if (!fs::exists(fs::path(NETFMT_STAGE_DIR) / "netfa.so")) {
         state.SkipWithError("netfa.so is not built");
@@ -155,6 +188,8 @@ void NetfmtWithNetfa(benchmark::State& state) {
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     for (auto _ : state) {
+        if (settled)
+            settle(state);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -171,10 +206,23 @@ void NetfmtWithNetfa(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
 }
+void NetfmtWithNetfa(benchmark::State& state) {
+    netfmtWithNetfa(state, false);
+}
+void NetfmtWithNetfaSettled(benchmark::State& state) {
+    netfmtWithNetfa(state, true);
+}
 BENCHMARK(NetfmtWithNetfa)
     ->UseRealTime()
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(NetfmtWithNetfaSettled)
+    ->UseRealTime()
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Iterations(kSettledRuns)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

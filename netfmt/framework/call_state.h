@@ -153,7 +153,7 @@ struct ChannelFile {
 
 // The design as read. Parts, nets and nodes are tables of records, so that the walks go
 // through memory in order; components, pins and texts live in the pool. Parts and nets are
-// added one by one and sorted where they stand, so their tables grow by chunks.
+// added one by one, so their tables grow by chunks.
 struct Design {
     TextPool pool;
     RecentTexts propertyNames;  // copies in `pool`

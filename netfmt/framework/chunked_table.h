@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "large_blocks.h"
+#include "prefetch.h"
 
 namespace netfmt {
 
@@ -61,27 +62,20 @@ class ChunkedTable {
     std::size_t size_ = 0;
 };
 
-// Puts the entries in a new order where they stand: the entry at `from[i]` goes to place i.
-// `from` is used up.
+// Puts the entries in a new order: the entry at `from[i]` goes to place i. The entries are
+// gathered into new chunks, fetched a few places ahead, rather than moved along the cycles of
+// the permutation where they stand: each step of a cycle waits for the one before, and that
+// is several times slower on a table far larger than the caches.
 template <class T>
-void PermuteInPlace(ChunkedTable<T>& table, LargeTable<std::uint32_t>& from) {
+void Permute(ChunkedTable<T>& table, const LargeTable<std::uint32_t>& from) {
+    constexpr std::size_t kAhead = 16;
+    ChunkedTable<T> result;
     for (std::size_t i = 0; i < from.size(); ++i) {
-        if (from[i] == i)
-            continue;
-        // Follow the cycle through i, marking each place done as it is filled.
-        T first = table[i];
-        std::size_t to = i;
-        for (;;) {
-            std::size_t source = from[to];
-            from[to] = static_cast<std::uint32_t>(to);
-            if (source == i) {
-                table[to] = first;
-                break;
-            }
-            table[to] = table[source];
-            to = source;
-        }
+        if (i + kAhead < from.size())
+            PrefetchRecord(&table[from[i + kAhead]]);
+        result.push_back(table[from[i]]);
     }
+    table = std::move(result);
 }
 
 }  // namespace netfmt

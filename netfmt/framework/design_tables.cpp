@@ -454,7 +454,7 @@ void SortParts(Formatter::CallState& state, int key) {
     for (std::size_t i = 0; i < count; ++i)
         from[i] = entries[i].part;
     entries = {};
-    PermuteInPlace(design.parts, from);
+    Permute(design.parts, from);
     design.partIndexValid = false;
     RenumberPartNodes(design);
 }

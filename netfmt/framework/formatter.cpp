@@ -160,7 +160,7 @@ int Formatter::SortNetsByName() {
     std::stable_sort(from.begin(), from.end(), [&](std::uint32_t a, std::uint32_t b) {
         return std::string_view(design.nets[a].name) < std::string_view(design.nets[b].name);
     });
-    PermuteInPlace(design.nets, from);
+    Permute(design.nets, from);
     RenumberNetNodes(design);
     return 1;
 }

@@ -166,6 +166,9 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
             if (net == design.nets.size())
                 throw std::logic_error("a node outside the nets");
             const NetRecord& record = design.nets[net];
+            // Two steps ahead: the count of a part twice as far on, then its node's place.
+            if (o + 2 * kAhead < count)
+                Prefetch(&next[pending[o + 2 * kAhead].partIndex]);
             if (o + kAhead < count)
                 Prefetch(&nodes[next[pending[o + kAhead].partIndex]]);
             const PendingNode& node = pending[o];
@@ -184,7 +187,20 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     std::vector<bool> byNumber = componentsWithRepeatedNumbers(design);
     Repeat repeat;
     LargeTable<std::uint32_t> netNodes(count);
+    // The pins and the places in the nets' list lie all over their tables: those of the nodes
+    // of a part a few parts on are fetched ahead.
+    constexpr std::size_t kPartsAhead = 16;
+    auto prefetchPart = [&](std::size_t i) {
+        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
+            Prefetch(nodes[k].pin);
+            Prefetch(&netNodes[ordinalOf(nodes[k])]);
+        }
+    };
+    for (std::size_t i = 0; i < std::min(kPartsAhead, partCount); ++i)
+        prefetchPart(i);
     for (std::size_t i = 0; i < partCount; ++i) {
+        if (i + kPartsAhead < partCount)
+            prefetchPart(i + kPartsAhead);
         PartRecord& part = design.parts[i];
         part.firstNode = start[i];
         part.nodeCount = start[i + 1] - start[i];
