@@ -156,7 +156,8 @@ struct ChannelFile {
 // added one by one, so their tables grow by chunks.
 struct Design {
     TextPool pool;
-    RecentTexts propertyNames;  // copies in `pool`
+    RecentTexts propertyNames;   // copies in `pool`
+    RecentTexts propertyValues;  // copies in `pool`: values such as "10K" come again and again
     ChunkedTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;
     std::vector<ComponentPin*> pins;  // by id

@@ -175,7 +175,7 @@ void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value) {
     auto* entry = design.pool.make<PropertyEntry>();
     entry->name = design.propertyNames.copy(design.pool, name);
-    entry->value = design.pool.copy(value);
+    entry->value = design.propertyValues.copy(design.pool, value);
     (list.last == nullptr ? list.first : list.last->next) = entry;
     list.last = entry;
 }
@@ -237,7 +237,7 @@ int CompareTexts(std::string_view a, std::string_view b) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-std::string_view FindProperty(std::string_view name, const PropertyEntry* first) {
+const char* FindPropertyText(std::string_view name, const PropertyEntry* first) {
     for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
         // Compared where they are, without measuring the stored name first.
         if (std::strncmp(entry->name, name.data(), name.size()) == 0 &&
@@ -293,13 +293,32 @@ std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& p
     return component == nullptr ? kEmptyText : component->sourceLibrary;
 }
 
-void ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
-                   std::string& result) {
-    result.clear();
+namespace {
+// The property a template consists of, alone; nullptr for any other template.
+const char* solePropertyOf(const CombineTemplate& combine) {
+    const CombinePiece* piece = combine.first;
+    return piece != nullptr && piece->next == nullptr && piece->isProperty != 0 ? piece->text
+                                                                                : nullptr;
+}
+}  // namespace
+
+std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+                               std::string& scratch) {
+    if (const char* name = solePropertyOf(combine))
+        return FindProperty(name, properties);
+    scratch.clear();
     for (const CombinePiece* piece = combine.first; piece != nullptr; piece = piece->next) {
-        result += piece->isProperty != 0 ? FindProperty(piece->text, properties)
-                                         : std::string_view(piece->text);
+        scratch += piece->isProperty != 0 ? FindProperty(piece->text, properties)
+                                          : std::string_view(piece->text);
     }
+    return scratch;
+}
+
+const char* ExpandCombineText(Design& design, const CombineTemplate& combine,
+                              const PropertyList& properties, std::string& scratch) {
+    if (const char* name = solePropertyOf(combine))
+        return FindPropertyText(name, properties.first);
+    return design.pool.copy(ExpandCombine(combine, properties, scratch));
 }
 
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine) {

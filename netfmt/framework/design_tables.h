@@ -61,7 +61,12 @@ inline bool EqualsKeyword(std::string_view text, std::string_view keyword) {
     return true;
 }
 
-std::string_view FindProperty(std::string_view name, const PropertyEntry* first);
+// The value of the first property called `name`, NUL-terminated where it is stored (kEmptyText
+// for none).
+const char* FindPropertyText(std::string_view name, const PropertyEntry* first);
+inline std::string_view FindProperty(std::string_view name, const PropertyEntry* first) {
+    return FindPropertyText(name, first);
+}
 inline std::string_view FindProperty(std::string_view name, const PropertyList& list) {
     return FindProperty(name, list.first);
 }
@@ -72,9 +77,13 @@ std::string_view NodePinText(const NodeRecord& node);
 std::string_view ComponentNameOfPart(const Design& design, const PartRecord& part);
 std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& part);
 
-// The expansion of a template over a property list, into `result`.
-void ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
-                   std::string& result);
+// The expansion of a template over a property list. A template of one property gives that
+// property's value where it is stored; any other is built in `scratch`, which the result views.
+std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+                               std::string& scratch);
+// The expansion as a text of the pool: a value where it is stored is shared, not copied.
+const char* ExpandCombineText(Design& design, const CombineTemplate& combine,
+                              const PropertyList& properties, std::string& scratch);
 // Parses a combine text into a new template; false when it stopped early.
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);
 

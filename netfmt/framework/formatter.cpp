@@ -127,6 +127,7 @@ void Formatter::FreeDesign() {
     s.currentPipeTextLine = {};
     s.pipeTextStarted = false;
     s.design.propertyNames.clear();
+    s.design.propertyValues.clear();
     s.design.pool.clear();
 }
 

@@ -271,8 +271,8 @@ int NetlistReader::ReadPlacement() {
             if (ReadPropertyList(part.properties) == 0)
                 return 0;
             --depth;
-            ExpandCombine(design_.partValueCombine, part.properties, state_.expansion);
-            part.value = design_.pool.copy(state_.expansion);
+            part.value = ExpandCombineText(design_, design_.partValueCombine, part.properties,
+                                           state_.expansion);
         }
     }
     return 0;

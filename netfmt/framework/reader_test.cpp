@@ -236,6 +236,8 @@ TEST_P(CombineTest, ShapesThePartValue) {
 
 const CombineCase kCombineCases[] = {
     {.name = "PropertiesAndLiteral", .combine = "{VALUE}_{PKG}", .value = "10K_SO8"},
+    {.name = "OnePropertyAlone", .combine = "{PKG}", .value = "SO8"},
+    {.name = "OneMissingPropertyAloneIsEmpty", .combine = "{TOL}", .value = ""},
     {.name = "MissingPropertyIsEmpty", .combine = "{VALUE}-{TOL}", .value = "10K-"},
     {.name = "TabEscape", .combine = "A\\\\tB", .value = "A\tB"},
     {.name = "LineFeedEscape", .combine = "A\\\\nB", .value = "A\nB"},

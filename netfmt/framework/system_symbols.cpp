@@ -15,10 +15,11 @@ std::string_view partProperty(const State& s, std::string_view name) {
 
 // The part's footprint: the footprint template over its properties, else its value.
 std::string_view footprint(const State& s) {
-    ExpandCombine(s.design.footprintCombine, s.currentPart.properties, s.expansion);
-    if (s.expansion.empty())
+    std::string_view expansion =
+        ExpandCombine(s.design.footprintCombine, s.currentPart.properties, s.expansion);
+    if (expansion.empty())
         return s.currentPart.value;
-    return s.expansion;
+    return expansion;
 }
 
 constexpr SystemSymbolDefinition text(std::string_view (*value)(const State&)) {

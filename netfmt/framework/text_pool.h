@@ -74,8 +74,8 @@ class TextPool {
     std::size_t room_ = 0;
 };
 
-// Copies of texts that come again and again (the names of properties): a text equal to one
-// of the last few copied shares its copy. Shared copies are never written to.
+// Copies of texts that come again and again (names and values of properties): a text equal
+// to one of the last few copied shares its copy. Shared copies are never written to.
 class RecentTexts {
   public:
     const char* copy(TextPool& pool, std::string_view text) {
