@@ -101,6 +101,8 @@ struct PartRecord {
     std::uint32_t referenceLength = 0;  // so that the walks need not measure it
     std::uint32_t firstNode = 0;        // the part's nodes: a stretch of Design::nodes
     std::uint32_t nodeCount = 0;
+
+    std::string_view referenceText() const { return {reference, referenceLength}; }
 };
 static_assert(sizeof(PartRecord) == 48);
 

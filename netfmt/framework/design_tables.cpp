@@ -212,7 +212,7 @@ int FindPartByRef(const Design& design, std::string_view reference, int count) {
     while (low <= high) {
         int middle = low + (high - low) / 2;
         int order =
-            CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)].reference);
+            CompareTexts(reference, design.parts[static_cast<std::size_t>(middle)].referenceText());
         if (order == 0)
             return middle;
         if (order < 0) {
@@ -429,7 +429,7 @@ void SortParts(Formatter::CallState& state, int key) {
             case 3:
                 return ComponentNameOfPart(design, part);
             default:
-                return part.reference;
+                return part.referenceText();
         }
     };
     LargeTable<SortEntry> entries(count);

@@ -191,7 +191,7 @@ int Formatter::SelectPartByRef(int id) {
         found = FindPartByRef(entry->text, partCount(s));
     } else {
         for (int i = 0; i < partCount(s) && found < 0; ++i) {
-            if (entry->text == partAt(s, i).reference)
+            if (entry->text == partAt(s, i).referenceText())
                 found = i;
         }
     }

@@ -283,8 +283,8 @@ bool NetlistReader::checkReferences() {
     SortParts(state_, 0);
     const auto& parts = design_.parts;
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (EqualsKeyword(parts[i - 1].reference, parts[i].reference)) {
-            report(formatMessage(17, {textArgument(parts[i - 1].reference)}));
+        if (EqualsKeyword(parts[i - 1].referenceText(), parts[i].referenceText())) {
+            report(formatMessage(17, {textArgument(parts[i - 1].referenceText())}));
             return false;
         }
     }
@@ -352,7 +352,7 @@ int NetlistReader::ReadNetwork() {
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         const ComponentPin& pin = *design_.pins[repeat->pin];
-        report(formatMessage(3, {textArgument(part.reference),
+        report(formatMessage(3, {textArgument(part.referenceText()),
                                  textArgument(std::string_view(pin.pinText, pin.pinTextLength))}));
         return 0;
     }

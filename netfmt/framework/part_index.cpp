@@ -47,13 +47,13 @@ void PartIndex::build(const ChunkedTable<PartRecord>& parts,
     // fetched a few parts ahead of their writes.
     constexpr std::size_t kAhead = 16;
     std::array<std::uint64_t, kAhead> hashes{};
-    auto hashAt = [&](std::size_t i) { return hashOf(parts[i].reference); };
+    auto hashAt = [&](std::size_t i) { return hashOf(parts[i].referenceText()); };
     for (std::size_t i = 0; i < std::min(kAhead, parts.size()); ++i) {
         hashes[i] = hashAt(i);
         Prefetch(slots + home(hashes[i]));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::string_view reference = parts[i].reference;
+        std::string_view reference = parts[i].referenceText();
         std::size_t at = home(hashes[i % kAhead]);
         if (i + kAhead < parts.size()) {
             hashes[i % kAhead] = hashAt(i + kAhead);
@@ -91,7 +91,7 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
         // A reference shorter than 8 bytes is all in its prefix, with the NUL that ends it
         // (references hold no NUL); a longer one is compared whole.
         if (reference.size() < 8 ||
-            reference == std::string_view(parts[static_cast<std::size_t>(slot.index)].reference)) {
+            reference == parts[static_cast<std::size_t>(slot.index)].referenceText()) {
             pinLookup = slot.pinLookup;
             return slot.index;
         }

@@ -47,9 +47,7 @@ constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols 
     /* 1 */ letter(netDirection),
     /* 2 */ letter(netType),
     /* 3 */
-    text([](const State& s) {
-        return std::string_view(s.currentPart.reference, s.currentPart.referenceLength);
-    }),
+    text([](const State& s) { return s.currentPart.referenceText(); }),
     /* 4 */ text([](const State& s) { return NodePinText(s.currentNode); }),
     /* 5 */
     text([](const State& s) -> std::string_view {
