@@ -79,7 +79,7 @@ class NetlistReader {
     int ReadPropertyList(PropertyList& list);
     int ReadImageProperties(ComponentRecord& component);
     int ReadPinProperties(ComponentPin& pin);
-    int ReadNetProperties(NetRecord& net);
+    int ReadNetProperties(int netIndex);
     bool queueNode(int netIndex);
     PropertyList& lastNodeProperties();
     bool flushNodes();
@@ -95,6 +95,10 @@ class NetlistReader {
     TokenReader& tokens_;
     std::string_view token_;   // valid as long as the token reader lives
     std::string nodeFailure_;  // the message of a node that failed, sent after the check below
+    // The tail of the property list of the net last read into: a net keeps no tail, and its
+    // property lists follow its name, so the next list of the same net appends here.
+    int tailNet_ = -1;
+    PropertyEntry* netPropertyTail_ = nullptr;
 
     // Nodes go through a short pipeline, so that the memory fetches of the lookups overlap:
     // a node's part slot is fetched as it is read, its part is looked up and its
@@ -211,9 +215,10 @@ int NetlistReader::ReadPinProperties(ComponentPin& pin) {
     });
 }
 
-int NetlistReader::ReadNetProperties(NetRecord& net) {
-    // The net keeps no tail: the list is taken up with one while it is read.
-    PropertyList list{.first = net.properties, .last = net.properties};
+int NetlistReader::ReadNetProperties(int netIndex) {
+    NetRecord& net = design_.nets[static_cast<std::size_t>(netIndex)];
+    PropertyList list{.first = net.properties,
+                      .last = netIndex == tailNet_ ? netPropertyTail_ : net.properties};
     while (list.last != nullptr && list.last->next != nullptr)
         list.last = list.last->next;
     int result = readPairs([&](std::string_view name, std::string_view value) {
@@ -227,6 +232,8 @@ int NetlistReader::ReadNetProperties(NetRecord& net) {
         }
     });
     net.properties = list.first;
+    tailNet_ = netIndex;
+    netPropertyTail_ = list.last;
     return result;
 }
 
@@ -382,7 +389,7 @@ int NetlistReader::readNetworkEntries() {
         } else if (depth == 3 && EqualsKeyword(token_, "property")) {
             if (netIndex < 0)
                 return 0;
-            if (ReadNetProperties(design_.nets[static_cast<std::size_t>(netIndex)]) == 0)
+            if (ReadNetProperties(netIndex) == 0)
                 break;
             --depth;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {

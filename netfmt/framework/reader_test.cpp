@@ -194,6 +194,31 @@ TEST_F(ReaderTest, KeywordsIgnoreCaseButPropertyKeywordsDoNot) {
     EXPECT_EQ(formatter.NextNetProperty(name, value), 0);
 }
 
+TEST_F(ReaderTest, NetPropertyListsOfOneNetJoinInFileOrder) {
+    ASSERT_EQ(read("(pcb (placement (component A (place U1 (property (V 1)))))"
+                   " (library (image A (pin 0 1) (pin 0 2)))"
+                   " (network (net N (property (a 1) (b 2)) (property (c 3)) (property (d 4)))"
+                   " (net M (property (e 5)) (pins U1-1)) (net L (property (f 6)))))"),
+              1);
+    int name = formatter.DeclareSymbol("Name");
+    int value = formatter.DeclareSymbol("Value");
+    auto propertiesOfNet = [&]() {
+        std::string listed;
+        for (int more = formatter.FirstNetProperty(name, value); more == 1;
+             more = formatter.NextNetProperty(name, value)) {
+            listed += formatter.FindUserSymbol(name)->text + "=" +
+                      formatter.FindUserSymbol(value)->text + " ";
+        }
+        return listed;
+    };
+    int it = formatter.DeclareSymbol("it");
+    formatter.SetSymbolText(it, "SIGNALS");
+    std::vector<std::string> nets;
+    for (int more = formatter.IterateFirst(it); more == 1; more = formatter.IterateNext(it))
+        nets.push_back(propertiesOfNet());
+    EXPECT_EQ(nets, (std::vector<std::string>{"a=1 b=2 c=3 d=4 ", "e=5 ", "f=6 "}));
+}
+
 TEST_F(ReaderTest, ImageOfAnUnplacedComponentIsSkipped) {
     ASSERT_EQ(read("(pcb (placement (component A (place U1)))"
                    " (library (image B (pin 0 9) (pin x)) (image A (pin 0 1)))"
