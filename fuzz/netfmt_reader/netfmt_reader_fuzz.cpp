@@ -1,5 +1,6 @@
 // Fuzzes the intermediate netlist reader and a whole formatter call on what it read: the
-// reader and every walk over the tables must survive any file.
+// reader and every walk over the tables must survive any file, and a network section read on
+// several threads must read as it does on one.
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "call_state.h"
 #include "netfmt_framework.h"
 
 namespace {
@@ -92,6 +94,45 @@ void walkEverything(netfmt::Formatter& f) {
     f.SortPartsByRef();
 }
 
+struct NetDump {
+    std::string text;
+};
+
+constexpr netfmt::FormatHooks kNetDumpHooks = {
+    .FormatNetBegin =
+        [](netfmt::Formatter& f) {
+            f.FormatState<NetDump>().text += std::string(f.SystemText(0)) + ":";
+            return 0;
+        },
+    .FormatNode =
+        [](netfmt::Formatter& f) {
+            f.FormatState<NetDump>().text +=
+                " " + std::string(f.SystemText(3)) + "." + std::string(f.SystemText(4));
+            return 0;
+        },
+    .FormatNetEnd =
+        [](netfmt::Formatter& f) {
+            f.FormatState<NetDump>().text += ";";
+            return 0;
+        }};
+
+// The result, messages and nets of a read whose network sections are scanned in stretches of
+// `stretchBytes` (one thread: none).
+std::string readNets(std::string_view netlist, std::size_t stretchBytes, unsigned threads) {
+    std::string dump;
+    netfmt::Formatter formatter("DESIGN", "", "", [&](const char* text) { dump += text; });
+    formatter.state().networkStretchBytes = stretchBytes;
+    formatter.state().readThreads = threads;
+    int result = formatter.ReadIntermediateNetlistText(netlist);
+    dump += std::to_string(result);
+    if (result == 1) {
+        dump += std::to_string(formatter.PinCount());
+        formatter.RunFormat(kNetDumpHooks);
+        dump += formatter.FormatState<NetDump>().text;
+    }
+    return dump;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -102,6 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (formatter.ReadIntermediateNetlistText(netlist) == 1)
             walkEverything(formatter);
     }
+    if (readNets(netlist, 16, 4) != readNets(netlist, static_cast<std::size_t>(-1), 1))
+        std::abort();
     if (std::FILE* file = std::fopen("DESIGN.KNL", "wb")) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);

@@ -2,6 +2,7 @@
 // A table that grows by whole chunks and never moves what it holds: appending millions of
 // entries neither copies them nor touches twice the memory, as a growing vector would.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -26,19 +27,19 @@ class ChunkedTable {
         if (this != &other) {
             clear();
             chunks_.swap(other.chunks_);
+            groups_.swap(other.groups_);
             size_ = other.size_;
+            spareChunks_ = other.spareChunks_;
             other.size_ = 0;
+            other.spareChunks_ = 0;
         }
         return *this;
     }
     ~ChunkedTable() { clear(); }
 
     void push_back(const T& value) {
-        // The first chunk takes memory as it fills, so that a small table stays small.
-        if (size_ == chunks_.size() * kChunk) {
-            chunks_.push_back(
-                static_cast<T*>(allocateLargeBlock(kChunk * sizeof(T), !chunks_.empty())));
-        }
+        if (size_ == chunks_.size() * kChunk)
+            addChunk();
         chunks_.back()[size_ % kChunk] = value;
         ++size_;
     }
@@ -50,16 +51,39 @@ class ChunkedTable {
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     void clear() {
-        for (T* chunk : chunks_)
-            releaseLargeBlock(chunk, kChunk * sizeof(T));
+        for (const Group& group : groups_)
+            releaseLargeBlock(group.start, group.chunks * kChunk * sizeof(T));
         chunks_.clear();
+        groups_.clear();
         size_ = 0;
+        spareChunks_ = 0;
     }
 
   private:
+    // Chunks are taken in groups that grow with the table, up to eight at once, so that a large
+    // table's memory comes in blocks large enough to be made ready side by side. The first
+    // chunk takes memory as it fills, so that a small table stays small.
+    void addChunk() {
+        if (spareChunks_ == 0) {
+            std::size_t chunks = std::clamp<std::size_t>(chunks_.size() / 2, 1, 8);
+            void* start = allocateLargeBlock(chunks * kChunk * sizeof(T), !chunks_.empty());
+            groups_.push_back({.start = start, .chunks = chunks});
+            spareChunks_ = chunks;
+        }
+        const Group& group = groups_.back();
+        chunks_.push_back(static_cast<T*>(group.start) + (group.chunks - spareChunks_) * kChunk);
+        --spareChunks_;
+    }
+
+    struct Group {
+        void* start = nullptr;
+        std::size_t chunks = 0;
+    };
     static constexpr std::size_t kChunk = entriesPerHugePage(sizeof(T));
     std::vector<T*> chunks_;
+    std::vector<Group> groups_;
     std::size_t size_ = 0;
+    std::size_t spareChunks_ = 0;  // of the last group, not yet in use
 };
 
 // Puts the entries in a new order: the entry at `from[i]` goes to place i. The entries are

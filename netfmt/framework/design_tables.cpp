@@ -75,10 +75,24 @@ ComponentRecord* FindComponent(const Design& design, std::string_view name, int&
     return design.components[static_cast<std::size_t>(index)];
 }
 
+namespace {
+
 std::uint64_t pinPrefix(std::string_view text) {
     std::uint64_t prefix = 0;
     std::memcpy(&prefix, text.data(), std::min<std::size_t>(text.size(), 8));
     return prefix;
+}
+
+// The map of a large component's pins by text (the first of equal texts), kept up to date as
+// pins are added once it exists.
+void mapPinsByText(Design& design, ComponentRecord& component) {
+    if (component.pinsByText != nullptr)
+        return;
+    design.pinMaps.push_back(
+        std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
+    component.pinsByText = design.pinMaps.back().get();
+    for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next)
+        component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
 }
 
 void buildPinKeys(Design& design) {
@@ -88,6 +102,7 @@ void buildPinKeys(Design& design) {
         const ComponentRecord& component = *design.components[c];
         if (component.pinCount > kLinearPinSearchLimit) {
             design.pinLookups[c] = Design::kMappedPins | static_cast<std::uint32_t>(c);
+            mapPinsByText(design, *design.components[c]);
             continue;
         }
         design.pinLookups[c] = static_cast<std::uint32_t>(design.pinKeys.size());
@@ -100,7 +115,9 @@ void buildPinKeys(Design& design) {
     }
 }
 
-int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view text) {
+}  // namespace
+
+int FindComponentPin(const Design& design, std::uint32_t pinLookup, std::string_view text) {
     if ((pinLookup & Design::kMappedPins) == 0) {
         std::uint64_t prefix = pinPrefix(text);
         for (const PinKey* key = &design.pinKeys[pinLookup]; key->length != Design::kEndOfKeys;
@@ -114,15 +131,7 @@ int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view t
         }
         return -1;
     }
-    ComponentRecord& component = *design.components[pinLookup & ~Design::kMappedPins];
-    if (component.pinsByText == nullptr) {
-        design.pinMaps.push_back(
-            std::make_unique<std::unordered_map<std::string_view, ComponentPin*>>());
-        component.pinsByText = design.pinMaps.back().get();
-        for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
-            component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
-        }
-    }
+    const ComponentRecord& component = *design.components[pinLookup & ~Design::kMappedPins];
     auto found = component.pinsByText->find(text);
     if (found == component.pinsByText->end())
         return -1;

@@ -15,8 +15,9 @@ NetRecord& AddNet(Design& design, std::string_view name, int& index);
 // The first component of that exact name, or nullptr and -1.
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
 // The id of the first pin with that exact pin text of the component that `pinLookup` (from
-// the part index) stands for, or -1, found without a visit to the pin records.
-int FindComponentPin(Design& design, std::uint32_t pinLookup, std::string_view text);
+// the part index) stands for, or -1, found without a visit to the pin records. Reads the
+// design only (PrepareNodeLookups made all it needs), so several threads may look up at once.
+int FindComponentPin(const Design& design, std::uint32_t pinLookup, std::string_view text);
 
 // Appends a new pin in pin order (equal pins keep file order).
 ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int componentIndex,

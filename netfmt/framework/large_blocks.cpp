@@ -2,8 +2,12 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace netfmt {
 namespace {
@@ -13,6 +17,36 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::size_t mappedSize(std::size_t size) {
     return (size + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+// A block this large has its pages made before it is handed out, by several threads at once.
+// Making a page costs far more than filling it where the system makes pages on demand (on a
+// virtual machine, the host makes its own page as well), and pages are made side by side.
+constexpr std::size_t kTouchedAhead = std::size_t{8} << 20;
+
+void touchPages(char* begin, char* end) {
+    for (volatile char* at = begin; at < end; at += 4096)
+        *at = 0;
+}
+
+void touchPagesOnThreads(void* block, std::size_t length) {
+    std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    std::size_t slice = mappedSize(length / threads + 1);
+    auto* begin = static_cast<char*>(block);
+    char* end = begin + length;
+    std::vector<std::thread> helpers;
+    char* from = begin + std::min(slice, length);  // the first slice is this thread's
+    for (; from < end; from += std::min<std::size_t>(slice, end - from)) {
+        char* to = from + std::min<std::size_t>(slice, end - from);
+        try {
+            helpers.emplace_back(touchPages, from, to);
+        } catch (const std::system_error&) {
+            break;  // no more threads: the pages left are made as they are reached
+        }
+    }
+    touchPages(begin, begin + std::min(slice, length));
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 }  // namespace
@@ -42,6 +76,8 @@ void* allocateLargeBlock(std::size_t size, bool hugePages) {
     // Only advice: without huge pages the block works the same.
     if (hugePages)
         madvise(block, length, MADV_HUGEPAGE);
+    if (length >= kTouchedAhead)
+        touchPagesOnThreads(block, length);
     return block;
 }
 

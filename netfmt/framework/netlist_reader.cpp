@@ -9,54 +9,11 @@
 
 #include "design_tables.h"
 #include "messages.h"
+#include "network_scan.h"
+#include "node_token.h"
 
 namespace netfmt {
 namespace {
-
-bool isOpen(std::string_view token) {
-    return token.size() == 1 && token[0] == '(';
-}
-bool isClose(std::string_view token) {
-    return token.size() == 1 && token[0] == ')';
-}
-
-// Characters that end a node's reference, and the white space before and after its pin.
-constexpr std::array<bool, 256> kEndsReference = [] {
-    std::array<bool, 256> ends{};
-    for (unsigned char c : std::string_view("(); -"))
-        ends[c] = true;
-    return ends;
-}();
-constexpr std::array<bool, 256> kSpace = [] {
-    std::array<bool, 256> space{};
-    for (unsigned char c : std::string_view(" \t\n\v\f\r"))
-        space[c] = true;
-    return space;
-}();
-
-// The "%[^(); -]-%s" split of a node token: a reference without "(", ")", ";", blank or "-",
-// a "-", then a pin text up to the first white space (leading white space skipped).
-bool splitNode(std::string_view token, std::string_view& reference, std::string_view& pin) {
-    auto is = [](const std::array<bool, 256>& table, char c) {
-        return table[static_cast<unsigned char>(c)];
-    };
-    std::size_t end = 0;
-    while (end < token.size() && !is(kEndsReference, token[end]))
-        ++end;
-    if (end == 0 || end == token.size() || token[end] != '-')
-        return false;
-    reference = token.substr(0, end);
-    std::size_t start = end + 1;
-    while (start < token.size() && is(kSpace, token[start]))
-        ++start;
-    std::size_t stop = start;
-    while (stop < token.size() && !is(kSpace, token[stop]))
-        ++stop;
-    if (stop == start)
-        return false;
-    pin = token.substr(start, stop - start);
-    return true;
-}
 
 class NetlistReader {
   public:
@@ -80,6 +37,7 @@ class NetlistReader {
     int ReadImageProperties(ComponentRecord& component);
     int ReadPinProperties(ComponentPin& pin);
     int ReadNetProperties(int netIndex);
+    int takeScans(int& netIndex);
     bool queueNode(int netIndex);
     PropertyList& lastNodeProperties();
     bool flushNodes();
@@ -374,6 +332,8 @@ int NetlistReader::readNetworkEntries() {
     queued_ = partsLooked_ = kept_ = 0;
     design_.pendingNodes.clear();
     design_.pendingPropertyLinks.clear();
+    if (takeScans(netIndex) == 1)
+        return 1;
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -404,6 +364,37 @@ int NetlistReader::readNetworkEntries() {
     }
     // The end of the file inside the section: the nodes read so far still count.
     flushNodes();
+    return 0;
+}
+
+// The section as far as the scans on several threads take it: their nets and nodes in file
+// order, the reader left where the last scan taken ended. 1 when that was the section's end.
+int NetlistReader::takeScans(int& netIndex) {
+    std::vector<NetworkScan> scans =
+        ScanNetwork(design_, tokens_, state_.networkStretchBytes, state_.readThreads);
+    for (std::size_t k = 0; k < scans.size(); ++k) {
+        NetworkScan& scan = scans[k];
+        std::size_t node = 0;
+        for (const ScannedNet& scanned : scan.nets) {
+            NetRecord& net = AddNet(design_, scanned.name, netIndex);
+            if (scanned.nodeCount > 0) {
+                net.firstNode = static_cast<std::uint32_t>(design_.netNodes.size() +
+                                                           design_.pendingNodes.size());
+                net.nodeCount = scanned.nodeCount;
+            }
+            for (std::uint32_t n = 0; n < scanned.nodeCount; ++n)
+                design_.pendingNodes.push_back(scan.nodes[node++]);
+        }
+        design_.pinCount += static_cast<int>(node);
+        scan.nodes.clear();
+        // The next scan began at the right place if this one ended just before its first entry.
+        bool goesOn = scan.end == NetworkScan::End::kBound && k + 1 < scans.size() &&
+                      scan.endToken == scans[k + 1].startToken;
+        if (!goesOn) {
+            tokens_.resume(scan.resume);
+            return scan.end == NetworkScan::End::kSectionEnd ? 1 : 0;
+        }
+    }
     return 0;
 }
 

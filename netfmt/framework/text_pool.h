@@ -63,7 +63,7 @@ class TextPool {
     void* allocateSlow(std::size_t size, std::size_t alignment);
 
     static constexpr std::size_t kSmallestBlock = 64 * 1024;
-    static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
+    static constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
     struct Block {
         std::byte* start;
         std::size_t size;

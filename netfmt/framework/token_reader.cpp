@@ -88,6 +88,27 @@ TokenReader::TokenReader(std::string_view text) : owned_(text) {
     prepare();
 }
 
+TokenReader::TokenReader(const TokenReader& whole, const Place& place)
+    : data_(whole.data_), size_(whole.size_), hasNul_(whole.hasNul_) {
+    resume(place);
+}
+
+TokenReader::Place TokenReader::place() const {
+    auto offset = [this](const char* at) { return static_cast<std::size_t>(at - data_); };
+    return {.nextPiece = bufferPosition_,
+            .piece = offset(line_),
+            .pieceEnd = offset(lineEnd_),
+            .position = offset(position_)};
+}
+
+void TokenReader::resume(const Place& place) {
+    bufferPosition_ = place.nextPiece;
+    line_ = data_ + place.piece;
+    lineEnd_ = data_ + place.pieceEnd;
+    position_ = data_ + place.position;
+    tokenStart_ = position_;
+}
+
 TokenReader::~TokenReader() {
     if (mapping_ != nullptr)
         munmap(mapping_, mappingSize_);
@@ -116,6 +137,7 @@ bool TokenReader::mapFile(std::FILE* file) {
 void TokenReader::prepare() {
     size_ = dropCarriageReturns(data_, size_);
     hasNul_ = size_ > 0 && std::memchr(data_, '\0', size_) != nullptr;
+    resume(LineStart(0));
 }
 
 bool TokenReader::readLine() {
@@ -157,6 +179,7 @@ int TokenReader::NextToken(std::string_view& token) {
         }
     }
     const char* start = position_;
+    tokenStart_ = start;
     if (*start == '(' || *start == ')') {
         token = std::string_view(start, 1);
         ++position_;

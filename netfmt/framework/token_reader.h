@@ -30,6 +30,26 @@ class TokenReader {
 
     static constexpr std::size_t kLinePiece = 1023;
 
+    // Where a reader stands in its text, as offsets: readers of one text go on from one
+    // another's places.
+    struct Place {
+        std::size_t nextPiece = 0;  // where the next piece starts
+        std::size_t piece = 0;
+        std::size_t pieceEnd = 0;
+        std::size_t position = 0;
+    };
+    // The place at the start of a line (`offset` is 0 or follows a line feed).
+    static Place LineStart(std::size_t offset) {
+        return {.nextPiece = offset, .piece = offset, .pieceEnd = offset, .position = offset};
+    }
+    // A reader of the text of `whole`, which must outlive it, standing at `place`.
+    TokenReader(const TokenReader& whole, const Place& place);
+    Place place() const;
+    void resume(const Place& place);
+    // The text as read (CR LF made LF), and where in it the last token handed out started.
+    std::string_view text() const { return {data_, size_}; }
+    std::size_t lastTokenStart() const { return static_cast<std::size_t>(tokenStart_ - data_); }
+
   private:
     bool mapFile(std::FILE* file);
     void prepare();
@@ -49,6 +69,7 @@ class TokenReader {
     const char* line_ = nullptr;  // the current piece [line_, lineEnd_)
     const char* lineEnd_ = nullptr;
     const char* position_ = nullptr;
+    const char* tokenStart_ = nullptr;
 
     std::string scratch_;
     TextPool assembled_;

@@ -1,0 +1,278 @@
+#include "network_scan.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "design_tables.h"
+#include "node_token.h"
+#include "prefetch.h"
+
+namespace netfmt {
+namespace {
+
+// How far a stretch's start looks for a line that starts a net entry.
+constexpr std::size_t kSearchLines = 4096;
+
+struct EntryLine {
+    std::size_t line = 0;
+    std::size_t token = 0;  // its "("
+};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A line from `from` on whose first token is a "(" followed by the keyword "net": the start of
+// a net entry, unless the lines before leave it inside some other list, which the scan of the
+// stretch before finds out.
+std::optional<EntryLine> findEntryLine(std::string_view text, std::size_t from) {
+    for (std::size_t lines = 0; lines < kSearchLines; ++lines) {
+        const void* lineFeed = std::memchr(text.data() + from, '\n', text.size() - from);
+        if (lineFeed == nullptr)
+            return std::nullopt;
+        std::size_t line = static_cast<const char*>(lineFeed) - text.data() + 1;
+        std::size_t at = line;
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+        if (at + 4 < text.size() && text[at] == '(' &&
+            EqualsKeyword(text.substr(at + 1, 3), "net") &&
+            (isBlank(text[at + 4]) || text[at + 4] == '\n')) {
+            return EntryLine{.line = line, .token = at};
+        }
+        from = line;
+    }
+    return std::nullopt;
+}
+
+// Scans one stretch: whole plain net entries, their nodes looked up in batches so that the
+// memory fetches of many lookups overlap, until the stretch's bound, the section's end, or an
+// entry it does not take.
+class StretchScanner {
+  public:
+    StretchScanner(const Design& design, NetworkScan& scan, std::size_t bound)
+        : design_(design), scan_(scan), tokens_(*scan.tokens), bound_(bound) {}
+
+    void run();
+
+  private:
+    struct Entry {
+        TokenReader::Place before;
+        std::string_view name;
+        std::size_t firstNode = 0;  // in queued_
+    };
+    struct QueuedNode {
+        std::string_view reference;
+        std::string_view pin;
+        std::uint64_t hash = 0;
+        int partIndex = -1;
+        std::uint32_t pinLookup = 0;
+        int pinId = -1;
+    };
+
+    bool next() { return tokens_.NextToken(token_) == 1; }
+    bool readEntry(const TokenReader::Place& before);
+    bool resolve();
+    void commit(std::size_t entries, std::size_t nodes);
+    void finish(NetworkScan::End end, const TokenReader::Place& resume);
+
+    static constexpr std::size_t kBatch = 256;  // nodes looked up together
+    static constexpr std::size_t kPartLookupDistance = 16;
+    static constexpr std::size_t kPinLookupDistance = 8;
+
+    const Design& design_;
+    NetworkScan& scan_;
+    TokenReader& tokens_;
+    std::size_t bound_;
+    std::string_view token_;
+    std::vector<Entry> entries_;
+    std::vector<QueuedNode> queued_;
+};
+
+void StretchScanner::run() {
+    for (;;) {
+        TokenReader::Place before = tokens_.place();
+        if (!next())
+            return finish(NetworkScan::End::kStopped, before);
+        if (tokens_.lastTokenStart() >= bound_) {
+            scan_.endToken = tokens_.lastTokenStart();
+            return finish(NetworkScan::End::kBound, before);
+        }
+        if (isClose(token_))
+            return finish(NetworkScan::End::kSectionEnd, tokens_.place());
+        if (!isOpen(token_) || !readEntry(before))
+            return finish(NetworkScan::End::kStopped, before);
+        if (queued_.size() >= kBatch && !resolve())
+            return;
+    }
+}
+
+// Ends the scan at `resume`, once the entries before it are looked up; a lookup that fails
+// ends it before that node's entry instead.
+void StretchScanner::finish(NetworkScan::End end, const TokenReader::Place& resume) {
+    if (!resolve())
+        return;
+    scan_.end = end;
+    scan_.resume = resume;
+}
+
+// One entry "(net NAME (pins NODE ...))" after its "(", queued; false for anything else, which
+// the reader itself takes on.
+bool StretchScanner::readEntry(const TokenReader::Place& before) {
+    if (!next() || !EqualsKeyword(token_, "net"))
+        return false;
+    if (!next() || isOpen(token_) || isClose(token_))
+        return false;
+    std::string_view name = token_;
+    if (!next() || !isOpen(token_) || !next() || !EqualsKeyword(token_, "pins"))
+        return false;
+    std::size_t first = queued_.size();
+    auto refuse = [&] {
+        queued_.resize(first);
+        return false;
+    };
+    for (;;) {
+        if (!next())
+            return refuse();
+        if (isClose(token_))
+            break;
+        // A keyword among the nodes ("net", "pins", "property") is no node either.
+        QueuedNode node;
+        if (isOpen(token_) || !splitNode(token_, node.reference, node.pin))
+            return refuse();
+        queued_.push_back(node);
+    }
+    if (!next() || !isClose(token_))
+        return refuse();
+    entries_.push_back({.before = before, .name = name, .firstNode = first});
+    return true;
+}
+
+// Looks up the queued nodes in a pipeline: a node's part slot is fetched as its hash is made,
+// its part found and its pin keys fetched some nodes later, its pin found some after that.
+// Commits the entries; false when a node fails, after the entries before its own, with the
+// scan stopped before that entry.
+bool StretchScanner::resolve() {
+    std::size_t count = queued_.size();
+    constexpr std::size_t kDepth = kPartLookupDistance + kPinLookupDistance;
+    for (std::size_t i = 0; i < count + kDepth; ++i) {
+        if (i < count) {
+            QueuedNode& node = queued_[i];
+            node.hash = PartIndex::hashOf(node.reference);
+            design_.partIndex.prefetch(node.hash);
+        }
+        if (i >= kPartLookupDistance && i - kPartLookupDistance < count) {
+            QueuedNode& node = queued_[i - kPartLookupDistance];
+            node.partIndex =
+                design_.partIndex.find(node.reference, node.hash, design_.parts, node.pinLookup);
+            if (node.partIndex >= 0 && (node.pinLookup & Design::kMappedPins) == 0)
+                PrefetchRecord(&design_.pinKeys[node.pinLookup]);
+        }
+        if (i >= kDepth && i - kDepth < count) {
+            std::size_t at = i - kDepth;
+            QueuedNode& node = queued_[at];
+            if (node.partIndex >= 0)
+                node.pinId = FindComponentPin(design_, node.pinLookup, node.pin);
+            if (node.pinId < 0) {
+                // The entries before the failing node's own are whole.
+                auto failing = std::upper_bound(
+                    entries_.begin(), entries_.end(), at,
+                    [](std::size_t node, const Entry& entry) { return node < entry.firstNode; });
+                std::size_t entry = static_cast<std::size_t>(failing - entries_.begin()) - 1;
+                TokenReader::Place before = entries_[entry].before;
+                commit(entry, entries_[entry].firstNode);
+                scan_.end = NetworkScan::End::kStopped;
+                scan_.resume = before;
+                return false;
+            }
+        }
+    }
+    commit(entries_.size(), count);
+    return true;
+}
+
+// Hands the first `entries` entries, which hold the first `nodes` queued nodes, to the scan.
+void StretchScanner::commit(std::size_t entries, std::size_t nodes) {
+    for (std::size_t e = 0; e < entries; ++e) {
+        std::size_t end = e + 1 < entries ? entries_[e + 1].firstNode : nodes;
+        scan_.nets.push_back(
+            {.name = entries_[e].name,
+             .nodeCount = static_cast<std::uint32_t>(end - entries_[e].firstNode)});
+    }
+    for (std::size_t n = 0; n < nodes; ++n) {
+        scan_.nodes.push_back({.pin = static_cast<std::uint32_t>(queued_[n].pinId),
+                               .partIndex = static_cast<std::uint32_t>(queued_[n].partIndex)});
+    }
+    entries_.clear();
+    queued_.clear();
+}
+
+void scanStretch(const Design& design, NetworkScan& scan, std::size_t bound) {
+    try {
+        StretchScanner(design, scan, bound).run();
+    } catch (...) {
+        scan.failure = std::current_exception();
+    }
+}
+
+}  // namespace
+
+std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
+                                     std::size_t stretchBytes, unsigned threads) {
+    if (threads == 0)
+        threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    std::string_view text = tokens.text();
+    TokenReader::Place start = tokens.place();
+    std::size_t rest = text.size() - start.position;
+    std::size_t count =
+        std::min<std::size_t>(threads, rest / std::max<std::size_t>(stretchBytes, 1));
+    if (count < 2)
+        return {};
+    PrepareNodeLookups(design);
+    std::vector<EntryLine> starts;
+    for (std::size_t k = 1; k < count; ++k) {
+        std::size_t from = start.position + k * (rest / count);
+        if (!starts.empty())
+            from = std::max(from, starts.back().line);
+        if (std::optional<EntryLine> found = findEntryLine(text, from))
+            starts.push_back(*found);
+    }
+    if (starts.empty())
+        return {};
+
+    std::vector<NetworkScan> scans(starts.size() + 1);
+    scans[0].tokens = std::make_unique<TokenReader>(tokens, start);
+    scans[0].startToken = start.position;
+    for (std::size_t k = 1; k < scans.size(); ++k) {
+        scans[k].tokens =
+            std::make_unique<TokenReader>(tokens, TokenReader::LineStart(starts[k - 1].line));
+        scans[k].startToken = starts[k - 1].token;
+    }
+    auto boundOf = [&](std::size_t k) {
+        return k < starts.size() ? starts[k].token : std::numeric_limits<std::size_t>::max();
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t k = 1; k < scans.size(); ++k) {
+        try {
+            workers.emplace_back(scanStretch, std::cref(design), std::ref(scans[k]), boundOf(k));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one scans the stretch after the others.
+            break;
+        }
+    }
+    scanStretch(design, scans[0], boundOf(0));
+    for (std::size_t k = workers.size() + 1; k < scans.size(); ++k)
+        scanStretch(design, scans[k], boundOf(k));
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const NetworkScan& scan : scans) {
+        if (scan.failure)
+            std::rethrow_exception(scan.failure);
+    }
+    return scans;
+}
+
+}  // namespace netfmt

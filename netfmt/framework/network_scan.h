@@ -1,0 +1,48 @@
+#pragma once
+// Reading a large network section on several threads. Net entries of the plain form
+// "(net NAME (pins NODE ...))" make up nearly all of it, and each can be read and its nodes
+// looked up without the design changing: stretches of the section are scanned side by side
+// for such entries, and the reader takes the scans in file order, going on by itself from the
+// first place where a scan had to stop (anything else, or a node that fails).
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "call_state.h"
+#include "token_reader.h"
+
+namespace netfmt {
+
+struct ScannedNet {
+    std::string_view name;  // a view into the text or into the scan's own reader
+    std::uint32_t nodeCount = 0;
+};
+
+struct NetworkScan {
+    enum class End {
+        kStopped,     // before an entry it does not take: the reader goes on from `resume`
+        kBound,       // at the next stretch's first entry, if it started at `endToken`
+        kSectionEnd,  // after the section's closing parenthesis, which is at `resume`
+    };
+
+    std::unique_ptr<TokenReader> tokens;
+    std::size_t startToken = 0;  // where the stretch's first token starts
+    std::vector<ScannedNet> nets;
+    ChunkedTable<PendingNode> nodes;  // the nets' nodes in turn, in file order
+    End end = End::kStopped;
+    TokenReader::Place resume;
+    std::size_t endToken = 0;
+    std::exception_ptr failure;
+};
+
+// Scans the network section from where `tokens` stands (between two of its entries) in
+// stretches of at least `stretchBytes`, one thread each (at most `threads`, 0 for as many as
+// the machine runs at once, up to eight). Empty when the rest of the text is too short to be
+// worth it. Prepares the design's node lookups, then only reads the design.
+std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
+                                     std::size_t stretchBytes, unsigned threads);
+
+}  // namespace netfmt

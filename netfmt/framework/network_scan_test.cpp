@@ -1,0 +1,211 @@
+// Reading a network section on several threads gives what reading it alone gives: the same
+// nets and nodes, counts, messages and result, wherever the stretches fall.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "call_state.h"
+#include "netfmt_framework.h"
+#include "network_scan.h"
+#include "token_reader.h"
+
+namespace netfmt {
+namespace {
+
+struct Dump {
+    std::string text;
+};
+
+constexpr FormatHooks kDumpHooks = {
+    .FormatNetBegin =
+        [](Formatter& f) {
+            f.FormatState<Dump>().text += std::string(f.SystemText(0)) + ":";
+            return 0;
+        },
+    .FormatNode =
+        [](Formatter& f) {
+            f.FormatState<Dump>().text +=
+                " " + std::string(f.SystemText(3)) + "." + std::string(f.SystemText(4));
+            return 0;
+        },
+    .FormatNetEnd =
+        [](Formatter& f) {
+            f.FormatState<Dump>().text += ";\n";
+            return 0;
+        }};
+
+// What a read shows: its result, its messages, the counts and every net with its nodes.
+std::string readAndDump(std::string_view netlist, std::size_t stretchBytes, unsigned threads) {
+    std::vector<std::string> messages;
+    Formatter formatter("DESIGN", "", "", [&](const char* text) { messages.emplace_back(text); });
+    formatter.state().networkStretchBytes = stretchBytes;
+    formatter.state().readThreads = threads;
+    int result = formatter.ReadIntermediateNetlistText(netlist);
+    std::string dump = "result " + std::to_string(result) + "\n";
+    for (const std::string& message : messages)
+        dump += "message " + message + "\n";
+    if (result != 1)
+        return dump;
+    dump += "nets " + std::to_string(formatter.NetCount()) + " nodes " +
+            std::to_string(formatter.PinCount()) + "\n";
+    formatter.RunFormat(kDumpHooks);
+    return dump + formatter.FormatState<Dump>().text;
+}
+
+// A hundred parts: U1 to U50 of sixteen pins, U51 to U100 of twenty-four, whose pins are
+// found through a map. Nets "N1" on, one a line, of two to five nodes, never share a pin.
+std::string placementAndLibrary() {
+    std::string text = "(pcb\n (placement\n";
+    for (int part = 1; part <= 100; ++part) {
+        if (part == 1 || part == 51)
+            text += std::string(part == 1 ? "" : "  )\n") + "  (component " +
+                    (part == 1 ? "C" : "D") + "\n";
+        text += "   (place U" + std::to_string(part) + ")\n";
+    }
+    text += "  )\n )\n (library\n";
+    for (int pins : {16, 24}) {
+        text += std::string("  (image ") + (pins == 16 ? "C" : "D");
+        for (int pin = 1; pin <= pins; ++pin)
+            text += " (pin 0 " + std::to_string(pin) + ")";
+        text += ")\n";
+    }
+    return text + " )\n";
+}
+
+int nodesOf(int net) {
+    return 2 + net % 4;
+}
+
+std::string netEntry(int net) {
+    int first = 0;
+    for (int before = 1; before < net; ++before)
+        first += nodesOf(before);
+    std::string text = "  (net N" + std::to_string(net) + " (pins";
+    for (int node = first; node < first + nodesOf(net); ++node)
+        text += " U" + std::to_string(1 + node % 100) + "-" + std::to_string(1 + node / 100 % 16);
+    return text + "))\n";
+}
+
+std::string netEntries(int first, int last) {
+    std::string text;
+    for (int net = first; net <= last; ++net)
+        text += netEntry(net);
+    return text;
+}
+
+std::string network(std::string_view body) {
+    return placementAndLibrary() + " (network\n" + std::string(body) + " )\n)\n";
+}
+
+struct ScanCase {
+    const char* name;
+    std::string netlist;
+};
+void PrintTo(const ScanCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+std::vector<ScanCase> scanCases() {
+    // Nodes of seven characters from where the first piece of 1023 ends to its end.
+    std::string longLine = "       (net LONG (pins";
+    for (int node = 0; node < 150; ++node)
+        longLine += " U" + std::to_string(51 + node % 49) + "-" + std::to_string(18 + node / 49);
+    longLine += "))\n";
+    return {
+        {"PlainEntries", network(netEntries(1, 120))},
+        {"EntriesOverSeveralLines",
+         network(netEntries(1, 40) + "  (net SPLIT\n   (pins U51-17\n    U52-17)\n  )\n" +
+                 netEntries(41, 80))},
+        {"NetProperty",
+         network(netEntries(1, 50) + "  (net P (pins U53-17) (property (nettype S)))\n" +
+                 netEntries(51, 100))},
+        {"NodeProperty", network(netEntries(1, 50) + "  (net P (pins U53-17 (property (a b))))\n" +
+                                 netEntries(51, 100))},
+        {"UnknownPart",
+         network(netEntries(1, 70) + "  (net X (pins U54-17 U999-1))\n" + netEntries(71, 100))},
+        {"UnknownPin",
+         network(netEntries(1, 70) + "  (net X (pins U54-17 U9-99))\n" + netEntries(71, 100))},
+        {"RepeatedPin",
+         network(netEntries(1, 70) + "  (net X (pins U54-17 U54-17))\n" + netEntries(71, 100))},
+        {"QuotedAndEscapedNames",
+         network(netEntries(1, 40) +
+                 "  (net \"A B\" (pins U55-17))\n  (net C\\)D (pins U56-17))\n" +
+                 netEntries(41, 80))},
+        {"LineOfMoreThanOnePiece", network(netEntries(1, 40) + longLine + netEntries(41, 80))},
+        {"EntryLineInsideAnotherList",
+         network(netEntries(1, 40) +
+                 "  (net Q (pins U57-17)\n   (property\n(net R (pins U58-17))\n"
+                 "   (x y)))\n" +
+                 netEntries(41, 80))},
+        {"NulInALine",
+         network(netEntries(1, 40) + "  (net Z (pins U59-17))" + std::string(1, '\0') +
+                 " (net Y (pins U60-17))\n" + netEntries(41, 80))},
+        {"CarriageReturns",
+         [] {
+             std::string text = network(netEntries(1, 100));
+             std::string crlf;
+             for (char c : text)
+                 crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return crlf;
+         }()},
+        {"TwoNetworkSections", placementAndLibrary() + " (network\n" + netEntries(1, 60) +
+                                   " )\n (network\n" + netEntries(61, 120) + " )\n)\n"},
+        {"SectionsAfterTheNetwork",
+         placementAndLibrary() + " (network\n" + netEntries(1, 60) +
+             " )\n (library (image C (pin 0 17)))\n (pipetext |x\n  (net N (pins U1-17)))\n)\n"},
+        {"EndOfFileInTheSection", placementAndLibrary() + " (network\n" + netEntries(1, 80)},
+        {"NodesOutsideAnEntry",
+         network(netEntries(1, 50) + "  (pins U61-17)\n  U62-17\n" + netEntries(51, 100))},
+        {"KeywordsAmongNodes",
+         network(netEntries(1, 50) + "  (net K (pins U65-17 net L U66-17 pins U67-17))\n" +
+                 "  (net M (pins U68-17 property (x y)))\n" + netEntries(51, 100))},
+        {"KeywordsInOtherCase",
+         network(netEntries(1, 50) + "  (NET M (PINS U63-17 U64-17))\n" + netEntries(51, 100))},
+    };
+}
+
+class ParallelNetworkReadTest : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(ParallelNetworkReadTest, ReadsAsOneThreadDoes) {
+    const std::string& netlist = GetParam().netlist;
+    std::string alone = readAndDump(netlist, std::numeric_limits<std::size_t>::max(), 1);
+    // Stretches of a few lines up to a few hundred: every place the stretches can fall.
+    for (std::size_t stretch : {40, 97, 250, 1000}) {
+        for (unsigned threads : {2U, 3U, 8U})
+            EXPECT_EQ(readAndDump(netlist, stretch, threads), alone)
+                << "stretches of " << stretch << " bytes, " << threads << " threads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, ParallelNetworkReadTest, ::testing::ValuesIn(scanCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The stretches of a plain section follow one another without a gap, the last one ending at
+// the section's end: the reader takes the whole section from them.
+TEST(NetworkScanTest, StretchesOfPlainEntriesJoinUp) {
+    std::string netlist = network(netEntries(1, 200));
+    Formatter formatter("DESIGN", "", "", [](const char*) {});
+    ASSERT_EQ(formatter.ReadIntermediateNetlistText(netlist), 1);
+    Design& design = formatter.state().design;
+    TokenReader tokens(netlist);
+    TokenReader::Place start =
+        TokenReader::LineStart(netlist.find("(network") + std::string_view("(network\n").size());
+    tokens.resume(start);
+
+    std::vector<NetworkScan> scans = ScanNetwork(design, tokens, 500, 6);
+    ASSERT_EQ(scans.size(), 6U);
+    std::size_t nets = 0;
+    for (std::size_t k = 0; k + 1 < scans.size(); ++k) {
+        EXPECT_EQ(scans[k].end, NetworkScan::End::kBound);
+        EXPECT_EQ(scans[k].endToken, scans[k + 1].startToken);
+        nets += scans[k].nets.size();
+    }
+    EXPECT_EQ(scans.back().end, NetworkScan::End::kSectionEnd);
+    EXPECT_EQ(nets + scans.back().nets.size(), 200U);
+}
+
+}  // namespace
+}  // namespace netfmt
