@@ -9,8 +9,9 @@
 namespace netfmt {
 namespace {
 
-// More entries than one chunk holds, and a last chunk only partly filled.
-constexpr std::size_t kEntries = entriesPerHugePage(sizeof(std::uint64_t)) * 2 + 1000;
+// Enough chunks for them to come in groups of several, the largest made ready on several
+// threads, and a last chunk only partly filled.
+constexpr std::size_t kEntries = entriesPerHugePage(sizeof(std::uint64_t)) * 20 + 1000;
 
 ChunkedTable<std::uint64_t> numbered(std::size_t count) {
     ChunkedTable<std::uint64_t> table;
@@ -27,6 +28,11 @@ TEST(ChunkedTableTest, KeepsEveryEntryAcrossChunks) {
     ChunkedTable<std::uint64_t> moved = std::move(table);
     EXPECT_TRUE(table.empty());
     EXPECT_EQ(moved.back(), (kEntries - 1) * 7);
+    // Emptied, it fills again from its first chunk.
+    moved.clear();
+    moved.push_back(5);
+    EXPECT_EQ(moved.size(), 1U);
+    EXPECT_EQ(moved.front(), 5U);
 }
 
 TEST(ChunkedTableTest, PermuteMovesEachEntryToItsNewPlace) {

@@ -76,7 +76,7 @@ void* allocateLargeBlock(std::size_t size, bool hugePages) {
     // Only advice: without huge pages the block works the same.
     if (hugePages)
         madvise(block, length, MADV_HUGEPAGE);
-    if (length >= kTouchedAhead)
+    if (hugePages && length >= kTouchedAhead)
         touchPagesOnThreads(block, length);
     return block;
 }

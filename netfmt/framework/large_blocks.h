@@ -11,8 +11,9 @@
 namespace netfmt {
 
 // `size` bytes, released with releaseLargeBlock(block, size); std::bad_alloc when there is
-// no memory. Without `hugePages` a mapped block takes memory page by page as it is written,
-// which suits a block that may stay mostly empty.
+// no memory. A block of several huge pages has its memory made ready by several threads at
+// once before it is handed out. Without `hugePages` a mapped block takes memory page by page
+// as it is written, which suits a block that may stay mostly empty.
 void* allocateLargeBlock(std::size_t size, bool hugePages = true);
 void releaseLargeBlock(void* block, std::size_t size);
 // The size a block asked for as `size` may as well have: a mapped block fills whole huge pages.
