@@ -207,8 +207,9 @@ struct Formatter::CallState {
     Design design;
     int partSortKey = 0;
     // A network section with at least two stretches of this many bytes still to read is
-    // scanned on several threads (at most `readThreads`; 0: as many as the machine runs at
-    // once, up to eight). Tests make the stretches small.
+    // scanned on several threads, and the nodes of many parts are ordered on several threads
+    // (at most `readThreads`; 0: as many as the machine runs at once, up to eight). Tests make
+    // the stretches small.
     std::size_t networkStretchBytes = std::size_t{128} << 10;
     unsigned readThreads = 0;
 

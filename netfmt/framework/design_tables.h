@@ -30,7 +30,8 @@ void RenumberPins(Design& design);
 // before into the node tables: each part's nodes in the order of their pins, each net's in
 // file order. Returns the first pending node in file order that repeats a pin, or a pin
 // number, of its part (the tables are not to be used then), or nothing.
-std::optional<PendingNode> PlacePendingNodes(Design& design);
+// A large table is ordered on up to `threads` threads (0: as many as the machine runs at once).
+std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads);
 void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                     std::string_view value);
 

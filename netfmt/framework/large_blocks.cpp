@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
-#include <vector>
+
+#include "parallel.h"
 
 namespace netfmt {
 namespace {
@@ -30,23 +29,12 @@ void touchPages(char* begin, char* end) {
 }
 
 void touchPagesOnThreads(void* block, std::size_t length) {
-    std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
-    std::size_t slice = mappedSize(length / threads + 1);
+    std::size_t slice = mappedSize(length / ThreadsToUse() + 1);
     auto* begin = static_cast<char*>(block);
-    char* end = begin + length;
-    std::vector<std::thread> helpers;
-    char* from = begin + std::min(slice, length);  // the first slice is this thread's
-    for (; from < end; from += std::min<std::size_t>(slice, end - from)) {
-        char* to = from + std::min<std::size_t>(slice, end - from);
-        try {
-            helpers.emplace_back(touchPages, from, to);
-        } catch (const std::system_error&) {
-            break;  // no more threads: the pages left are made as they are reached
-        }
-    }
-    touchPages(begin, begin + std::min(slice, length));
-    for (std::thread& helper : helpers)
-        helper.join();
+    RunSideBySide((length + slice - 1) / slice, [&](std::size_t i) {
+        char* from = begin + i * slice;
+        touchPages(from, from + std::min(slice, length - i * slice));
+    });
 }
 
 }  // namespace

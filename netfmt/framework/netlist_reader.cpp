@@ -314,7 +314,7 @@ int NetlistReader::ReadNetwork() {
     // The index has done its work: its memory goes before the nodes are placed.
     design_.partIndex.clear();
     design_.partIndexValid = false;
-    if (std::optional<PendingNode> repeat = PlacePendingNodes(design_)) {
+    if (std::optional<PendingNode> repeat = PlacePendingNodes(design_, state_.readThreads)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         const ComponentPin& pin = *design_.pins[repeat->pin];
         report(formatMessage(3, {textArgument(part.referenceText()),

@@ -4,11 +4,10 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 #include "design_tables.h"
 #include "node_token.h"
+#include "parallel.h"
 #include "prefetch.h"
 
 namespace netfmt {
@@ -223,7 +222,7 @@ void scanStretch(const Design& design, NetworkScan& scan, std::size_t bound) {
 std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
                                      std::size_t stretchBytes, unsigned threads) {
     if (threads == 0)
-        threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+        threads = ThreadsToUse();
     std::string_view text = tokens.text();
     TokenReader::Place start = tokens.place();
     std::size_t rest = text.size() - start.position;
@@ -254,20 +253,7 @@ std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
     auto boundOf = [&](std::size_t k) {
         return k < starts.size() ? starts[k].token : std::numeric_limits<std::size_t>::max();
     };
-    std::vector<std::thread> workers;
-    for (std::size_t k = 1; k < scans.size(); ++k) {
-        try {
-            workers.emplace_back(scanStretch, std::cref(design), std::ref(scans[k]), boundOf(k));
-        } catch (const std::system_error&) {
-            // No thread to be had: this one scans the stretch after the others.
-            break;
-        }
-    }
-    scanStretch(design, scans[0], boundOf(0));
-    for (std::size_t k = workers.size() + 1; k < scans.size(); ++k)
-        scanStretch(design, scans[k], boundOf(k));
-    for (std::thread& worker : workers)
-        worker.join();
+    RunSideBySide(scans.size(), [&](std::size_t k) { scanStretch(design, scans[k], boundOf(k)); });
     for (const NetworkScan& scan : scans) {
         if (scan.failure)
             std::rethrow_exception(scan.failure);

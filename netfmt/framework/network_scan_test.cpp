@@ -183,6 +183,49 @@ TEST_P(ParallelNetworkReadTest, ReadsAsOneThreadDoes) {
 INSTANTIATE_TEST_SUITE_P(Sections, ParallelNetworkReadTest, ::testing::ValuesIn(scanCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Twenty thousand parts, enough for their nodes to be ordered on several threads, and nets
+// that reach them in no order; `extra` entries come first in the section.
+std::string manyParts(std::string_view extra) {
+    constexpr int kParts = 20000;
+    std::string text = "(pcb\n (placement\n  (component C\n";
+    for (int part = 1; part <= kParts; ++part)
+        text += "   (place U" + std::to_string(part) + ")\n";
+    text += "  )\n )\n (library\n  (image C";
+    for (int pin = 1; pin <= 16; ++pin)
+        text += " (pin 0 " + std::to_string(pin) + ")";
+    text += ")\n )\n (network\n" + std::string(extra);
+    int node = 0;
+    for (int net = 1; net <= 10000; ++net) {
+        text += "  (net N" + std::to_string(net) + " (pins";
+        for (int end = node + nodesOf(net); node < end; ++node) {
+            text += " U" + std::to_string(1 + node * 7919 % kParts) + "-" +
+                    std::to_string(1 + node / kParts);
+        }
+        text += "))\n";
+    }
+    return text + " )\n)\n";
+}
+
+TEST(ParallelNodeOrderTest, ManyPartsReadAsOnOneThread) {
+    std::string netlist = manyParts("");
+    std::string alone = readAndDump(netlist, std::numeric_limits<std::size_t>::max(), 1);
+    ASSERT_EQ(alone.rfind("result 1\n", 0), 0U) << alone.substr(0, 200);
+    EXPECT_EQ(readAndDump(netlist, 1000, 8), alone);
+    EXPECT_EQ(readAndDump(netlist, std::numeric_limits<std::size_t>::max(), 3), alone);
+}
+
+// U9999's parts stand late in reference order, U1's first; U9999's repeat comes first in the
+// file and is the one reported.
+TEST(ParallelNodeOrderTest, TheRepeatFirstInTheFileIsReported) {
+    std::string netlist =
+        manyParts("  (net R1 (pins U9999-16 U9999-16))\n  (net R2 (pins U1-16 U1-16))\n");
+    std::string expected =
+        "result 0\nmessage [FMT0003] Duplicate pin U9999 pin 16. Possibly a complex hierarchy in "
+        "logical view or duplicate part reference in physical view.\n";
+    EXPECT_EQ(readAndDump(netlist, std::numeric_limits<std::size_t>::max(), 1), expected);
+    EXPECT_EQ(readAndDump(netlist, 1000, 8), expected);
+}
+
 // The stretches of a plain section follow one another without a gap, the last one ending at
 // the section's end: the reader takes the whole section from them.
 TEST(NetworkScanTest, StretchesOfPlainEntriesJoinUp) {

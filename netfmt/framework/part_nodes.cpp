@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "design_tables.h"
+#include "parallel.h"
 
 namespace netfmt {
 namespace {
@@ -97,6 +98,49 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool
     }
 }
 
+// The tables the ordering of the parts' nodes works on.
+struct NodeTables {
+    LargeTable<NodeRecord>& nodes;
+    const LargeTable<std::uint32_t>& start;  // each part's stretch of `nodes`
+    LargeTable<std::uint32_t>& netNodes;
+};
+
+// Parts from this many on are ordered on several threads.
+constexpr std::size_t kPartsPerRun = 16384;
+
+// Puts the nodes of the parts from `first` to `last` in pin order, lists their places in
+// the nets' list and gives them their part.
+void orderParts(Design& design, const NodeTables& tables, std::size_t first, std::size_t last,
+                const std::vector<bool>& byNumber, Repeat& repeat) {
+    const auto& start = tables.start;
+    NodeRecord* nodes = tables.nodes.data();
+    // The pins and the places in the nets' list lie all over their tables: those of the nodes
+    // of a part a few parts on are fetched ahead.
+    constexpr std::size_t kPartsAhead = 16;
+    auto prefetchPart = [&](std::size_t i) {
+        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
+            Prefetch(nodes[k].pin);
+            Prefetch(&tables.netNodes[ordinalOf(nodes[k])]);
+        }
+    };
+    for (std::size_t i = first; i < std::min(first + kPartsAhead, last); ++i)
+        prefetchPart(i);
+    for (std::size_t i = first; i < last; ++i) {
+        if (i + kPartsAhead < last)
+            prefetchPart(i + kPartsAhead);
+        PartRecord& part = design.parts[i];
+        part.firstNode = start[i];
+        part.nodeCount = start[i + 1] - start[i];
+        auto component = static_cast<std::size_t>(part.componentIndex);
+        orderPartNodes(nodes + start[i], nodes + start[i + 1], static_cast<std::uint32_t>(i),
+                       component < byNumber.size() && byNumber[component], repeat);
+        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
+            tables.netNodes[ordinalOf(nodes[k])] = k;
+            nodes[k].partIndex = static_cast<int>(i);
+        }
+    }
+}
+
 void sortByNode(std::vector<NodePropertyLink>& links) {
     std::sort(links.begin(), links.end(),
               [](const NodePropertyLink& a, const NodePropertyLink& b) { return a.node < b.node; });
@@ -135,7 +179,7 @@ void takeBackPlacedNodes(Design& design) {
 
 }  // namespace
 
-std::optional<PendingNode> PlacePendingNodes(Design& design) {
+std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     if (design.pendingNodes.empty())
         return std::nullopt;
     takeBackPlacedNodes(design);
@@ -185,33 +229,23 @@ std::optional<PendingNode> PlacePendingNodes(Design& design) {
     // Each part's nodes in pin order; then each node's place goes to the nets' list, which is
     // in file order, and the node gets its part.
     std::vector<bool> byNumber = componentsWithRepeatedNumbers(design);
-    Repeat repeat;
     LargeTable<std::uint32_t> netNodes(count);
-    // The pins and the places in the nets' list lie all over their tables: those of the nodes
-    // of a part a few parts on are fetched ahead.
-    constexpr std::size_t kPartsAhead = 16;
-    auto prefetchPart = [&](std::size_t i) {
-        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
-            Prefetch(nodes[k].pin);
-            Prefetch(&netNodes[ordinalOf(nodes[k])]);
-        }
-    };
-    for (std::size_t i = 0; i < std::min(kPartsAhead, partCount); ++i)
-        prefetchPart(i);
-    for (std::size_t i = 0; i < partCount; ++i) {
-        if (i + kPartsAhead < partCount)
-            prefetchPart(i + kPartsAhead);
-        PartRecord& part = design.parts[i];
-        part.firstNode = start[i];
-        part.nodeCount = start[i + 1] - start[i];
-        auto component = static_cast<std::size_t>(part.componentIndex);
-        orderPartNodes(nodes.data() + start[i], nodes.data() + start[i + 1],
-                       static_cast<std::uint32_t>(i),
-                       component < byNumber.size() && byNumber[component], repeat);
-        for (std::uint32_t k = start[i]; k < start[i + 1]; ++k) {
-            netNodes[ordinalOf(nodes[k])] = k;
-            nodes[k].partIndex = static_cast<int>(i);
-        }
+    // Parts are ordered independently of one another: large tables are split into runs of
+    // parts with about as many nodes each, one thread each.
+    std::size_t runs = partCount >= kPartsPerRun ? (threads == 0 ? ThreadsToUse() : threads) : 1;
+    std::vector<Repeat> repeats(runs);
+    RunSideBySide(runs, [&](std::size_t run) {
+        auto firstOf = [&](std::size_t r) {
+            return static_cast<std::size_t>(
+                std::lower_bound(start.begin(), start.end() - 1, count * r / runs) - start.begin());
+        };
+        orderParts(design, {.nodes = nodes, .start = start, .netNodes = netNodes}, firstOf(run),
+                   run + 1 == runs ? partCount : firstOf(run + 1), byNumber, repeats[run]);
+    });
+    Repeat repeat;
+    for (const Repeat& found : repeats) {
+        if (found.ordinal < repeat.ordinal)
+            repeat = found;
     }
     start = {};
 
