@@ -206,11 +206,11 @@ struct Formatter::CallState {
     // Design tables.
     Design design;
     int partSortKey = 0;
-    // A network section with at least two stretches of this many bytes still to read is
-    // scanned on several threads, and the nodes of many parts are ordered on several threads
-    // (at most `readThreads`; 0: as many as the machine runs at once, up to eight). Tests make
-    // the stretches small.
-    std::size_t networkStretchBytes = std::size_t{128} << 10;
+    // A placement or network section with at least two stretches of this many bytes still to
+    // read is scanned on several threads, and the nodes of many parts are ordered on several
+    // threads (at most `readThreads`; 0: as many as the machine runs at once, up to eight).
+    // Tests make the stretches small.
+    std::size_t sectionStretchBytes = std::size_t{128} << 10;
     unsigned readThreads = 0;
 
     // Symbols.

@@ -180,11 +180,11 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
     return pin;
 }
 
-void AppendProperty(Design& design, PropertyList& list, std::string_view name,
+void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_view name,
                     std::string_view value) {
-    auto* entry = design.pool.make<PropertyEntry>();
-    entry->name = design.propertyNames.copy(design.pool, name);
-    entry->value = design.propertyValues.copy(design.pool, value);
+    auto* entry = store.pool.make<PropertyEntry>();
+    entry->name = store.names.copy(store.pool, name);
+    entry->value = store.values.copy(store.pool, value);
     (list.last == nullptr ? list.first : list.last->next) = entry;
     list.last = entry;
 }
@@ -323,11 +323,11 @@ std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyLis
     return scratch;
 }
 
-const char* ExpandCombineText(Design& design, const CombineTemplate& combine,
+const char* ExpandCombineText(TextPool& pool, const CombineTemplate& combine,
                               const PropertyList& properties, std::string& scratch) {
     if (const char* name = solePropertyOf(combine))
         return FindPropertyText(name, properties.first);
-    return design.pool.copy(ExpandCombine(combine, properties, scratch));
+    return pool.copy(ExpandCombine(combine, properties, scratch));
 }
 
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine) {

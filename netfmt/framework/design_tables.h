@@ -32,8 +32,20 @@ void RenumberPins(Design& design);
 // number, of its part (the tables are not to be used then), or nothing.
 // A large table is ordered on up to `threads` threads (0: as many as the machine runs at once).
 std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads);
-void AppendProperty(Design& design, PropertyList& list, std::string_view name,
+// Where new properties are stored: a design's pool, or a scan's own until the design takes it.
+struct PropertyStore {
+    TextPool& pool;
+    RecentTexts& names;
+    RecentTexts& values;
+};
+void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_view name,
                     std::string_view value);
+inline void AppendProperty(Design& design, PropertyList& list, std::string_view name,
+                           std::string_view value) {
+    AppendProperty(
+        {.pool = design.pool, .names = design.propertyNames, .values = design.propertyValues}, list,
+        name, value);
+}
 
 // Binary search among the first `count` parts (the table in reference order); -1 when absent.
 int FindPartByRef(const Design& design, std::string_view reference, int count);
@@ -84,7 +96,7 @@ std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& p
 std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
                                std::string& scratch);
 // The expansion as a text of the pool: a value where it is stored is shared, not copied.
-const char* ExpandCombineText(Design& design, const CombineTemplate& combine,
+const char* ExpandCombineText(TextPool& pool, const CombineTemplate& combine,
                               const PropertyList& properties, std::string& scratch);
 // Parses a combine text into a new template; false when it stopped early.
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 #include "design_tables.h"
 #include "messages.h"
 #include "network_scan.h"
 #include "node_token.h"
+#include "placement_scan.h"
 
 namespace netfmt {
 namespace {
@@ -26,7 +28,15 @@ class NetlistReader {
     bool next() { return tokens_.NextToken(token_) == 1; }
     void report(std::string text) { Report(state_, text); }
 
+    // Where the placement reader stands between two tokens.
+    struct PlacementState {
+        int depth = 1;
+        ComponentRecord* component = nullptr;
+        int componentIndex = -1;
+        int lastPart = -1;
+    };
     int ReadPlacement();
+    int takePlacementScans(PlacementState& at);
     int ReadLibrary();
     int ReadNetwork();
     int readNetworkEntries();
@@ -208,10 +218,10 @@ int NetlistReader::SkipList() {
 }
 
 int NetlistReader::ReadPlacement() {
-    int depth = 1;
-    ComponentRecord* component = nullptr;
-    int componentIndex = -1;
-    int lastPart = -1;
+    PlacementState at;
+    if (takePlacementScans(at) == 1)
+        return checkReferences() ? 1 : 0;
+    auto& [depth, component, componentIndex, lastPart] = at;
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -236,8 +246,49 @@ int NetlistReader::ReadPlacement() {
             if (ReadPropertyList(part.properties) == 0)
                 return 0;
             --depth;
-            part.value = ExpandCombineText(design_, design_.partValueCombine, part.properties,
+            part.value = ExpandCombineText(design_.pool, design_.partValueCombine, part.properties,
                                            state_.expansion);
+        }
+    }
+    return 0;
+}
+
+// The section as far as the scans on several threads take it: their components and parts in
+// file order, their storage taken on by the design, the reader left where the last scan
+// taken ended, in the state it ended in. 1 when that was the section's end.
+int NetlistReader::takePlacementScans(PlacementState& at) {
+    std::vector<PlacementScan> scans =
+        ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
+    for (std::size_t k = 0; k < scans.size(); ++k) {
+        PlacementScan& scan = scans[k];
+        int inherited = at.componentIndex;
+        auto firstComponent = static_cast<int>(design_.components.size());
+        for (std::string_view name : scan.components)
+            at.component = AddComponent(design_, name, at.componentIndex);
+        for (std::size_t i = 0; i < scan.parts.size(); ++i) {
+            PartRecord part = scan.parts[i];
+            part.componentIndex = part.componentIndex == PlacementScan::kInheritedComponent
+                                      ? inherited
+                                      : firstComponent + part.componentIndex;
+            // A stretch taken starts inside a component: its parts always have one.
+            if (part.componentIndex < 0)
+                throw std::logic_error("a part outside the components");
+            if (part.value == nullptr)
+                part.value =
+                    design_.components[static_cast<std::size_t>(part.componentIndex)]->name;
+            at.lastPart = static_cast<int>(design_.parts.size());
+            design_.parts.push_back(part);
+            design_.partIndexValid = false;
+        }
+        design_.pool.adopt(scan.pool);
+        at.depth = scan.endDepth;
+        // The next scan began at the right place, inside a component, if this one ended just
+        // before its first part.
+        bool goesOn = scan.end == ScanEnd::kBound && scan.endDepth == 2 && k + 1 < scans.size() &&
+                      scan.endToken == scans[k + 1].startToken;
+        if (!goesOn) {
+            tokens_.resume(scan.resume);
+            return scan.end == ScanEnd::kSectionEnd ? 1 : 0;
         }
     }
     return 0;
@@ -371,7 +422,7 @@ int NetlistReader::readNetworkEntries() {
 // order, the reader left where the last scan taken ended. 1 when that was the section's end.
 int NetlistReader::takeScans(int& netIndex) {
     std::vector<NetworkScan> scans =
-        ScanNetwork(design_, tokens_, state_.networkStretchBytes, state_.readThreads);
+        ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
     for (std::size_t k = 0; k < scans.size(); ++k) {
         NetworkScan& scan = scans[k];
         std::size_t node = 0;
@@ -388,11 +439,11 @@ int NetlistReader::takeScans(int& netIndex) {
         design_.pinCount += static_cast<int>(node);
         scan.nodes.clear();
         // The next scan began at the right place if this one ended just before its first entry.
-        bool goesOn = scan.end == NetworkScan::End::kBound && k + 1 < scans.size() &&
+        bool goesOn = scan.end == ScanEnd::kBound && k + 1 < scans.size() &&
                       scan.endToken == scans[k + 1].startToken;
         if (!goesOn) {
             tokens_.resume(scan.resume);
-            return scan.end == NetworkScan::End::kSectionEnd ? 1 : 0;
+            return scan.end == ScanEnd::kSectionEnd ? 1 : 0;
         }
     }
     return 0;

@@ -2,50 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
-#include <optional>
 
 #include "design_tables.h"
 #include "node_token.h"
-#include "parallel.h"
 #include "prefetch.h"
+#include "stretches.h"
 
 namespace netfmt {
 namespace {
-
-// How far a stretch's start looks for a line that starts a net entry.
-constexpr std::size_t kSearchLines = 4096;
-
-struct EntryLine {
-    std::size_t line = 0;
-    std::size_t token = 0;  // its "("
-};
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// A line from `from` on whose first token is a "(" followed by the keyword "net": the start of
-// a net entry, unless the lines before leave it inside some other list, which the scan of the
-// stretch before finds out.
-std::optional<EntryLine> findEntryLine(std::string_view text, std::size_t from) {
-    for (std::size_t lines = 0; lines < kSearchLines; ++lines) {
-        const void* lineFeed = std::memchr(text.data() + from, '\n', text.size() - from);
-        if (lineFeed == nullptr)
-            return std::nullopt;
-        std::size_t line = static_cast<const char*>(lineFeed) - text.data() + 1;
-        std::size_t at = line;
-        while (at < text.size() && isBlank(text[at]))
-            ++at;
-        if (at + 4 < text.size() && text[at] == '(' &&
-            EqualsKeyword(text.substr(at + 1, 3), "net") &&
-            (isBlank(text[at + 4]) || text[at + 4] == '\n')) {
-            return EntryLine{.line = line, .token = at};
-        }
-        from = line;
-    }
-    return std::nullopt;
-}
 
 // Scans one stretch: whole plain net entries, their nodes looked up in batches so that the
 // memory fetches of many lookups overlap, until the stretch's bound, the section's end, or an
@@ -76,7 +40,7 @@ class StretchScanner {
     bool readEntry(const TokenReader::Place& before);
     bool resolve();
     void commit(std::size_t entries, std::size_t nodes);
-    void finish(NetworkScan::End end, const TokenReader::Place& resume);
+    void finish(ScanEnd end, const TokenReader::Place& resume);
 
     static constexpr std::size_t kBatch = 256;  // nodes looked up together
     static constexpr std::size_t kPartLookupDistance = 16;
@@ -95,15 +59,15 @@ void StretchScanner::run() {
     for (;;) {
         TokenReader::Place before = tokens_.place();
         if (!next())
-            return finish(NetworkScan::End::kStopped, before);
+            return finish(ScanEnd::kStopped, before);
         if (tokens_.lastTokenStart() >= bound_) {
             scan_.endToken = tokens_.lastTokenStart();
-            return finish(NetworkScan::End::kBound, before);
+            return finish(ScanEnd::kBound, before);
         }
         if (isClose(token_))
-            return finish(NetworkScan::End::kSectionEnd, tokens_.place());
+            return finish(ScanEnd::kSectionEnd, tokens_.place());
         if (!isOpen(token_) || !readEntry(before))
-            return finish(NetworkScan::End::kStopped, before);
+            return finish(ScanEnd::kStopped, before);
         if (queued_.size() >= kBatch && !resolve())
             return;
     }
@@ -111,7 +75,7 @@ void StretchScanner::run() {
 
 // Ends the scan at `resume`, once the entries before it are looked up; a lookup that fails
 // ends it before that node's entry instead.
-void StretchScanner::finish(NetworkScan::End end, const TokenReader::Place& resume) {
+void StretchScanner::finish(ScanEnd end, const TokenReader::Place& resume) {
     if (!resolve())
         return;
     scan_.end = end;
@@ -183,7 +147,7 @@ bool StretchScanner::resolve() {
                 std::size_t entry = static_cast<std::size_t>(failing - entries_.begin()) - 1;
                 TokenReader::Place before = entries_[entry].before;
                 commit(entry, entries_[entry].firstNode);
-                scan_.end = NetworkScan::End::kStopped;
+                scan_.end = ScanEnd::kStopped;
                 scan_.resume = before;
                 return false;
             }
@@ -209,55 +173,26 @@ void StretchScanner::commit(std::size_t entries, std::size_t nodes) {
     queued_.clear();
 }
 
-void scanStretch(const Design& design, NetworkScan& scan, std::size_t bound) {
-    try {
-        StretchScanner(design, scan, bound).run();
-    } catch (...) {
-        scan.failure = std::current_exception();
-    }
-}
-
 }  // namespace
 
 std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
                                      std::size_t stretchBytes, unsigned threads) {
     if (threads == 0)
         threads = ThreadsToUse();
-    std::string_view text = tokens.text();
-    TokenReader::Place start = tokens.place();
-    std::size_t rest = text.size() - start.position;
-    std::size_t count =
-        std::min<std::size_t>(threads, rest / std::max<std::size_t>(stretchBytes, 1));
-    if (count < 2)
+    // More stretches than threads, so that threads that finish early take on more.
+    std::vector<Stretch> stretches =
+        SplitIntoStretches(tokens, "net", stretchBytes, std::size_t{4} * threads);
+    if (stretches.empty())
         return {};
     PrepareNodeLookups(design);
-    std::vector<EntryLine> starts;
-    for (std::size_t k = 1; k < count; ++k) {
-        std::size_t from = start.position + k * (rest / count);
-        if (!starts.empty())
-            from = std::max(from, starts.back().line);
-        if (std::optional<EntryLine> found = findEntryLine(text, from))
-            starts.push_back(*found);
+    std::vector<NetworkScan> scans(stretches.size());
+    for (std::size_t k = 0; k < scans.size(); ++k) {
+        scans[k].tokens = std::make_unique<TokenReader>(tokens, stretches[k].start);
+        scans[k].startToken = stretches[k].startToken;
     }
-    if (starts.empty())
-        return {};
-
-    std::vector<NetworkScan> scans(starts.size() + 1);
-    scans[0].tokens = std::make_unique<TokenReader>(tokens, start);
-    scans[0].startToken = start.position;
-    for (std::size_t k = 1; k < scans.size(); ++k) {
-        scans[k].tokens =
-            std::make_unique<TokenReader>(tokens, TokenReader::LineStart(starts[k - 1].line));
-        scans[k].startToken = starts[k - 1].token;
-    }
-    auto boundOf = [&](std::size_t k) {
-        return k < starts.size() ? starts[k].token : std::numeric_limits<std::size_t>::max();
-    };
-    RunSideBySide(scans.size(), [&](std::size_t k) { scanStretch(design, scans[k], boundOf(k)); });
-    for (const NetworkScan& scan : scans) {
-        if (scan.failure)
-            std::rethrow_exception(scan.failure);
-    }
+    ScanSideBySide(scans, threads, [&](std::size_t k) {
+        StretchScanner(design, scans[k], stretches[k].bound).run();
+    });
     return scans;
 }
 

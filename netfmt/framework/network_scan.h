@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "call_state.h"
+#include "stretches.h"
 #include "token_reader.h"
 
 namespace netfmt {
@@ -22,19 +23,13 @@ struct ScannedNet {
 };
 
 struct NetworkScan {
-    enum class End {
-        kStopped,     // before an entry it does not take: the reader goes on from `resume`
-        kBound,       // at the next stretch's first entry, if it started at `endToken`
-        kSectionEnd,  // after the section's closing parenthesis, which is at `resume`
-    };
-
     std::unique_ptr<TokenReader> tokens;
     std::size_t startToken = 0;  // where the stretch's first token starts
     std::vector<ScannedNet> nets;
     ChunkedTable<PendingNode> nodes;  // the nets' nodes in turn, in file order
-    End end = End::kStopped;
-    TokenReader::Place resume;
-    std::size_t endToken = 0;
+    ScanEnd end = ScanEnd::kStopped;
+    TokenReader::Place resume;  // where the reader goes on
+    std::size_t endToken = 0;   // kBound: where the next entry's "(" starts
     std::exception_ptr failure;
 };
 

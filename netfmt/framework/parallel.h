@@ -3,6 +3,7 @@
 // parts.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <system_error>
 #include <thread>
@@ -16,26 +17,27 @@ inline unsigned ThreadsToUse() {
     return std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
 }
 
-// Runs work(0) to work(count - 1) side by side, work(0) on the calling thread and each other
-// on a thread of its own; where no thread is to be had, the calling thread runs the rest once
-// its own is done. `work` must not throw.
+// Runs work(0) to work(count - 1) on up to `threads` threads, the calling thread one of them,
+// each thread taking the next task not yet taken; where no thread is to be had, those there
+// are do it all. `work` must not throw.
 template <class Work>
-void RunSideBySide(std::size_t count, const Work& work) {
-    std::vector<std::thread> threads;
-    std::size_t started = 1;
-    for (; started < count; ++started) {
+void RunSideBySide(std::size_t count, const Work& work, std::size_t threads = ThreadsToUse()) {
+    std::atomic<std::size_t> next{0};
+    auto takeTasks = [&] {
+        for (std::size_t task = next++; task < count; task = next++)
+            work(task);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(threads, count); ++i) {
         try {
-            threads.emplace_back([&work, started] { work(started); });
+            helpers.emplace_back(takeTasks);
         } catch (const std::system_error&) {
             break;
         }
     }
-    if (count > 0)
-        work(0);
-    for (std::size_t i = started; i < count; ++i)
-        work(i);
-    for (std::thread& thread : threads)
-        thread.join();
+    takeTasks();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 }  // namespace netfmt

@@ -234,14 +234,18 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     // parts with about as many nodes each, one thread each.
     std::size_t runs = partCount >= kPartsPerRun ? (threads == 0 ? ThreadsToUse() : threads) : 1;
     std::vector<Repeat> repeats(runs);
-    RunSideBySide(runs, [&](std::size_t run) {
-        auto firstOf = [&](std::size_t r) {
-            return static_cast<std::size_t>(
-                std::lower_bound(start.begin(), start.end() - 1, count * r / runs) - start.begin());
-        };
-        orderParts(design, {.nodes = nodes, .start = start, .netNodes = netNodes}, firstOf(run),
-                   run + 1 == runs ? partCount : firstOf(run + 1), byNumber, repeats[run]);
-    });
+    RunSideBySide(
+        runs,
+        [&](std::size_t run) {
+            auto firstOf = [&](std::size_t r) {
+                return static_cast<std::size_t>(
+                    std::lower_bound(start.begin(), start.end() - 1, count * r / runs) -
+                    start.begin());
+            };
+            orderParts(design, {.nodes = nodes, .start = start, .netNodes = netNodes}, firstOf(run),
+                       run + 1 == runs ? partCount : firstOf(run + 1), byNumber, repeats[run]);
+        },
+        runs);
     Repeat repeat;
     for (const Repeat& found : repeats) {
         if (found.ordinal < repeat.ordinal)

@@ -15,6 +15,15 @@ std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
 
 }  // namespace
 
+void TextPool::adopt(TextPool& other) {
+    blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
+    allocated_ += other.allocated_;
+    other.blocks_.clear();
+    other.allocated_ = 0;
+    other.next_ = nullptr;
+    other.room_ = 0;
+}
+
 void TextPool::clear() {
     for (const Block& block : blocks_)
         releaseLargeBlock(block.start, block.size);

@@ -56,6 +56,9 @@ class TextPool {
         return allocateSlow(size, alignment);
     }
 
+    // Takes on every block of `other`, which is left empty; this pool's room stays as it was.
+    void adopt(TextPool& other);
+
     // Releases every block.
     void clear();
 

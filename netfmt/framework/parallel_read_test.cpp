@@ -1,5 +1,6 @@
-// Reading a network section on several threads gives what reading it alone gives: the same
-// nets and nodes, counts, messages and result, wherever the stretches fall.
+// Reading the placement and network sections on several threads gives what reading them on
+// one gives: the same parts, nets and nodes, counts, messages and result, wherever the
+// stretches fall.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ constexpr FormatHooks kDumpHooks = {
 std::string readAndDump(std::string_view netlist, std::size_t stretchBytes, unsigned threads) {
     std::vector<std::string> messages;
     Formatter formatter("DESIGN", "", "", [&](const char* text) { messages.emplace_back(text); });
-    formatter.state().networkStretchBytes = stretchBytes;
+    formatter.state().sectionStretchBytes = stretchBytes;
     formatter.state().readThreads = threads;
     int result = formatter.ReadIntermediateNetlistText(netlist);
     std::string dump = "result " + std::to_string(result) + "\n";
@@ -49,26 +50,67 @@ std::string readAndDump(std::string_view netlist, std::size_t stretchBytes, unsi
         dump += "message " + message + "\n";
     if (result != 1)
         return dump;
-    dump += "nets " + std::to_string(formatter.NetCount()) + " nodes " +
+    dump += "parts " + std::to_string(formatter.PartCount()) + " components " +
+            std::to_string(formatter.ComponentCount()) + " nets " +
+            std::to_string(formatter.NetCount()) + " nodes " +
             std::to_string(formatter.PinCount()) + "\n";
+    int name = formatter.DeclareSymbol("name");
+    int value = formatter.DeclareSymbol("value");
+    formatter.ResetPartCursor();
+    while (formatter.NextPart() == 1) {
+        dump += std::string(formatter.SystemText(3)) + "=" + std::string(formatter.SystemText(7)) +
+                "/" + std::string(formatter.SystemText(8));
+        for (int more = formatter.FirstPartProperty(name, value); more == 1;
+             more = formatter.NextPartProperty(name, value)) {
+            dump += " " + formatter.FindUserSymbol(name)->text + ":" +
+                    formatter.FindUserSymbol(value)->text;
+        }
+        dump += "\n";
+    }
     formatter.RunFormat(kDumpHooks);
     return dump + formatter.FormatState<Dump>().text;
 }
 
-// A hundred parts: U1 to U50 of sixteen pins, U51 to U100 of twenty-four, whose pins are
-// found through a map. Nets "N1" on, one a line, of two to five nodes, never share a pin.
-std::string placementAndLibrary() {
-    std::string text = "(pcb\n (placement\n";
+// One part a line, every third with a value and a footprint; `extra` lines come after the
+// part named there.
+std::string placeLine(int part) {
+    std::string text = "   (place U" + std::to_string(part);
+    if (part % 3 == 0)
+        text += " (property (VALUE " + std::to_string(part) + "K) (FOOTPRINT SO8))";
+    return text + ")\n";
+}
+
+// Components C0 to C4 of sixteen pins, D5 to D9 of twenty-four, whose pins are found through
+// a map, ten parts each.
+std::string componentOf(int part) {
+    return (part <= 50 ? "C" : "D") + std::to_string((part - 1) / 10);
+}
+
+// A hundred parts, U1 to U100.
+std::string placement(int oddPart = 0, std::string_view odd = "") {
+    std::string text = " (placement\n";
     for (int part = 1; part <= 100; ++part) {
-        if (part == 1 || part == 51)
-            text += std::string(part == 1 ? "" : "  )\n") + "  (component " +
-                    (part == 1 ? "C" : "D") + "\n";
-        text += "   (place U" + std::to_string(part) + ")\n";
+        if (part % 10 == 1)
+            text += "  (component " + componentOf(part) + "\n";
+        text += placeLine(part);
+        if (part == oddPart)
+            text += odd;
+        if (part % 10 == 0)
+            text += "  )\n";
     }
-    text += "  )\n )\n (library\n";
-    for (int pins : {16, 24}) {
-        text += std::string("  (image ") + (pins == 16 ? "C" : "D");
-        for (int pin = 1; pin <= pins; ++pin)
+    return text + " )\n";
+}
+
+// The placement, a description that sets the templates, and the library. Nets "N1" on, one a
+// line, of two to five nodes, never share a pin.
+std::string placementAndLibrary(int oddPart = 0, std::string_view odd = "") {
+    std::string text =
+        "(pcb\n (description (partvaluecombine \"{VALUE}-x\") (pcbfootprintcombine "
+        "\"{FOOTPRINT}\"))\n" +
+        placement(oddPart, odd) + " (library\n";
+    for (int part = 1; part <= 100; part += 10) {
+        text += "  (image " + componentOf(part);
+        for (int pin = 1; pin <= (part <= 50 ? 16 : 24); ++pin)
             text += " (pin 0 " + std::to_string(pin) + ")";
         text += ")\n";
     }
@@ -98,6 +140,11 @@ std::string netEntries(int first, int last) {
 
 std::string network(std::string_view body) {
     return placementAndLibrary() + " (network\n" + std::string(body) + " )\n)\n";
+}
+
+// A placement with an odd line after part `oddPart`, and plain nets.
+std::string placementWith(int oddPart, std::string_view odd) {
+    return placementAndLibrary(oddPart, odd) + " (network\n" + netEntries(1, 100) + " )\n)\n";
 }
 
 struct ScanCase {
@@ -159,6 +206,31 @@ std::vector<ScanCase> scanCases() {
         {"EndOfFileInTheSection", placementAndLibrary() + " (network\n" + netEntries(1, 80)},
         {"NodesOutsideAnEntry",
          network(netEntries(1, 50) + "  (pins U61-17)\n  U62-17\n" + netEntries(51, 100))},
+        {"PlacementPartOverSeveralLines",
+         placementWith(40, "   (place X1\n    (property\n     (VALUE 5))\n   )\n")},
+        {"PlacementOtherList", placementWith(40, "   (place X1 (other list))\n")},
+        {"PlacementTwoPropertyLists",
+         placementWith(40, "   (place X1 (property (A 1)) (property (VALUE 2)))\n")},
+        {"PlacementStrayTokens",
+         placementWith(40, "   stray (place X1)\n  )\n  loose\n  (component E\n")},
+        {"PlacementQuotedReference", placementWith(40, "   (place \"X 1\")\n")},
+        {"PlacementDuplicateReference", placementWith(60, "   (place U7)\n")},
+        {"PlacementPlaceOutsideAComponent",
+         placementWith(50, "  )\n  ((place X1))\n  (component F\n")},
+        {"PlacementPlaceBetweenComponents",
+         [] {
+             // A "place" list between components names no part.
+             std::string text = "(pcb\n (placement\n";
+             for (int part = 1; part <= 40; ++part) {
+                 if (part % 10 == 1)
+                     text += "  (component C" + std::to_string(part) + "\n";
+                 text += "   (place U" + std::to_string(part) + ")\n";
+                 if (part % 10 == 0)
+                     text += std::string("  )\n") + (part == 20 ? "  (place Y1)\n" : "");
+             }
+             return text + " )\n)\n";
+         }()},
+        {"PlacementEndsEarly", placementAndLibrary().substr(0, 1500)},
         {"KeywordsAmongNodes",
          network(netEntries(1, 50) + "  (net K (pins U65-17 net L U66-17 pins U67-17))\n" +
                  "  (net M (pins U68-17 property (x y)))\n" + netEntries(51, 100))},
@@ -167,9 +239,9 @@ std::vector<ScanCase> scanCases() {
     };
 }
 
-class ParallelNetworkReadTest : public ::testing::TestWithParam<ScanCase> {};
+class ParallelReadTest : public ::testing::TestWithParam<ScanCase> {};
 
-TEST_P(ParallelNetworkReadTest, ReadsAsOneThreadDoes) {
+TEST_P(ParallelReadTest, ReadsAsOneThreadDoes) {
     const std::string& netlist = GetParam().netlist;
     std::string alone = readAndDump(netlist, std::numeric_limits<std::size_t>::max(), 1);
     // Stretches of a few lines up to a few hundred: every place the stretches can fall.
@@ -180,7 +252,7 @@ TEST_P(ParallelNetworkReadTest, ReadsAsOneThreadDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, ParallelNetworkReadTest, ::testing::ValuesIn(scanCases()),
+INSTANTIATE_TEST_SUITE_P(Sections, ParallelReadTest, ::testing::ValuesIn(scanCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Twenty thousand parts, enough for their nodes to be ordered on several threads, and nets
@@ -238,15 +310,15 @@ TEST(NetworkScanTest, StretchesOfPlainEntriesJoinUp) {
         TokenReader::LineStart(netlist.find("(network") + std::string_view("(network\n").size());
     tokens.resume(start);
 
-    std::vector<NetworkScan> scans = ScanNetwork(design, tokens, 500, 6);
-    ASSERT_EQ(scans.size(), 6U);
+    std::vector<NetworkScan> scans = ScanNetwork(design, tokens, 500, 2);
+    ASSERT_EQ(scans.size(), 8U);  // four a thread
     std::size_t nets = 0;
     for (std::size_t k = 0; k + 1 < scans.size(); ++k) {
-        EXPECT_EQ(scans[k].end, NetworkScan::End::kBound);
+        EXPECT_EQ(scans[k].end, ScanEnd::kBound);
         EXPECT_EQ(scans[k].endToken, scans[k + 1].startToken);
         nets += scans[k].nets.size();
     }
-    EXPECT_EQ(scans.back().end, NetworkScan::End::kSectionEnd);
+    EXPECT_EQ(scans.back().end, ScanEnd::kSectionEnd);
     EXPECT_EQ(nets + scans.back().nets.size(), 200U);
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// Splitting the rest of a section into stretches that threads scan side by side. A stretch
+// after the first starts at a line whose first token opens an entry of the section; whether
+// that line really stands between two entries only the scan of the stretch before can tell,
+// so the reader takes the scans in order and trusts one only where the one before ended just
+// before its first token.
+
+#include <cstddef>
+#include <exception>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "parallel.h"
+#include "token_reader.h"
+
+namespace netfmt {
+
+// How the scan of a stretch ended.
+enum class ScanEnd {
+    kStopped,     // before what it does not take: the reader goes on from there itself
+    kBound,       // at the next stretch's first token, if that started at the scan's end token
+    kSectionEnd,  // after the section's closing parenthesis
+};
+
+struct Stretch {
+    TokenReader::Place start;
+    std::size_t startToken = 0;  // where its first token starts (the first: where it starts)
+    std::size_t bound = std::numeric_limits<std::size_t>::max();  // the next one's startToken
+};
+
+// Up to `count` stretches of the text from where `tokens` stands, at least `stretchBytes`
+// long, each after the first starting at a line whose first token is "(" followed by the
+// keyword `entry`. Fewer than two when the text left is too short or no such line is found.
+std::vector<Stretch> SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
+                                        std::size_t stretchBytes, std::size_t count);
+
+// Runs scanOne(k) for each of the scans on up to `threads` threads; once all are done, the
+// failure of the first scan that failed is thrown again.
+template <class Scan, class ScanOne>
+void ScanSideBySide(std::vector<Scan>& scans, unsigned threads, const ScanOne& scanOne) {
+    RunSideBySide(
+        scans.size(),
+        [&](std::size_t k) {
+            try {
+                scanOne(k);
+            } catch (...) {
+                scans[k].failure = std::current_exception();
+            }
+        },
+        threads);
+    for (const Scan& scan : scans) {
+        if (scan.failure)
+            std::rethrow_exception(scan.failure);
+    }
+}
+
+}  // namespace netfmt
