@@ -121,7 +121,7 @@ constexpr netfmt::FormatHooks kNetDumpHooks = {
 std::string readNets(std::string_view netlist, std::size_t stretchBytes, unsigned threads) {
     std::string dump;
     netfmt::Formatter formatter("DESIGN", "", "", [&](const char* text) { dump += text; });
-    formatter.state().networkStretchBytes = stretchBytes;
+    formatter.state().sectionStretchBytes = stretchBytes;
     formatter.state().readThreads = threads;
     int result = formatter.ReadIntermediateNetlistText(netlist);
     dump += std::to_string(result);
