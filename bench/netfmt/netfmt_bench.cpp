@@ -52,9 +52,10 @@ fs::path netlistOf(int parts) {
     return design;
 }
 
-double threadCpuSeconds() {
+// The CPU time of every thread of the process: the read runs on several.
+double processCpuSeconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
@@ -134,10 +135,10 @@ void readAndWalk(benchmark::State& state, bool settled) {
         netfmt::Formatter formatter(design.string(), "", "NVSWITCHES ", nullptr);
         std::size_t before = heapInUse();
         auto start = std::chrono::steady_clock::now();
-        double cpuStart = threadCpuSeconds();
+        double cpuStart = processCpuSeconds();
         if (formatter.ReadIntermediateNetlist(file) != 1)
             state.SkipWithError("read failed");
-        readCpuSeconds += threadCpuSeconds() - cpuStart;
+        readCpuSeconds += processCpuSeconds() - cpuStart;
         readSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         heapRatio = static_cast<double>(heapInUse() - before) / bytes;
@@ -146,8 +147,8 @@ void readAndWalk(benchmark::State& state, bool settled) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
     state.SetComplexityN(state.range(0));
-    // The read alone, against the goal of 100 MB/s: by the clock, and by the CPU time the
-    // read took, which a loaded machine disturbs less.
+    // The read alone, against the goal of 100 MB/s: by the clock, and by the CPU time all the
+    // read's threads took (the work it costs, whatever the machine does besides).
     auto readBytes = bytes * static_cast<double>(state.iterations());
     state.counters["read_MB_per_s"] = readSeconds > 0 ? readBytes / readSeconds / 1e6 : 0;
     state.counters["read_MB_per_cpu_s"] = readCpuSeconds > 0 ? readBytes / readCpuSeconds / 1e6 : 0;

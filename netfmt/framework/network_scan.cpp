@@ -177,11 +177,8 @@ void StretchScanner::commit(std::size_t entries, std::size_t nodes) {
 
 std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
                                      std::size_t stretchBytes, unsigned threads) {
-    if (threads == 0)
-        threads = ThreadsToUse();
-    // More stretches than threads, so that threads that finish early take on more.
-    std::vector<Stretch> stretches =
-        SplitIntoStretches(tokens, "net", stretchBytes, std::size_t{4} * threads);
+    StretchPlan plan = SplitIntoStretches(tokens, "net", stretchBytes, threads);
+    const std::vector<Stretch>& stretches = plan.stretches;
     if (stretches.empty())
         return {};
     PrepareNodeLookups(design);
@@ -190,7 +187,7 @@ std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
         scans[k].tokens = std::make_unique<TokenReader>(tokens, stretches[k].start);
         scans[k].startToken = stretches[k].startToken;
     }
-    ScanSideBySide(scans, threads, [&](std::size_t k) {
+    ScanSideBySide(scans, plan.threads, [&](std::size_t k) {
         StretchScanner(design, scans[k], stretches[k].bound).run();
     });
     return scans;

@@ -123,16 +123,14 @@ bool PlacementScanner::readProperties(PropertyList& list) {
 
 std::vector<PlacementScan> ScanPlacement(const Design& design, const TokenReader& tokens,
                                          std::size_t stretchBytes, unsigned threads) {
-    if (threads == 0)
-        threads = ThreadsToUse();
-    std::vector<Stretch> stretches =
-        SplitIntoStretches(tokens, "place", stretchBytes, std::size_t{4} * threads);
+    StretchPlan plan = SplitIntoStretches(tokens, "place", stretchBytes, threads);
+    const std::vector<Stretch>& stretches = plan.stretches;
     std::vector<PlacementScan> scans(stretches.size());
     for (std::size_t k = 0; k < scans.size(); ++k) {
         scans[k].tokens = std::make_unique<TokenReader>(tokens, stretches[k].start);
         scans[k].startToken = stretches[k].startToken;
     }
-    ScanSideBySide(scans, threads, [&](std::size_t k) {
+    ScanSideBySide(scans, plan.threads, [&](std::size_t k) {
         // The first stretch starts between components, the others inside one.
         PlacementScanner(design, scans[k], stretches[k].bound, k == 0 ? 1 : 2).run();
     });

@@ -45,15 +45,19 @@ std::optional<EntryLine> findEntryLine(std::string_view text, std::size_t from,
 
 }  // namespace
 
-std::vector<Stretch> SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
-                                        std::size_t stretchBytes, std::size_t count) {
+StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
+                               std::size_t stretchBytes, unsigned threads) {
     std::string_view text = tokens.text();
     TokenReader::Place start = tokens.place();
     std::size_t rest = text.size() - start.position;
-    count = std::min(count, rest / std::max<std::size_t>(stretchBytes, 1));
+    std::size_t count = rest / std::max<std::size_t>(stretchBytes, 1);
+    // Asking the machine how many threads it runs costs a file read: only where it pays.
     if (count < 2)
         return {};
-    std::vector<Stretch> stretches = {{.start = start, .startToken = start.position}};
+    StretchPlan plan{.stretches = {}, .threads = threads != 0 ? threads : ThreadsToUse()};
+    count = std::min<std::size_t>(count, std::size_t{4} * plan.threads);
+    auto& stretches = plan.stretches;
+    stretches.push_back({.start = start, .startToken = start.position});
     for (std::size_t k = 1; k < count; ++k) {
         std::size_t from =
             std::max(start.position + k * (rest / count), stretches.back().start.position);
@@ -64,8 +68,8 @@ std::vector<Stretch> SplitIntoStretches(const TokenReader& tokens, std::string_v
         }
     }
     if (stretches.size() < 2)
-        return {};
-    return stretches;
+        stretches.clear();
+    return plan;
 }
 
 }  // namespace netfmt

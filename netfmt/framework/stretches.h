@@ -29,11 +29,18 @@ struct Stretch {
     std::size_t bound = std::numeric_limits<std::size_t>::max();  // the next one's startToken
 };
 
-// Up to `count` stretches of the text from where `tokens` stands, at least `stretchBytes`
-// long, each after the first starting at a line whose first token is "(" followed by the
-// keyword `entry`. Fewer than two when the text left is too short or no such line is found.
-std::vector<Stretch> SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
-                                        std::size_t stretchBytes, std::size_t count);
+struct StretchPlan {
+    std::vector<Stretch> stretches;
+    unsigned threads = 1;
+};
+
+// Stretches of the text from where `tokens` stands for up to `threads` threads (0: as many as
+// the machine runs at once, up to eight), four a thread so that threads that finish early take
+// on more: each at least `stretchBytes` long, and each after the first starting at a line whose
+// first token is "(" followed by the keyword `entry`. No stretches when the text left is too
+// short or no such line is found.
+StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
+                               std::size_t stretchBytes, unsigned threads);
 
 // Runs scanOne(k) for each of the scans on up to `threads` threads; once all are done, the
 // failure of the first scan that failed is thrown again.
