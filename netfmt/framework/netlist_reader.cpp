@@ -47,7 +47,7 @@ class NetlistReader {
     int ReadImageProperties(ComponentRecord& component);
     int ReadPinProperties(ComponentPin& pin);
     int ReadNetProperties(int netIndex);
-    int takeScans(int& netIndex);
+    int takeNetworkScans(int& netIndex);
     bool queueNode(int netIndex);
     PropertyList& lastNodeProperties();
     bool flushNodes();
@@ -383,7 +383,7 @@ int NetlistReader::readNetworkEntries() {
     queued_ = partsLooked_ = kept_ = 0;
     design_.pendingNodes.clear();
     design_.pendingPropertyLinks.clear();
-    if (takeScans(netIndex) == 1)
+    if (takeNetworkScans(netIndex) == 1)
         return 1;
     while (next()) {
         if (isOpen(token_)) {
@@ -420,7 +420,7 @@ int NetlistReader::readNetworkEntries() {
 
 // The section as far as the scans on several threads take it: their nets and nodes in file
 // order, the reader left where the last scan taken ended. 1 when that was the section's end.
-int NetlistReader::takeScans(int& netIndex) {
+int NetlistReader::takeNetworkScans(int& netIndex) {
     std::vector<NetworkScan> scans =
         ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
     for (std::size_t k = 0; k < scans.size(); ++k) {

@@ -34,9 +34,9 @@ struct NetworkScan {
 };
 
 // Scans the network section from where `tokens` stands (between two of its entries) in
-// stretches of at least `stretchBytes`, one thread each (at most `threads`, 0 for as many as
-// the machine runs at once, up to eight). Empty when the rest of the text is too short to be
-// worth it. Prepares the design's node lookups, then only reads the design.
+// stretches of at least `stretchBytes` on up to `threads` threads (0: as many as the machine
+// runs at once, up to eight). Empty when the text left is too short to be worth it. Prepares
+// the design's node lookups, then only reads the design.
 std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
                                      std::size_t stretchBytes, unsigned threads);
 
