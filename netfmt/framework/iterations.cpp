@@ -71,8 +71,8 @@ int pinPosition(const ComponentPin& pin) {
 
 // How far ahead of the walks their records are fetched: enough nodes or parts for the fetches
 // to overlap, which they cannot do when each waits for the one before.
-constexpr std::uint32_t kNodesAhead = 12;
-constexpr int kPartsAhead = 4;
+constexpr std::uint32_t kNodesAhead = 28;
+constexpr int kPartsAhead = 8;
 
 // The node the part-pin walk stands on, or nullptr at the end of the part's nodes.
 const NodeRecord* walkNodeOf(const State& s) {

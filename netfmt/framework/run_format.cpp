@@ -10,7 +10,7 @@ namespace {
 // arrived by then, and that part's reference and that pin's text a third as far. The list
 // runs on from net to net in file order.
 void prefetchNetNodesAhead(const Design& design, std::uint32_t at) {
-    constexpr std::uint32_t kAhead = 24;
+    constexpr std::uint32_t kAhead = 48;
     std::size_t count = design.netNodes.size();
     if (at + kAhead < count)
         PrefetchRecord(&design.nodes[design.netNodes[at + kAhead]]);
