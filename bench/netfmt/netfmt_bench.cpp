@@ -162,9 +162,14 @@ void ReadAndWalk(benchmark::State& state) {
 void ReadAndWalkSettled(benchmark::State& state) {
     readAndWalk(state, true);
 }
+// Back to back, each size for a few seconds: also the largest runs several times in a row, as
+// the smaller ones do, and one run that the machine slowed counts for less.
+constexpr double kBackToBackSeconds = 3.0;
+
 BENCHMARK(ReadAndWalk)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
+    ->MinTime(kBackToBackSeconds)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(ReadAndWalkSettled)
@@ -217,6 +222,7 @@ BENCHMARK(NetfmtWithNetfa)
     ->UseRealTime()
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
+    ->MinTime(kBackToBackSeconds)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(NetfmtWithNetfaSettled)
