@@ -52,7 +52,7 @@ class ChunkedTable {
     bool empty() const { return size_ == 0; }
     void clear() {
         for (const Group& group : groups_)
-            releaseLargeBlock(group.start, group.chunks * kChunk * sizeof(T));
+            releaseLargeBlock(group.start, group.chunks * kChunk * sizeof(T), group.hugePages);
         chunks_.clear();
         groups_.clear();
         size_ = 0;
@@ -66,8 +66,9 @@ class ChunkedTable {
     void addChunk() {
         if (spareChunks_ == 0) {
             std::size_t chunks = std::clamp<std::size_t>(chunks_.size() / 2, 1, 8);
-            void* start = allocateLargeBlock(chunks * kChunk * sizeof(T), !chunks_.empty());
-            groups_.push_back({.start = start, .chunks = chunks});
+            bool hugePages = !chunks_.empty();
+            void* start = allocateLargeBlock(chunks * kChunk * sizeof(T), hugePages);
+            groups_.push_back({.start = start, .chunks = chunks, .hugePages = hugePages});
             spareChunks_ = chunks;
         }
         const Group& group = groups_.back();
@@ -78,6 +79,7 @@ class ChunkedTable {
     struct Group {
         void* start = nullptr;
         std::size_t chunks = 0;
+        bool hugePages = true;
     };
     static constexpr std::size_t kChunk = entriesPerHugePage(sizeof(T));
     std::vector<T*> chunks_;

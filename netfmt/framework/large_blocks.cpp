@@ -40,7 +40,7 @@ void touchPagesOnThreads(void* block, std::size_t length) {
 }  // namespace
 
 void* allocateLargeBlock(std::size_t size, bool hugePages) {
-    if (size < kMapped) {
+    if (size < kMapped || !hugePages) {
         void* block = std::malloc(size == 0 ? 1 : size);
         if (block == nullptr)
             throw std::bad_alloc();
@@ -62,9 +62,8 @@ void* allocateLargeBlock(std::size_t size, bool hugePages) {
         munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
     auto* block = reinterpret_cast<void*>(aligned);
     // Only advice: without huge pages the block works the same.
-    if (hugePages)
-        madvise(block, length, MADV_HUGEPAGE);
-    if (hugePages && length >= kTouchedAhead)
+    madvise(block, length, MADV_HUGEPAGE);
+    if (length >= kTouchedAhead)
         touchPagesOnThreads(block, length);
     return block;
 }
@@ -73,10 +72,10 @@ std::size_t usableBlockSize(std::size_t size) {
     return size < kMapped ? size : mappedSize(size);
 }
 
-void releaseLargeBlock(void* block, std::size_t size) {
+void releaseLargeBlock(void* block, std::size_t size, bool hugePages) {
     if (block == nullptr)
         return;
-    if (size < kMapped) {
+    if (size < kMapped || !hugePages) {
         std::free(block);
         return;
     }

@@ -10,12 +10,13 @@
 
 namespace netfmt {
 
-// `size` bytes, released with releaseLargeBlock(block, size); std::bad_alloc when there is
-// no memory. A block of several huge pages has its memory made ready by several threads at
-// once before it is handed out. Without `hugePages` a mapped block takes memory page by page
-// as it is written, which suits a block that may stay mostly empty.
+// `size` bytes, released with releaseLargeBlock(block, size, hugePages); std::bad_alloc when
+// there is no memory. A block of several huge pages has its memory made ready by several
+// threads at once before it is handed out. Without `hugePages` a block comes from the heap,
+// which takes memory page by page as it is written and gives memory freed by one call to the
+// next one again: it suits a block that may stay mostly empty, as the first chunk of a table.
 void* allocateLargeBlock(std::size_t size, bool hugePages = true);
-void releaseLargeBlock(void* block, std::size_t size);
+void releaseLargeBlock(void* block, std::size_t size, bool hugePages = true);
 // The size a block asked for as `size` may as well have: a mapped block fills whole huge pages.
 std::size_t usableBlockSize(std::size_t size);
 // How many entries of `entrySize` bytes fill one huge page.
