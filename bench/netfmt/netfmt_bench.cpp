@@ -162,9 +162,9 @@ void ReadAndWalk(benchmark::State& state) {
 void ReadAndWalkSettled(benchmark::State& state) {
     readAndWalk(state, true);
 }
-// Back to back, each size for a few seconds: also the largest runs several times in a row, as
+// Back to back, each size for several seconds: also the largest runs a few times in a row, as
 // the smaller ones do, and one run that the machine slowed counts for less.
-constexpr double kBackToBackSeconds = 3.0;
+constexpr double kBackToBackSeconds = 8.0;
 
 BENCHMARK(ReadAndWalk)
     ->RangeMultiplier(10)
