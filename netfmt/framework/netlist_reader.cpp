@@ -11,8 +11,8 @@
 #include "design_tables.h"
 #include "messages.h"
 #include "network_scan.h"
-#include "node_token.h"
 #include "placement_scan.h"
+#include "section_tokens.h"
 
 namespace netfmt {
 namespace {
@@ -53,10 +53,8 @@ class NetlistReader {
     bool flushNodes();
     bool checkReferences();
 
-    // Reads a property list, handing each complete name-value pair met one level inside it
-    // to `takePair`.
     template <class TakePair>
-    int readPairs(TakePair takePair);
+    int readPairs(const TakePair& takePair);
 
     Formatter::CallState& state_;
     Design& design_;
@@ -130,27 +128,8 @@ int NetlistReader::read() {
 }
 
 template <class TakePair>
-int NetlistReader::readPairs(TakePair takePair) {
-    int depth = 1;
-    bool haveName = false;
-    std::string_view name;
-    while (next()) {
-        if (isOpen(token_)) {
-            ++depth;
-        } else if (isClose(token_)) {
-            if (--depth == 0)
-                return 1;
-        } else if (depth == 2) {
-            if (!haveName) {
-                name = token_;
-                haveName = true;
-            } else {
-                takePair(name, token_);
-                haveName = false;
-            }
-        }
-    }
-    return 0;
+int NetlistReader::readPairs(const TakePair& takePair) {
+    return ReadPairs(tokens_, token_, takePair) ? 1 : 0;
 }
 
 int NetlistReader::ReadPropertyList(PropertyList& list) {
@@ -259,8 +238,7 @@ int NetlistReader::ReadPlacement() {
 int NetlistReader::takePlacementScans(PlacementState& at) {
     std::vector<PlacementScan> scans =
         ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
-    for (std::size_t k = 0; k < scans.size(); ++k) {
-        PlacementScan& scan = scans[k];
+    auto take = [&](PlacementScan& scan) {
         int inherited = at.componentIndex;
         auto firstComponent = static_cast<int>(design_.components.size());
         for (std::string_view name : scan.components)
@@ -282,16 +260,10 @@ int NetlistReader::takePlacementScans(PlacementState& at) {
         }
         design_.pool.adopt(scan.pool);
         at.depth = scan.endDepth;
-        // The next scan began at the right place, inside a component, if this one ended just
-        // before its first part.
-        bool goesOn = scan.end == ScanEnd::kBound && scan.endDepth == 2 && k + 1 < scans.size() &&
-                      scan.endToken == scans[k + 1].startToken;
-        if (!goesOn) {
-            tokens_.resume(scan.resume);
-            return scan.end == ScanEnd::kSectionEnd ? 1 : 0;
-        }
-    }
-    return 0;
+    };
+    // The stretches after the first start inside a component.
+    return TakeScansInOrder(scans, tokens_, take,
+                            [](const PlacementScan& scan) { return scan.endDepth == 2; });
 }
 
 // Sorts the parts by reference and refuses references that differ only in case.
@@ -423,8 +395,7 @@ int NetlistReader::readNetworkEntries() {
 int NetlistReader::takeNetworkScans(int& netIndex) {
     std::vector<NetworkScan> scans =
         ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
-    for (std::size_t k = 0; k < scans.size(); ++k) {
-        NetworkScan& scan = scans[k];
+    auto take = [&](NetworkScan& scan) {
         std::size_t node = 0;
         for (const ScannedNet& scanned : scan.nets) {
             NetRecord& net = AddNet(design_, scanned.name, netIndex);
@@ -438,15 +409,8 @@ int NetlistReader::takeNetworkScans(int& netIndex) {
         }
         design_.pinCount += static_cast<int>(node);
         scan.nodes.clear();
-        // The next scan began at the right place if this one ended just before its first entry.
-        bool goesOn = scan.end == ScanEnd::kBound && k + 1 < scans.size() &&
-                      scan.endToken == scans[k + 1].startToken;
-        if (!goesOn) {
-            tokens_.resume(scan.resume);
-            return scan.end == ScanEnd::kSectionEnd ? 1 : 0;
-        }
-    }
-    return 0;
+    };
+    return TakeScansInOrder(scans, tokens_, take, [](const NetworkScan&) { return true; });
 }
 
 // The property list of the last node read, made at its first property list.

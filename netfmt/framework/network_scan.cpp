@@ -1,11 +1,10 @@
 #include "network_scan.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "design_tables.h"
-#include "node_token.h"
 #include "prefetch.h"
+#include "section_tokens.h"
 #include "stretches.h"
 
 namespace netfmt {
@@ -58,12 +57,8 @@ class StretchScanner {
 void StretchScanner::run() {
     for (;;) {
         TokenReader::Place before = tokens_.place();
-        if (!next())
-            return finish(ScanEnd::kStopped, before);
-        if (tokens_.lastTokenStart() >= bound_) {
-            scan_.endToken = tokens_.lastTokenStart();
-            return finish(ScanEnd::kBound, before);
-        }
+        if (std::optional<ScanEnd> end = NextTopToken(tokens_, token_, bound_, scan_.endToken))
+            return finish(*end, before);
         if (isClose(token_))
             return finish(ScanEnd::kSectionEnd, tokens_.place());
         if (!isOpen(token_) || !readEntry(before))

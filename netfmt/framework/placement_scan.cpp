@@ -1,7 +1,7 @@
 #include "placement_scan.h"
 
 #include "design_tables.h"
-#include "node_token.h"
+#include "section_tokens.h"
 
 namespace netfmt {
 namespace {
@@ -40,12 +40,8 @@ class PlacementScanner {
 void PlacementScanner::run() {
     for (;;) {
         TokenReader::Place before = tokens_.place();
-        if (!next())
-            return finish(ScanEnd::kStopped, before);
-        if (tokens_.lastTokenStart() >= bound_) {
-            scan_.endToken = tokens_.lastTokenStart();
-            return finish(ScanEnd::kBound, before);
-        }
+        if (std::optional<ScanEnd> end = NextTopToken(tokens_, token_, bound_, scan_.endToken))
+            return finish(*end, before);
         if (isClose(token_)) {
             if (depth_ == 1)
                 return finish(ScanEnd::kSectionEnd, tokens_.place());
@@ -93,30 +89,12 @@ bool PlacementScanner::readPart() {
     return true;
 }
 
-// The name-value pairs one level inside a property list, up to its closing parenthesis.
 bool PlacementScanner::readProperties(PropertyList& list) {
     PropertyStore store{
         .pool = scan_.pool, .names = scan_.propertyNames, .values = scan_.propertyValues};
-    int depth = 1;
-    bool haveName = false;
-    std::string_view name;
-    while (next()) {
-        if (isOpen(token_)) {
-            ++depth;
-        } else if (isClose(token_)) {
-            if (--depth == 0)
-                return true;
-        } else if (depth == 2) {
-            if (!haveName) {
-                name = token_;
-                haveName = true;
-            } else {
-                AppendProperty(store, list, name, token_);
-                haveName = false;
-            }
-        }
-    }
-    return false;
+    return ReadPairs(tokens_, token_, [&](std::string_view name, std::string_view value) {
+        AppendProperty(store, list, name, value);
+    });
 }
 
 }  // namespace

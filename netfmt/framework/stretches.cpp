@@ -45,6 +45,17 @@ std::optional<EntryLine> findEntryLine(std::string_view text, std::size_t from,
 
 }  // namespace
 
+std::optional<ScanEnd> NextTopToken(TokenReader& tokens, std::string_view& token, std::size_t bound,
+                                    std::size_t& endToken) {
+    if (tokens.NextToken(token) == 0)
+        return ScanEnd::kStopped;
+    if (tokens.lastTokenStart() >= bound) {
+        endToken = tokens.lastTokenStart();
+        return ScanEnd::kBound;
+    }
+    return std::nullopt;
+}
+
 StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
                                std::size_t stretchBytes, unsigned threads) {
     std::string_view text = tokens.text();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,32 @@ struct StretchPlan {
 // short or no such line is found.
 StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
                                std::size_t stretchBytes, unsigned threads);
+
+// Reads the next token of a scan between two entries; or, where the scan ends there, how:
+// kStopped at the end of the text, kBound at the next stretch's first token (where it starts
+// goes to `endToken`).
+std::optional<ScanEnd> NextTopToken(TokenReader& tokens, std::string_view& token, std::size_t bound,
+                                    std::size_t& endToken);
+
+// Takes the scans in file order, handing each to `take`, as long as each ended just before the
+// next one's first token and `nextMayFollow(scan)` (the next scan started in the state this
+// one ended in); then leaves `tokens` where the last scan taken ended. 1 when that was the
+// section's end, else 0.
+template <class Scan, class Take, class NextMayFollow>
+int TakeScansInOrder(std::vector<Scan>& scans, TokenReader& tokens, const Take& take,
+                     const NextMayFollow& nextMayFollow) {
+    for (std::size_t k = 0; k < scans.size(); ++k) {
+        Scan& scan = scans[k];
+        take(scan);
+        bool goesOn = scan.end == ScanEnd::kBound && k + 1 < scans.size() &&
+                      scan.endToken == scans[k + 1].startToken && nextMayFollow(scan);
+        if (!goesOn) {
+            tokens.resume(scan.resume);
+            return scan.end == ScanEnd::kSectionEnd ? 1 : 0;
+        }
+    }
+    return 0;
+}
 
 // Runs scanOne(k) for each of the scans on up to `threads` threads; once all are done, the
 // failure of the first scan that failed is thrown again.

@@ -1,8 +1,10 @@
 #pragma once
-// The tokens of the network section as its readers see them.
+// The tokens of the sections as their readers see them.
 
 #include <array>
 #include <string_view>
+
+#include "token_reader.h"
 
 namespace netfmt {
 
@@ -48,6 +50,33 @@ inline bool splitNode(std::string_view token, std::string_view& reference, std::
         return false;
     pin = token.substr(start, stop - start);
     return true;
+}
+
+// Reads a property list from after its keyword to its closing parenthesis, handing each
+// complete name-value pair met one level inside it to `takePair`; false when the text ends
+// first. `token` is the reader's current token.
+template <class TakePair>
+bool ReadPairs(TokenReader& tokens, std::string_view& token, const TakePair& takePair) {
+    int depth = 1;
+    bool haveName = false;
+    std::string_view name;
+    while (tokens.NextToken(token) == 1) {
+        if (isOpen(token)) {
+            ++depth;
+        } else if (isClose(token)) {
+            if (--depth == 0)
+                return true;
+        } else if (depth == 2) {
+            if (!haveName) {
+                name = token;
+                haveName = true;
+            } else {
+                takePair(name, token);
+                haveName = false;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace netfmt
