@@ -4,7 +4,7 @@
 
 #include "call_state.h"
 #include "design_tables.h"
-#include "netlist_reader.h"
+#include "reader/netlist_reader.h"
 
 namespace netfmt {
 
