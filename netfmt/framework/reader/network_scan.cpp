@@ -1,174 +1,222 @@
 #include "network_scan.h"
 
-#include <algorithm>
+#include <span>
 
 #include "design_tables.h"
+#include "messages.h"
 #include "prefetch.h"
 #include "section_tokens.h"
-#include "stretches.h"
 
 namespace netfmt {
 namespace {
 
-// Scans one stretch: whole plain net entries, their nodes looked up in batches so that the
-// memory fetches of many lookups overlap, until the stretch's bound, the section's end, or an
-// entry it does not take.
+constexpr std::size_t kBatch = 256;  // nodes looked up together
+
+// Looks the nodes up in a pipeline, so that the memory fetches of many lookups overlap: a
+// node's part slot is fetched as its hash is made, its part found and its pin keys fetched
+// some nodes later, its pin found some after that. The place of the first node whose part or
+// pin is missing, or the count.
+std::size_t LookUpNodes(const Design& design, std::span<QueuedNode> nodes) {
+    constexpr std::size_t kPartLookupDistance = 16;
+    constexpr std::size_t kPinLookupDistance = 8;
+    constexpr std::size_t kDepth = kPartLookupDistance + kPinLookupDistance;
+    std::size_t count = nodes.size();
+    for (std::size_t i = 0; i < count + kDepth; ++i) {
+        if (i < count) {
+            QueuedNode& node = nodes[i];
+            node.hash = PartIndex::hashOf(node.reference);
+            design.partIndex.prefetch(node.hash);
+        }
+        if (i >= kPartLookupDistance && i - kPartLookupDistance < count) {
+            QueuedNode& node = nodes[i - kPartLookupDistance];
+            node.partIndex =
+                design.partIndex.find(node.reference, node.hash, design.parts, node.pinLookup);
+            if (node.partIndex >= 0 && (node.pinLookup & Design::kMappedPins) == 0)
+                PrefetchRecord(&design.pinKeys[node.pinLookup]);
+        }
+        if (i >= kDepth && i - kDepth < count) {
+            QueuedNode& node = nodes[i - kDepth];
+            node.pinId =
+                node.partIndex >= 0 ? FindComponentPin(design, node.pinLookup, node.pin) : -1;
+            if (node.pinId < 0)
+                return i - kDepth;
+        }
+    }
+    return count;
+}
+
+PendingNode pendingNodeOf(const QueuedNode& node) {
+    return {.pin = static_cast<std::uint32_t>(node.pinId),
+            .partIndex = static_cast<std::uint32_t>(node.partIndex)};
+}
+
+// One entry "(net NAME (pins NODE ...))" after its "(": its name, its nodes queued; false for
+// anything else, with nothing queued.
+bool ReadNetEntry(TokenReader& tokens, std::string_view& token, std::string_view& name,
+                  std::vector<QueuedNode>& queued) {
+    auto next = [&] { return tokens.NextToken(token) == 1; };
+    if (!next() || !EqualsKeyword(token, "net"))
+        return false;
+    if (!next() || isOpen(token) || isClose(token))
+        return false;
+    name = token;
+    if (!next() || !isOpen(token) || !next() || !EqualsKeyword(token, "pins"))
+        return false;
+    std::size_t first = queued.size();
+    auto refuse = [&] {
+        queued.resize(first);
+        return false;
+    };
+    for (;;) {
+        if (!next())
+            return refuse();
+        if (isClose(token))
+            break;
+        // A keyword among the nodes ("net", "pins", "property") is no node either.
+        QueuedNode node;
+        if (isOpen(token) || !splitNode(token, node.reference, node.pin))
+            return refuse();
+        queued.push_back(node);
+    }
+    if (!next() || !isClose(token))
+        return refuse();
+    return true;
+}
+
+// Scans one stretch into its scan: whole plain entries, until the stretch's bound, the
+// section's end, an entry it does not take, or a node that fails.
 class StretchScanner {
   public:
     StretchScanner(const Design& design, NetworkScan& scan, std::size_t bound)
         : design_(design), scan_(scan), tokens_(*scan.tokens), bound_(bound) {}
 
-    void run();
+    void run() {
+        for (;;) {
+            TokenReader::Place before = tokens_.place();
+            if (std::optional<ScanEnd> end =
+                    NextTopToken(tokens_, token_, bound_, scan_.endToken)) {
+                return finish(*end, before);
+            }
+            if (isClose(token_))
+                return finish(ScanEnd::kSectionEnd, tokens_.place());
+            std::string_view name;
+            std::size_t first = queued_.size();
+            if (!isOpen(token_) || !ReadNetEntry(tokens_, token_, name, queued_))
+                return finish(ScanEnd::kStopped, before);
+            auto net = static_cast<int>(scan_.nets.size());
+            scan_.nets.push_back({.name = name});
+            for (std::size_t n = first; n < queued_.size(); ++n)
+                queued_[n].net = net;
+            if (queued_.size() >= kBatch && !keepNodes())
+                return;
+        }
+    }
 
   private:
-    struct Entry {
-        TokenReader::Place before;
-        std::string_view name;
-        std::size_t firstNode = 0;  // in queued_
-    };
-    struct QueuedNode {
-        std::string_view reference;
-        std::string_view pin;
-        std::uint64_t hash = 0;
-        int partIndex = -1;
-        std::uint32_t pinLookup = 0;
-        int pinId = -1;
-    };
+    void finish(ScanEnd end, const TokenReader::Place& resume) {
+        if (!keepNodes())
+            return;
+        scan_.end = end;
+        scan_.resume = resume;
+    }
 
-    bool next() { return tokens_.NextToken(token_) == 1; }
-    bool readEntry(const TokenReader::Place& before);
-    bool resolve();
-    void commit(std::size_t entries, std::size_t nodes);
-    void finish(ScanEnd end, const TokenReader::Place& resume);
-
-    static constexpr std::size_t kBatch = 256;  // nodes looked up together
-    static constexpr std::size_t kPartLookupDistance = 16;
-    static constexpr std::size_t kPinLookupDistance = 8;
+    // Keeps the queued nodes; false, with the scan failed at it, at a node that fails.
+    bool keepNodes() {
+        std::size_t kept = LookUpNodes(design_, queued_);
+        for (std::size_t n = 0; n < kept; ++n) {
+            ++scan_.nets[static_cast<std::size_t>(queued_[n].net)].nodeCount;
+            scan_.nodes.push_back(pendingNodeOf(queued_[n]));
+        }
+        if (kept < queued_.size()) {
+            scan_.end = ScanEnd::kFailed;
+            scan_.failedNode = queued_[kept];
+            return false;
+        }
+        queued_.clear();
+        return true;
+    }
 
     const Design& design_;
     NetworkScan& scan_;
     TokenReader& tokens_;
     std::size_t bound_;
     std::string_view token_;
-    std::vector<Entry> entries_;
     std::vector<QueuedNode> queued_;
 };
 
-void StretchScanner::run() {
+}  // namespace
+
+std::string NodeFailureMessage(const QueuedNode& node) {
+    if (node.partIndex < 0)
+        return formatMessage(24);
+    return formatMessage(23, {textArgument(node.reference), textArgument(node.pin)});
+}
+
+ScanEnd NetworkEntries::read(std::size_t bound, std::size_t& endToken, int& netIndex) {
+    PrepareNodeLookups(design_);
+    ScanEnd end = ScanEnd::kStopped;
     for (;;) {
         TokenReader::Place before = tokens_.place();
-        if (std::optional<ScanEnd> end = NextTopToken(tokens_, token_, bound_, scan_.endToken))
-            return finish(*end, before);
-        if (isClose(token_))
-            return finish(ScanEnd::kSectionEnd, tokens_.place());
-        if (!isOpen(token_) || !readEntry(before))
-            return finish(ScanEnd::kStopped, before);
-        if (queued_.size() >= kBatch && !resolve())
-            return;
-    }
-}
-
-// Ends the scan at `resume`, once the entries before it are looked up; a lookup that fails
-// ends it before that node's entry instead.
-void StretchScanner::finish(ScanEnd end, const TokenReader::Place& resume) {
-    if (!resolve())
-        return;
-    scan_.end = end;
-    scan_.resume = resume;
-}
-
-// One entry "(net NAME (pins NODE ...))" after its "(", queued; false for anything else, which
-// the reader itself takes on.
-bool StretchScanner::readEntry(const TokenReader::Place& before) {
-    if (!next() || !EqualsKeyword(token_, "net"))
-        return false;
-    if (!next() || isOpen(token_) || isClose(token_))
-        return false;
-    std::string_view name = token_;
-    if (!next() || !isOpen(token_) || !next() || !EqualsKeyword(token_, "pins"))
-        return false;
-    std::size_t first = queued_.size();
-    auto refuse = [&] {
-        queued_.resize(first);
-        return false;
-    };
-    for (;;) {
-        if (!next())
-            return refuse();
-        if (isClose(token_))
+        if (std::optional<ScanEnd> top = NextTopToken(tokens_, token_, bound, endToken)) {
+            tokens_.resume(before);
+            end = *top;
             break;
-        // A keyword among the nodes ("net", "pins", "property") is no node either.
-        QueuedNode node;
-        if (isOpen(token_) || !splitNode(token_, node.reference, node.pin))
-            return refuse();
-        queued_.push_back(node);
+        }
+        if (isClose(token_)) {
+            end = ScanEnd::kSectionEnd;
+            break;
+        }
+        std::string_view name;
+        std::size_t first = queued_.size();
+        if (!isOpen(token_) || !ReadNetEntry(tokens_, token_, name, queued_)) {
+            tokens_.resume(before);
+            break;
+        }
+        AddNet(design_, name, netIndex);
+        for (std::size_t n = first; n < queued_.size(); ++n)
+            queued_[n].net = netIndex;
+        if (queued_.size() >= kBatch && !flush())
+            return ScanEnd::kFailed;
     }
-    if (!next() || !isClose(token_))
-        return refuse();
-    entries_.push_back({.before = before, .name = name, .firstNode = first});
-    return true;
+    return flush() ? end : ScanEnd::kFailed;
 }
 
-// Looks up the queued nodes in a pipeline: a node's part slot is fetched as its hash is made,
-// its part found and its pin keys fetched some nodes later, its pin found some after that.
-// Commits the entries; false when a node fails, after the entries before its own, with the
-// scan stopped before that entry.
-bool StretchScanner::resolve() {
-    std::size_t count = queued_.size();
-    constexpr std::size_t kDepth = kPartLookupDistance + kPinLookupDistance;
-    for (std::size_t i = 0; i < count + kDepth; ++i) {
-        if (i < count) {
-            QueuedNode& node = queued_[i];
-            node.hash = PartIndex::hashOf(node.reference);
-            design_.partIndex.prefetch(node.hash);
-        }
-        if (i >= kPartLookupDistance && i - kPartLookupDistance < count) {
-            QueuedNode& node = queued_[i - kPartLookupDistance];
-            node.partIndex =
-                design_.partIndex.find(node.reference, node.hash, design_.parts, node.pinLookup);
-            if (node.partIndex >= 0 && (node.pinLookup & Design::kMappedPins) == 0)
-                PrefetchRecord(&design_.pinKeys[node.pinLookup]);
-        }
-        if (i >= kDepth && i - kDepth < count) {
-            std::size_t at = i - kDepth;
-            QueuedNode& node = queued_[at];
-            if (node.partIndex >= 0)
-                node.pinId = FindComponentPin(design_, node.pinLookup, node.pin);
-            if (node.pinId < 0) {
-                // The entries before the failing node's own are whole.
-                auto failing = std::upper_bound(
-                    entries_.begin(), entries_.end(), at,
-                    [](std::size_t node, const Entry& entry) { return node < entry.firstNode; });
-                std::size_t entry = static_cast<std::size_t>(failing - entries_.begin()) - 1;
-                TokenReader::Place before = entries_[entry].before;
-                commit(entry, entries_[entry].firstNode);
-                scan_.end = ScanEnd::kStopped;
-                scan_.resume = before;
-                return false;
-            }
-        }
-    }
-    commit(entries_.size(), count);
-    return true;
+bool NetworkEntries::queueNode(std::string_view reference, std::string_view pin, int netIndex) {
+    PrepareNodeLookups(design_);
+    queued_.push_back({.reference = reference, .pin = pin, .net = netIndex});
+    return queued_.size() < kBatch || flush();
 }
 
-// Hands the first `entries` entries, which hold the first `nodes` queued nodes, to the scan.
-void StretchScanner::commit(std::size_t entries, std::size_t nodes) {
-    for (std::size_t e = 0; e < entries; ++e) {
-        std::size_t end = e + 1 < entries ? entries_[e + 1].firstNode : nodes;
-        scan_.nets.push_back(
-            {.name = entries_[e].name,
-             .nodeCount = static_cast<std::uint32_t>(end - entries_[e].firstNode)});
+bool NetworkEntries::flush() {
+    if (failed_)
+        return false;
+    std::size_t looked = LookUpNodes(design_, queued_);
+    for (std::size_t n = 0; n < queued_.size(); ++n) {
+        const QueuedNode& node = queued_[n];
+        // The failing node counts among the nodes read.
+        ++design_.pinCount;
+        if (n == looked) {
+            failed_ = true;
+            failureMessage_ = NodeFailureMessage(node);
+            break;
+        }
+        // A node belongs to the net named before it; without one the file is bad.
+        if (node.net < 0) {
+            failed_ = true;
+            break;
+        }
+        // A net's nodes follow one another in file order, after those of the sections
+        // before: its stretch starts at its first node.
+        NetRecord& net = design_.nets[static_cast<std::size_t>(node.net)];
+        if (net.nodeCount++ == 0) {
+            net.firstNode =
+                static_cast<std::uint32_t>(design_.netNodes.size() + design_.pendingNodes.size());
+        }
+        design_.pendingNodes.push_back(pendingNodeOf(node));
     }
-    for (std::size_t n = 0; n < nodes; ++n) {
-        scan_.nodes.push_back({.pin = static_cast<std::uint32_t>(queued_[n].pinId),
-                               .partIndex = static_cast<std::uint32_t>(queued_[n].partIndex)});
-    }
-    entries_.clear();
     queued_.clear();
+    return !failed_;
 }
-
-}  // namespace
 
 std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
                                      std::size_t stretchBytes, unsigned threads) {
