@@ -543,7 +543,22 @@ int NetlistReader::ReadPipeText() {
 
 }  // namespace
 
+int ReadNetlistFile(Formatter::CallState& state, const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return 0;
+    TokenReader tokens(file, state.whileReadingNetlist);
+    std::fclose(file);
+    return tokens.readWhole() ? ReadNetlist(state, tokens) : 0;
+}
+
 int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
+    if (std::optional<std::size_t> line = tokens.firstLongLine()) {
+        Report(state, "WARNING: line " + std::to_string(*line) +
+                          " of the intermediate file is longer than " +
+                          std::to_string(TokenReader::kLinePiece) +
+                          " characters and is read as several lines");
+    }
     Design& design = state.design;
     design.parts.clear();
     design.components.clear();
