@@ -84,24 +84,33 @@ void flush(Formatter::CallState& state, ChannelFile& file) {
     file.buffered = 0;
 }
 
-// Files are written as a text-mode stream would: every line feed as CR LF.
+// Files are written as a text-mode stream would: every line feed as CR LF. A text ends at
+// its first NUL, if any; the copy finds it on the way.
 void appendTextMode(Formatter::CallState& state, ChannelFile& file, std::string_view text) {
-    while (!text.empty()) {
+    const char* in = text.data();
+    const char* end = in + text.size();
+    while (in != end) {
         // Each byte takes at most two places.
         if (kChannelBufferSize - file.buffered < 2) {
             flush(state, file);
             if (state.outputFailed)
                 return;
         }
-        std::size_t take = std::min(text.size(), (kChannelBufferSize - file.buffered) / 2);
-        char* out = file.buffer.get() + file.buffered;
-        for (char c : text.substr(0, take)) {
-            if (c == '\n')
+        std::size_t room = (kChannelBufferSize - file.buffered) / 2;
+        const char* stop = in + std::min(static_cast<std::size_t>(end - in), room);
+        char* start = file.buffer.get();
+        char* out = start + file.buffered;
+        for (; in != stop; ++in) {
+            char c = *in;
+            if (c == '\n') {
                 *out++ = '\r';
+            } else if (c == '\0') {
+                end = in;
+                break;
+            }
             *out++ = c;
         }
-        file.buffered = static_cast<std::size_t>(out - file.buffer.get());
-        text.remove_prefix(take);
+        file.buffered = static_cast<std::size_t>(out - start);
     }
 }
 
@@ -260,6 +269,12 @@ void Formatter::CloseChannels() {
 
 int Formatter::WriteString(int channel, std::string_view text) {
     CallState& s = *state_;
+    if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].isOpen()) {
+        ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
+        if (!file.readOnly && !s.outputFailed)
+            appendTextMode(s, file, text);
+        return 1;
+    }
     text = untilNul(text);
     if (channel == kMessageChannel) {
         if (s.messageLine.size() + text.size() <= kMessageLineRoom) {
@@ -270,12 +285,6 @@ int Formatter::WriteString(int channel, std::string_view text) {
         if (!s.messageLine.empty())
             Report(s, s.messageLine);
         s.messageLine.assign(text.substr(0, kMessageLineRoom));
-        return 1;
-    }
-    if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].isOpen()) {
-        ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
-        if (!file.readOnly && !s.outputFailed)
-            appendTextMode(s, file, text);
         return 1;
     }
     Report(s, formatMessage(1, {numberArgument(channel)}));

@@ -58,7 +58,9 @@ TEST_F(ChannelsTest, FilesGetCrLfLineEnds) {
     EXPECT_EQ(formatter->WriteString(1, "a\nb"), 1);
     EXPECT_EQ(formatter->WriteNewLine(1), 1);
     EXPECT_EQ(formatter->WriteString(1, "\n\n"), 1);
-    EXPECT_EQ(closeAndRead("one.txt"), "a\r\nb\r\n\r\n\r\n");
+    // A text ends at its first NUL.
+    EXPECT_EQ(formatter->WriteString(1, std::string_view("c\nd\0e\n", 6)), 1);
+    EXPECT_EQ(closeAndRead("one.txt"), "a\r\nb\r\n\r\n\r\nc\r\nd");
 }
 
 TEST_F(ChannelsTest, IllegalChannelsAreReported) {
