@@ -77,8 +77,8 @@ bool takeDesignEnding(HostOptions& options, std::FILE* err) {
         return true;
     }
     std::fprintf(err,
-                 "netfmt: give the design without its ending: the formatter reads DESIGN.KNL, "
-                 "and %s.KNL does not exist\n",
+                 "netfmt: %s.KNL does not exist: name the design without its ending (the "
+                 "formatter reads DESIGN.KNL for DESIGN)\n",
                  design.c_str());
     return false;
 }
