@@ -59,8 +59,9 @@ void printIndented(std::string_view text, std::FILE* out) {
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
     return text.size() > ending.size() &&
-           std::equal(ending.begin(), ending.end(), text.end() - static_cast<long>(ending.size()),
-                      [](char a, char b) { return std::toupper(a) == std::toupper(b); });
+           std::equal(
+               ending.begin(), ending.end(), text.end() - static_cast<long>(ending.size()),
+               [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
 }
 
 }  // namespace
