@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "channels.h"
 #include "chunked_table.h"
 #include "large_blocks.h"
 #include "netfmt_framework.h"
@@ -148,12 +149,6 @@ struct DescriptionTexts {
     const char* source = kEmptyText;
 };
 
-struct ChannelFile {
-    std::FILE* file = nullptr;
-    bool readOnly = false;  // reopened for reading by ConcatenateFiles: writes go nowhere
-    std::string name;       // the name it was opened under
-};
-
 // The design as read. Parts, nets and nodes are tables of records, so that the walks go
 // through memory in order; components, pins and texts live in the pool. Parts and nets are
 // added one by one, so their tables grow by chunks.
@@ -223,6 +218,7 @@ struct Formatter::CallState {
     // Channels.
     std::string messageLine;
     std::array<ChannelFile, 4> channels;  // index 0 unused: channel 0 is the message line
+    bool outputFailed = false;            // a write, flush or close failed: nothing more is written
     int numberWidth = 1;
     std::array<std::string, 16> tableTexts;
 

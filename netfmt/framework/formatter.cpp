@@ -27,10 +27,6 @@ Formatter::CallState::CallState(std::string_view designPathText, std::string_vie
 Formatter::CallState::~CallState() {
     for (auto& [type, slot] : formatStates)
         slot.destroy(slot.value);
-    for (ChannelFile& channel : channels) {
-        if (channel.file != nullptr)
-            std::fclose(channel.file);
-    }
 }
 
 void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node) {
@@ -106,8 +102,6 @@ void Formatter::FreeDesign() {
     s.userSymbols.resize(2);
     for (std::string& text : s.tableTexts)
         text = {};
-    for (ChannelFile& channel : s.channels)
-        channel.name = {};
     s.blockHeading = {};
     s.currentNet = {};
     s.currentPart = {};

@@ -74,9 +74,14 @@ struct FormatterCall {
 enum FormatResult : int { kSuccess = 0, kWarnings = 1, kErrors = 2 };
 
 // The whole entry: opens the files, reads designPath + ".KNL", sends the count line, runs the
-// hooks, closes and deletes what it made. Returns 0, 1 or 2. "IFORM.TMP" is made in the
-// current folder.
+// hooks, closes what it opened. Returns 0, 1 or 2; 2 when an output is the netlist or the
+// other output (nothing is opened then), or when a write, flush or close failed (the outputs
+// are left empty). The work file has no name: nothing of it is seen in any folder.
 int RunFormatter(const FormatModule& module, const FormatterCall& call);
+
+// True when two paths reach one file: links followed, hard links and every spelling of a
+// path count, and a file yet to be made is reached through the links to it.
+bool IsSameFile(std::string_view first, std::string_view second);
 
 // Output channels.
 inline constexpr int kMessageChannel = 0;
