@@ -119,10 +119,11 @@ void WritePartEntry(Formatter& formatter, const Symbols& s) {
     if (first >= '0' && first <= '9')
         formatter.WriteString(kFirstOutputChannel, "_");
     WritePieces(formatter, kFirstOutputChannel, {Sym{s.str}, {" ("}});
-    WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr}, [&formatter] {
-        formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
-        return formatter.SymbolLength(symbols::kNetName);
-    });
+    WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr},
+                    "WARNING: ", [&formatter] {
+                        formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+                        return formatter.SymbolLength(symbols::kNetName);
+                    });
     if (pad) {
         WritePieces(formatter, kFirstOutputChannel, {{",\""}, Sym{s.padTypeStr}, {"\""}});
         if (formatter.SymbolLength(s.padNumStr) > 0) {

@@ -289,7 +289,7 @@ void WritePartEntry(Formatter& formatter, State& s) {
         formatter.WriteString(kFirstOutputChannel, "_");
     WritePieces(formatter, kFirstOutputChannel, {Sym{symbols::kPartValue}, {" ("}});
     WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr},
-                    [&formatter, &s] {
+                    "WARNING:", [&formatter, &s] {
                         SplitPortName(formatter, s);
                         formatter.WriteSymbol(kFirstOutputChannel, s.newNetName);
                         return formatter.SymbolLength(s.newNetName);

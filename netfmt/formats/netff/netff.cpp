@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "netfmt_framework.h"
+#include "pin_gaps.h"
 #include "pin_number.h"
 #include "system_symbols.h"
 #include "title_block.h"
@@ -122,7 +123,8 @@ void WritePinLines(Formatter& formatter, State& s) {
         formatter.SetLegalChars(kDigits);
         const long long pin = ParsePinNumber(formatter, s.pinNumberStr);
         formatter.SetLegalChars(kNameChars);
-        for (long long missing = previousPin + 1; missing < pin; ++missing) {
+        const long long gap = PinGapToFill(formatter, previousPin, pin, "WARNING: ");
+        for (long long missing = previousPin + 1; missing <= previousPin + gap; ++missing) {
             formatter.SetNumberWidth(1);
             formatter.WriteString(kFirstOutputChannel, "  ( ");
             formatter.WriteNumber(kFirstOutputChannel, static_cast<int>(missing));
