@@ -9,9 +9,8 @@
 #include "netfmt_framework.h"
 #include "pin_gaps.h"
 #include "pin_number.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
-#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES /S Ignore length checks\n";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";

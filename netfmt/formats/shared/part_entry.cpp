@@ -2,7 +2,7 @@
 
 #include "pin_gaps.h"
 #include "pin_number.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt {
 namespace {

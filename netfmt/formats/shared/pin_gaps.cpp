@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "system_symbols.h"
-#include "write_pieces.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt {
 namespace {
