@@ -171,7 +171,8 @@ int Run(const HostOptions& options) {
     fonts::FreeTypeFontCatalog catalog(96);
     EditorSession session(catalog);
     session.SetAnswerer(AnswererFor(options.answer));
-    session.SetLogObserver([](const std::string& message) { std::cout << message << std::endl; });
+    // Line by line on a terminal; into a file in blocks (the boxes on std::cerr flush it first).
+    session.SetLogObserver([](const std::string& message) { std::cout << message << '\n'; });
 
     ShowMenuEntries(plugin);
     if (options.command == Command::kDesignManager) {

@@ -20,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <unordered_map>
 
 #include "design_tokens.h"
 #include "vaultlib.h"
@@ -40,7 +41,7 @@ struct Reader {
     std::unique_ptr<DboDesign> design;
     DboSchematic* schematic = nullptr;
     DboPage* page = nullptr;
-    std::map<std::string, DboObject*, std::less<>> objects;
+    std::unordered_map<std::string, DboObject*> objects;
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw DesignFileError(line, message);
