@@ -1,7 +1,6 @@
 #include "rotation_run.h"
 
-#include <fstream>
-
+#include "file_replacement.h"
 #include "pivotlet_texts.h"
 
 namespace pivotlet {
@@ -20,15 +19,11 @@ std::string InTextMode(const std::string& text) {
     return stored;
 }
 
+// The old report stays whole when the new one cannot be written; a link of that name is
+// not followed.
 bool WriteReport(const std::string& text) {
-    std::ofstream out(kReportFileName, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    const std::string stored = InTextMode(text);
-    out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
-    out.close();
-    return !out.fail();
+    std::string reason;
+    return ReplaceFile(kReportFileName, InTextMode(text), reason);
 }
 
 }  // namespace
