@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <streambuf>
 
 namespace pivotlet {
 namespace {
@@ -16,17 +17,62 @@ std::string SystemReason(int error) {
     return std::strerror(error);
 }
 
-bool WriteAll(int descriptor, std::string_view bytes, std::string& reason) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
+// A stream onto a file descriptor that keeps the reason of the first write that failed and
+// writes nothing after it.
+class DescriptorBuffer : public std::streambuf {
+  public:
+    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
+    const std::string& Failure() const { return failure_; }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (!Drain()) {
+            return traits_type::eof();
         }
-        if (written <= 0) {
-            reason = SystemReason(written < 0 ? errno : ENOSPC);
-            return false;
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return Drain() ? 0 : -1; }
+
+  private:
+    bool Drain() {
+        const char* next = pbase();
+        while (failure_.empty() && next < pptr()) {
+            const ssize_t written =
+                ::write(descriptor_, next, static_cast<std::size_t>(pptr() - next));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                failure_ = SystemReason(written < 0 ? errno : ENOSPC);
+            } else {
+                next += written;
+            }
+        }
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return failure_.empty();
+    }
+
+    int descriptor_;
+    std::string failure_;
+    char buffer_[1 << 16];
+};
+
+// Runs `write` on a stream onto `descriptor`; false with the reason when a write failed.
+bool WriteThrough(int descriptor, const std::function<void(std::ostream&)>& write,
+                  std::string& reason) {
+    DescriptorBuffer buffer(descriptor);
+    std::ostream out(&buffer);
+    write(out);
+    out.flush();
+    if (!buffer.Failure().empty()) {
+        reason = buffer.Failure();
+        return false;
     }
     return true;
 }
@@ -41,7 +87,8 @@ bool CloseChecked(int descriptor, std::string& reason) {
 
 // A device or a pipe: written where it is. A pipe without a reader is refused at once
 // rather than waited for.
-bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
+bool WriteInPlace(const std::string& path, const std::function<void(std::ostream&)>& write,
+                  std::string& reason) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) {
         reason = SystemReason(errno);
@@ -51,7 +98,7 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& 
     if (flags != -1) {
         fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     }
-    const bool written = WriteAll(descriptor, bytes, reason);
+    const bool written = WriteThrough(descriptor, write, reason);
     std::string closeReason;
     const bool closed = CloseChecked(descriptor, closeReason);
     if (written && !closed) {
@@ -98,6 +145,16 @@ void KeepAttributes(int descriptor, const struct stat& old) {
 }  // namespace
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason) {
+    return ReplaceFile(
+        path,
+        [bytes](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        },
+        reason);
+}
+
+bool ReplaceFile(const std::string& path, const std::function<void(std::ostream&)>& write,
+                 std::string& reason) {
     struct stat old {};
     const bool exists = lstat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) {
@@ -114,7 +171,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& r
             return false;
         }
         if (!S_ISREG(old.st_mode)) {
-            return WriteInPlace(path, bytes, reason);
+            return WriteInPlace(path, write, reason);
         }
         // A file without write permission is read-only also to a process that could write
         // it anyway (root).
@@ -131,7 +188,14 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& r
     if (exists) {
         KeepAttributes(descriptor, old);
     }
-    bool written = WriteAll(descriptor, bytes, reason);
+    bool written = false;
+    try {
+        written = WriteThrough(descriptor, write, reason);
+    } catch (...) {
+        close(descriptor);
+        unlink(created.c_str());
+        throw;
+    }
     if (written && fsync(descriptor) != 0) {
         reason = SystemReason(errno);
         written = false;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "editor_host.h"
 #include "file_replacement.h"
@@ -161,10 +160,9 @@ std::unique_ptr<vaultlib::DboDesign> LoadDesign(const std::string& path) {
 // Written whole or not at all: a failed write leaves the file at `path` as it was, also when
 // it is the design that was read.
 bool SaveDesign(const vaultlib::DboDesign& design, const std::string& path) {
-    std::ostringstream text;
-    vaultlib::WriteDesign(design, text);
     std::string reason;
-    if (!ReplaceFile(path, std::move(text).str(), reason)) {
+    const auto write = [&design](std::ostream& out) { vaultlib::WriteDesign(design, out); };
+    if (!ReplaceFile(path, write, reason)) {
         std::cerr << "pivotlet-host: cannot write " << path << ": " << reason << "\n";
         return false;
     }

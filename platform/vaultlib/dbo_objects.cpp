@@ -245,7 +245,7 @@ DboObject* DboSchematic::GetOwner(DboState&) const {
 }
 
 DboPage* DboSchematic::GetPage(const CString& pageName, DboState& state) const {
-    auto found = pagesByName_.find(pageName.str());
+    auto found = pagesByName_.find(std::string_view(pageName.str()));
     if (found != pagesByName_.end()) {
         return found->second;
     }
@@ -257,7 +257,7 @@ DboPage& DboSchematic::AddPage(CString id, CString name) {
     pageNames_.push_back(name);
     pages_.push_back(std::make_unique<DboPage>(std::move(id), std::move(name), this));
     DboPage& page = *pages_.back();
-    pagesByName_.emplace(page.Name().str(), &page);
+    pagesByName_.emplace(std::string_view(page.Name().str()), &page);
     return page;
 }
 

@@ -357,7 +357,7 @@ class DboSchematic : public DboView {
     std::vector<CString> pageNames_;
     std::vector<std::unique_ptr<DboPage>> pages_;
     // The first page of each name, so that a walk through the name list takes linear time.
-    std::unordered_map<std::string, DboPage*> pagesByName_;
+    std::unordered_map<std::string_view, DboPage*> pagesByName_;  // keys are the pages' names
 };
 
 class DboDesign : public DboObject {
