@@ -79,6 +79,13 @@ class View {
     std::unique_ptr<Impl> impl_;
 };
 
+// ---- The screen ----------------------------------------------------------------------------
+
+// The logical dots per inch of the user's desktop (96 for normal fonts, 120 and more for large
+// ones), whether Qt scales its windows for it or not; nullopt without a screen. Needs a
+// QGuiApplication (or QApplication) to exist.
+std::optional<int> desktopLogicalDpi();
+
 // ---- Fonts -------------------------------------------------------------------------------
 
 // The font catalog measured by Qt on the installed faces that the face table names. Needs a
