@@ -108,6 +108,21 @@ class QtFontCatalog final : public fonts::FontCatalog {
 // not depend on the resolution Qt believes the screen has.
 QFont toQFont(const fonts::FontSpec& font, int dpi = 96);
 
+// ---- Captions ----------------------------------------------------------------------------
+
+// The room the view gives the caption of a label, command button, 3-D panel, check box or
+// option button, and the size its text takes there as the view draws it, in pixels. A caption
+// that would not fit in the face's own width is drawn condensed (down to 85 per cent), and is
+// measured so.
+struct CaptionFit {
+    int roomWidth = 0;
+    int roomHeight = 0;
+    int neededWidth = 0;
+    int neededHeight = 0;
+    bool fits() const { return neededWidth <= roomWidth && neededHeight <= roomHeight; }
+};
+CaptionFit captionFit(const forms::Control& control);
+
 // ---- Services ------------------------------------------------------------------------------
 
 // Message boxes as QMessageBox: the standard icon, the buttons and the default button of the
