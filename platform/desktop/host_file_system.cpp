@@ -173,6 +173,20 @@ FileError checkReplaceable(const std::string& host, const std::map<std::string, 
     return missing(host) == FileError::NotFound ? FileError::None : missing(host);
 }
 
+// Replaces the file at `host` whole unless it may not be replaced.
+FileError replaceChecked(const std::optional<std::string>& host,
+                         const std::map<std::string, int>& held, std::string_view content,
+                         bool flush) {
+    if (!host) {
+        return FileError::DriveNotReady;
+    }
+    mode_t mode = 0644;
+    if (FileError error = checkReplaceable(*host, held, mode); error != FileError::None) {
+        return error;
+    }
+    return replaceWhole(*host, content, mode, flush);
+}
+
 }  // namespace
 
 HostFileSystem::HostFileSystem(DriveTable drives) : drives_(std::move(drives)) {
@@ -299,15 +313,7 @@ FileError HostFileSystem::readFile(std::string_view path, std::string& content) 
 }
 
 FileError HostFileSystem::writeFile(std::string_view path, std::string_view content) {
-    auto host = hostPath(path);
-    if (!host) {
-        return FileError::DriveNotReady;
-    }
-    mode_t mode = 0644;
-    if (FileError error = checkReplaceable(*host, held_, mode); error != FileError::None) {
-        return error;
-    }
-    return replaceWhole(*host, content, mode, true);
+    return replaceChecked(hostPath(path), held_, content, true);
 }
 
 FileError HostFileSystem::copyFile(std::string_view from, std::string_view to) {
@@ -315,16 +321,7 @@ FileError HostFileSystem::copyFile(std::string_view from, std::string_view to) {
     if (FileError error = readFile(from, content); error != FileError::None) {
         return error;
     }
-    auto host = hostPath(to);
-    if (!host) {
-        return FileError::DriveNotReady;
-    }
-    mode_t mode = 0644;
-    if (FileError error = checkReplaceable(*host, held_, mode); error != FileError::None) {
-        return error;
-    }
-    // A copy can be made again from its source: it is not flushed.
-    return replaceWhole(*host, content, mode, false);
+    return replaceChecked(hostPath(to), held_, content, false);
 }
 
 FileError HostFileSystem::deleteFile(std::string_view path) {

@@ -88,6 +88,12 @@ class RunningProgram {
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
+    // Sends `number` (SIGTERM, SIGSTOP...) to the program while it runs.
+    void signal(int number) const {
+        if (pid_ > 0) {
+            kill(pid_, number);
+        }
+    }
     void killNow() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);

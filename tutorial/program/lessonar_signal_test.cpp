@@ -3,22 +3,16 @@
 // progress record saved (a damaged one kept first) or left as it was, the user's files whole
 // and no work file left in the working folder.
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <thread>
 
 #include "desktop.h"
 #include "shared_test_support.h"
-
-extern char** environ;
 
 namespace {
 
@@ -27,50 +21,6 @@ using desktop::testing::RunningProgram;
 using desktop::testing::TempFolder;
 using desktop::testing::TestDesktop;
 namespace fs = std::filesystem;
-
-// Lessonar started for a test; signalled by the test, killed at the end if it still runs.
-class Lessonar {
-  public:
-    explicit Lessonar(const std::string& workFolder) {
-        std::vector<std::string> arguments = {LESSONAR_PROGRAM, "-i", workFolder};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            pid_ = 0;
-        }
-    }
-    ~Lessonar() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Lessonar(const Lessonar&) = delete;
-    Lessonar& operator=(const Lessonar&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    void signal(int number) const { kill(pid_, number); }
-    // The exit code once it has ended by itself within ten seconds; -1 when it had to be
-    // killed or a signal ended it.
-    int wait() {
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (waitpid(pid_, &status, WNOHANG) != pid_) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-  private:
-    pid_t pid_ = 0;
-};
 
 // Where the signal finds the program.
 enum class Moment {
@@ -151,8 +101,7 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
             eventually([&] { return table->findWindow("NvSkemraFrame", std::nullopt) != 0; }));
     }
 
-    Lessonar lessonar(work.path());
-    ASSERT_TRUE(lessonar.started());
+    RunningProgram lessonar({LESSONAR_PROGRAM, "-i", work.path()});
     if (signalCase.moment == Moment::StartUpWindow && signalCase.usersFiles.empty()) {
         ASSERT_TRUE(eventually([&] {
             return table->findWindow(desktop::tutorialWindowClass, "Learning Skemra") != 0;

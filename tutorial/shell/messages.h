@@ -71,14 +71,12 @@ inline constexpr MessageDefinition ShutdownSaveProgress = {
     .style = forms::style::yesNoCancel + forms::style::question};
 // A progress record that could not be read whole is kept under another name before it is
 // replaced: the save questions name the kept copy.
+inline constexpr std::array<MessagePart, 5> SaveDamagedProgressParts = {
+    {{.text = 516}, {.value = true}, {.text = 517}, {.text = 68, .before = Joint::CrLf2}}};
 inline constexpr MessageDefinition SaveDamagedProgress = {
-    .parts =
-        {{{.text = 516}, {.value = true}, {.text = 517}, {.text = 68, .before = Joint::CrLf2}}},
-    .style = forms::style::yesNo + forms::style::question};
+    .parts = SaveDamagedProgressParts, .style = forms::style::yesNo + forms::style::question};
 inline constexpr MessageDefinition ShutdownSaveDamagedProgress = {
-    .parts =
-        {{{.text = 516}, {.value = true}, {.text = 517}, {.text = 68, .before = Joint::CrLf2}}},
-    .style = forms::style::yesNoCancel + forms::style::question};
+    .parts = SaveDamagedProgressParts, .style = forms::style::yesNoCancel + forms::style::question};
 // The value: the user's files that take the places of working copies, one per line.
 inline constexpr MessageDefinition UsersFilesKept = {
     .parts = {{{.text = 518},
