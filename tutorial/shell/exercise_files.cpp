@@ -138,10 +138,11 @@ void CopyExerciseFiles(Tutorial& t) {
 }
 
 void DeleteWorkFiles(Tutorial& t) {
-    if (t.WorkDir.empty()) {
+    // Before the run's first copy nothing in the folder is this run's to delete (an end while
+    // the start-up still asks its questions); what a killed run left goes after the next copy.
+    if (t.WorkDir.empty() || !t.UsersFiles) {
         return;
     }
-    NoteUsersFiles(t);
     for (const WorkFile& entry : WorkFileList) {
         for (const std::string& name : t.desktop.files.list(InWorkDir(t, entry.name))) {
             if (!IsUsersFile(t, name)) {

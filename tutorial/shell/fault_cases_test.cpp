@@ -219,6 +219,58 @@ TEST_F(ShellTest, ASignalWhileABoxIsOpenEndsTheProgramOnce) {
     EXPECT_FALSE(Exists(InWork(UsersFilesRecordName)));
 }
 
+// The session's end asks; a signal while its question is open ends the program as a Yes.
+TEST_F(ShellTest, ASignalWhileTheSessionQuestionIsOpenTakesOverAsAYes) {
+    files.addFolder("C:\\WORK");
+    StartEditorByHand();
+    Tutorial& t = MakeTutorial("-i C:\\WORK");
+    RunMain();
+    t.Progress[7] = 1;
+    dialogs().expect({.textContains = Text(67),
+                      .answer = forms::answer::cancel,
+                      .whileOpen = [&] { app.interject([&] { EndOnRequest(t, false); }); }});
+    bool refused = false;
+    app.interject([&] { refused = !EndOnRequest(t, true); });
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(files.content(InWork("SKEMRA.LRN")), "0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_FALSE(Exists(InWork("HIERARCH.DSN")));
+}
+
+// The session's end refused with Cancel: everything stays, and a later signal still ends it.
+TEST_F(ShellTest, ARefusedSessionEndLeavesTheRoadOpenForALaterSignal) {
+    files.addFolder("C:\\WORK");
+    StartEditorByHand();
+    Tutorial& t = MakeTutorial("-i C:\\WORK");
+    RunMain();
+    t.Progress[7] = 1;
+    dialogs().expectAnswer(Text(67), forms::answer::cancel);
+    bool refused = false;
+    app.interject([&] { refused = !EndOnRequest(t, true); });
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(app.ended());
+    EXPECT_TRUE(Exists(InWork("HIERARCH.DSN")));
+    EXPECT_EQ(files.content(InWork("SKEMRA.LRN")), "");
+    app.interject([&] { EndOnRequest(t, false); });
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(files.content(InWork("SKEMRA.LRN")), "0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_FALSE(Exists(InWork("HIERARCH.DSN")));
+}
+
+// A signal during the start-up's first question, before the working folder is used: the
+// program ends and writes nothing there.
+TEST_F(ShellTest, ASignalAtTheFirstStartUpQuestionWritesNothing) {
+    files.addFolder("C:\\WORK");
+    files.addFile(InWork("PRACTICE.DSN"), "mine");
+    Tutorial& t = MakeTutorial("-i C:\\WORK", std::string(testing_support::TutorialDir), 144);
+    dialogs().expect({.textContains = Text(81),
+                      .answer = forms::answer::ok,
+                      .whileOpen = [&] { app.interject([&] { EndOnRequest(t, false); }); }});
+    RunMain();
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(files.list(InWork("*")), (std::vector<std::string>{"PRACTICE.DSN"}));
+}
+
 // An exercise that would open a file of the user's says so and goes back to the home menu,
 // as for a missing design; the file is not touched.
 TEST_F(ShellTest, AnExerciseDoesNotOpenAFileOfTheUsers) {

@@ -111,8 +111,9 @@ void QueryQuit(Tutorial& t, bool& cancel, int unloadMode) {
 }
 
 bool EndOnRequest(Tutorial& t, bool mayAsk) {
-    if (t.EndRequested || t.app.ended()) {
-        return true;  // already on its way out
+    // A signal road runs to its end; a signal while the session's question is open takes over.
+    if (t.app.ended() || (t.EndRequested && (t.Unattended || mayAsk))) {
+        return true;
     }
     t.EndRequested = true;
     t.Unattended = !mayAsk;
