@@ -226,9 +226,9 @@ TEST_F(ShellTest, ASignalWhileTheSessionQuestionIsOpenTakesOverAsAYes) {
     Tutorial& t = MakeTutorial("-i C:\\WORK");
     RunMain();
     t.Progress[7] = 1;
-    dialogs().expect({.textContains = Text(67),
-                      .answer = forms::answer::cancel,
-                      .whileOpen = [&] { app.interject([&] { EndOnRequest(t, false); }); }});
+    dialogs().expect({.textContains = Text(67), .answer = forms::answer::cancel, .whileOpen = [&] {
+                          app.interject([&] { EndOnRequest(t, false); });
+                      }});
     bool refused = false;
     app.interject([&] { refused = !EndOnRequest(t, true); });
     EXPECT_TRUE(app.ended());
@@ -263,9 +263,9 @@ TEST_F(ShellTest, ASignalAtTheFirstStartUpQuestionWritesNothing) {
     files.addFolder("C:\\WORK");
     files.addFile(InWork("PRACTICE.DSN"), "mine");
     Tutorial& t = MakeTutorial("-i C:\\WORK", std::string(testing_support::TutorialDir), 144);
-    dialogs().expect({.textContains = Text(81),
-                      .answer = forms::answer::ok,
-                      .whileOpen = [&] { app.interject([&] { EndOnRequest(t, false); }); }});
+    dialogs().expect({.textContains = Text(81), .answer = forms::answer::ok, .whileOpen = [&] {
+                          app.interject([&] { EndOnRequest(t, false); });
+                      }});
     RunMain();
     EXPECT_TRUE(app.ended());
     EXPECT_EQ(files.list(InWork("*")), (std::vector<std::string>{"PRACTICE.DSN"}));
