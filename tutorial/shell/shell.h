@@ -409,7 +409,8 @@ std::string KeptProgressPath(Tutorial& t);
 // should this one be killed) and tells the user once about the files that take the places of
 // working copies; copies that do not fit are reported once.
 void CopyExerciseFiles(Tutorial& t);
-// Deletes what the exercises leave in the working folder, except the user's own files.
+// Deletes what the exercises leave in the working folder, except the user's own files; before
+// the run's first copy it deletes nothing.
 void DeleteWorkFiles(Tutorial& t);
 // The end of the run for the working folder: DeleteWorkFiles, then the record of the user's
 // files goes too, unless a file of the tutorial's could not be deleted (held by the editor).
