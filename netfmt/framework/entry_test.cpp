@@ -100,6 +100,14 @@ TEST_F(EntryTest, AppendsKnlToTheDesignPathAsItStands) {
     // A design path that already ends in an extension keeps it.
     writeFile("BOARD.SCH.KNL", testing::testData("design.KNL"));
     EXPECT_EQ(run(kOneFile, kNetNames, "BOARD.SCH"), 0);
+    // A design given with the netlist's own ending gets it once more: callers name designs.
+    writeFile("DESIGN.KNL", testing::testData("design.KNL"));
+    messages_.clear();
+    EXPECT_EQ(run(kOneFile, kNetNames, "DESIGN.KNL"), 2);
+    EXPECT_EQ(messages_,
+              (std::vector<std::string>{"[FMT0016] Internal error - can't open intermediate file",
+                                        "Looked for " + path("DESIGN.KNL.KNL").string() +
+                                            ": No such file or directory"}));
 }
 
 TEST_F(EntryTest, LongPathsAreNeverCut) {
