@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -207,6 +208,8 @@ struct Formatter::CallState {
     // Tests make the stretches small.
     std::size_t sectionStretchBytes = std::size_t{128} << 10;
     unsigned readThreads = 0;
+    // Runs once the first stretch of the netlist file is read: tests change the file there.
+    std::function<void()> whileReadingNetlist;
 
     // Symbols.
     std::vector<UserSymbolEntry> userSymbols;

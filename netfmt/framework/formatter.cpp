@@ -4,7 +4,7 @@
 
 #include "call_state.h"
 #include "design_tables.h"
-#include "netlist_reader.h"
+#include "reader/netlist_reader.h"
 
 namespace netfmt {
 
@@ -68,13 +68,7 @@ int Formatter::SwitchGiven(std::string_view text) const {
 }
 
 int Formatter::ReadIntermediateNetlist(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return 0;
-    TokenReader tokens(file);
-    int result = ReadNetlist(*state_, tokens);
-    std::fclose(file);
-    return result;
+    return ReadNetlistFile(*state_, path);
 }
 
 int Formatter::ReadIntermediateNetlistText(std::string_view text) {

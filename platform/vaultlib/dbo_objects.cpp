@@ -245,10 +245,9 @@ DboObject* DboSchematic::GetOwner(DboState&) const {
 }
 
 DboPage* DboSchematic::GetPage(const CString& pageName, DboState& state) const {
-    for (const auto& page : pages_) {
-        if (page->Name() == pageName) {
-            return page.get();
-        }
+    auto found = pagesByName_.find(std::string_view(pageName.str()));
+    if (found != pagesByName_.end()) {
+        return found->second;
     }
     state.SetCode(DboState::kNotFound);
     return nullptr;
@@ -257,7 +256,9 @@ DboPage* DboSchematic::GetPage(const CString& pageName, DboState& state) const {
 DboPage& DboSchematic::AddPage(CString id, CString name) {
     pageNames_.push_back(name);
     pages_.push_back(std::make_unique<DboPage>(std::move(id), std::move(name), this));
-    return *pages_.back();
+    DboPage& page = *pages_.back();
+    pagesByName_.emplace(std::string_view(page.Name().str()), &page);
+    return page;
 }
 
 DboDesign::DboDesign(CString name) : DboObject(name), name_(std::move(name)) {}

@@ -22,6 +22,7 @@
 #include <span>
 
 #include "design_tokens.h"
+#include "object_index.h"
 #include "vaultlib.h"
 
 namespace vaultlib {
@@ -40,24 +41,24 @@ struct Reader {
     std::unique_ptr<DboDesign> design;
     DboSchematic* schematic = nullptr;
     DboPage* page = nullptr;
-    std::map<std::string, DboObject*, std::less<>> objects;
+    ObjectIndex objects;
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw DesignFileError(line, message);
     }
 
     void Register(DboObject& object) {
-        if (!objects.emplace(object.Id().str(), &object).second) {
+        if (!objects.Insert(object)) {
             Fail("the identifier '" + object.Id().str() + "' is used twice");
         }
     }
 
     DboObject& Find(const std::string& id) const {
-        auto found = objects.find(id);
-        if (found == objects.end()) {
+        DboObject* found = objects.Find(id);
+        if (found == nullptr) {
             Fail("no object has the identifier '" + id + "'");
         }
-        return *found->second;
+        return *found;
     }
 
     DboPage& CurrentPage() const {

@@ -279,8 +279,18 @@ class DboQuadTree {
   private:
     static constexpr int kFinestLevel = 4;  // squares of 16 units
     static constexpr int kLevels = 34;
-    // Per level, the wires of each occupied square, by the square's packed column and row.
-    std::array<std::unordered_map<std::uint64_t, std::vector<DboWire*>>, kLevels> levels_;
+    struct Square {
+        int level;
+        std::uint64_t place;  // the packed column and row
+        friend bool operator==(const Square&, const Square&) = default;
+    };
+    struct SquareHash {
+        std::size_t operator()(const Square& square) const;
+    };
+    // The wires of each occupied square of every level, in one table, so that a page with
+    // few wires costs little; and the levels that hold any.
+    std::unordered_map<Square, std::vector<DboWire*>, SquareHash> squares_;
+    std::uint64_t occupiedLevels_ = 0;
 };
 
 class DboPage : public DboObject {
@@ -346,6 +356,8 @@ class DboSchematic : public DboView {
     DboDesign* design_;
     std::vector<CString> pageNames_;
     std::vector<std::unique_ptr<DboPage>> pages_;
+    // The first page of each name, so that a walk through the name list takes linear time.
+    std::unordered_map<std::string_view, DboPage*> pagesByName_;  // keys are the pages' names
 };
 
 class DboDesign : public DboObject {
