@@ -2,9 +2,11 @@
 // order, topmost first; topmost top-level windows form a band above the others.
 #include <algorithm>
 #include <deque>
+#include <map>
 
-#include "desktop.h"
+#include "dos_path.h"
 #include "keys.h"
+#include "window_table.h"
 
 namespace desktop {
 namespace {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <tuple>
 
+#include "dos_path.h"
 #include "shared_desktop_wire.h"
 
 namespace desktop::shared {

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shared_window_table.h"
+
 namespace desktop {
 
 std::string sharedDesktopFolder(const Settings& settings) {

@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "desktop.h"
-
 namespace desktop::shared {
 
 inline constexpr std::string_view socketName = "desktop.socket";

@@ -22,8 +22,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "desktop.h"
 #include "keys.h"
+#include "window_table.h"
 
 namespace desktop::wire {
 

@@ -3,8 +3,6 @@
 // arrive between the answers as events.
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -18,12 +16,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "desktop.h"
+#include "host_spawn.h"
 #include "shared_desktop_broker.h"
 #include "shared_desktop_socket.h"
 #include "shared_desktop_wire.h"
-
-extern char** environ;
+#include "shared_window_table.h"
 
 namespace desktop {
 namespace {
@@ -58,31 +55,10 @@ std::string brokerProgram(const Settings& settings) {
 // Its output goes nowhere, so that it holds no pipe of the program that started it.
 int startBroker(const Settings& settings, const std::string& folder, std::string& error) {
     std::string program = brokerProgram(settings);
-    std::vector<std::string> arguments{program, "--folder", folder};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd = 0; fd <= 2; ++fd) {
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
-                                         0);
-    }
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigset_t all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    int failure = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    int failure = spawnHostProgram(
+        {.program = program, .arguments = {program, "--folder", folder}, .detachOutput = true},
+        pid);
     if (failure != 0) {
         error = "the desktop broker " + program + " cannot be started: " + std::strerror(failure);
         return shared::brokerFailed;
@@ -100,9 +76,51 @@ int startBroker(const Settings& settings, const std::string& folder, std::string
     return WEXITSTATUS(status);
 }
 
-}  // namespace
+// The table of a program joined to the broker: each call is a request on the connection.
+class JoinedWindowTable final : public SharedWindowTable {
+  public:
+    struct State;
+    explicit JoinedWindowTable(std::unique_ptr<State> state);
+    ~JoinedWindowTable() override;
 
-struct SharedWindowTable::State {
+    bool connected() const override;
+    int eventDescriptor() const override;
+    bool waitAndDeliver(int timeoutMs) override;
+    std::vector<ProcessId> programsNamed(std::string_view programName) const override;
+
+    ProcessId attachProcess(std::string_view programName, WindowOwner* owner) override;
+    void detachProcess(ProcessId process) override;
+    std::string programName(ProcessId process) const override;
+    Handle createWindow(ProcessId process, const WindowSpec& spec) override;
+    void destroyWindow(Handle window) override;
+    bool isWindow(Handle window) const override;
+    bool setWindowText(Handle window, std::string_view title) override;
+    bool setTopmost(Handle window, bool topmost) override;
+    Handle findWindow(std::optional<std::string_view> className,
+                      std::optional<std::string_view> title) const override;
+    std::vector<Handle> topLevelWindows() const override;
+    Handle getWindow(Handle window, WindowRelation relation) const override;
+    Handle getParent(Handle window) const override;
+    std::string getClassName(Handle window) const override;
+    std::string getWindowText(Handle window) const override;
+    ProcessId windowProcess(Handle window) const override;
+    Handle getDesktopWindow() const override;
+    bool isWindowVisible(Handle window) const override;
+    bool isIconic(Handle window) const override;
+    bool isTopmost(Handle window) const override;
+    bool showWindow(Handle window, ShowCommand command) override;
+    bool setForegroundWindow(Handle window) override;
+    Handle getForegroundWindow() const override;
+    bool bringWindowToTop(Handle window) override;
+    Handle getLastActivePopup(Handle window) const override;
+    bool sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) override;
+    void deliverPendingKeys() override;
+
+  private:
+    std::unique_ptr<State> state_;
+};
+
+struct JoinedWindowTable::State {
     shared::FileDescriptor socket;
     // What an event loop watches: readable while the socket is, and while events that came
     // with an answer wait in `events` (the socket shows nothing of those any more).
@@ -287,6 +305,156 @@ struct SharedWindowTable::State {
     }
 };
 
+JoinedWindowTable::JoinedWindowTable(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+JoinedWindowTable::~JoinedWindowTable() = default;
+
+bool JoinedWindowTable::connected() const {
+    return state_->alive;
+}
+
+int JoinedWindowTable::eventDescriptor() const {
+    return state_->watched.get();
+}
+
+bool JoinedWindowTable::waitAndDeliver(int timeoutMs) {
+    if (state_->events.empty()) {
+        state_->read(timeoutMs);
+    }
+    while (state_->read(0) == State::Arrival::Some) {
+    }
+    bool any = !state_->events.empty();
+    state_->deliver();
+    return any;
+}
+
+void JoinedWindowTable::deliverPendingKeys() {
+    waitAndDeliver(0);
+}
+
+std::vector<ProcessId> JoinedWindowTable::programsNamed(std::string_view programName) const {
+    return state_->call<std::vector<ProcessId>>(Kind::ProgramsNamed, programName);
+}
+
+ProcessId JoinedWindowTable::attachProcess(std::string_view programName, WindowOwner* owner) {
+    ProcessId process = state_->call<ProcessId>(Kind::Attach, programName);
+    if (process != 0) {
+        state_->owners[process] = owner;
+    }
+    return process;
+}
+
+void JoinedWindowTable::detachProcess(ProcessId process) {
+    state_->call<void>(Kind::Detach, process);
+    state_->owners.erase(process);
+}
+
+std::string JoinedWindowTable::programName(ProcessId process) const {
+    return state_->call<std::string>(Kind::ProgramName, process);
+}
+
+Handle JoinedWindowTable::createWindow(ProcessId process, const WindowSpec& spec) {
+    return state_->call<Handle>(Kind::CreateWindow, process, spec);
+}
+
+void JoinedWindowTable::destroyWindow(Handle window) {
+    state_->call<void>(Kind::DestroyWindow, window);
+}
+
+bool JoinedWindowTable::isWindow(Handle window) const {
+    return state_->call<bool>(Kind::IsWindow, window);
+}
+
+bool JoinedWindowTable::setWindowText(Handle window, std::string_view title) {
+    return state_->call<bool>(Kind::SetWindowText, window, title);
+}
+
+bool JoinedWindowTable::setTopmost(Handle window, bool topmost) {
+    return state_->call<bool>(Kind::SetTopmost, window, topmost);
+}
+
+Handle JoinedWindowTable::findWindow(std::optional<std::string_view> className,
+                                     std::optional<std::string_view> title) const {
+    return state_->call<Handle>(Kind::FindWindow, className, title);
+}
+
+std::vector<Handle> JoinedWindowTable::topLevelWindows() const {
+    return state_->call<std::vector<Handle>>(Kind::TopLevelWindows);
+}
+
+Handle JoinedWindowTable::getWindow(Handle window, WindowRelation relation) const {
+    return state_->call<Handle>(Kind::GetWindow, window, relation);
+}
+
+Handle JoinedWindowTable::getParent(Handle window) const {
+    return state_->call<Handle>(Kind::GetParent, window);
+}
+
+std::string JoinedWindowTable::getClassName(Handle window) const {
+    return state_->call<std::string>(Kind::GetClassName, window);
+}
+
+std::string JoinedWindowTable::getWindowText(Handle window) const {
+    return state_->call<std::string>(Kind::GetWindowText, window);
+}
+
+ProcessId JoinedWindowTable::windowProcess(Handle window) const {
+    return state_->call<ProcessId>(Kind::WindowProcess, window);
+}
+
+Handle JoinedWindowTable::getDesktopWindow() const {
+    return state_->call<Handle>(Kind::GetDesktopWindow);
+}
+
+bool JoinedWindowTable::isWindowVisible(Handle window) const {
+    return state_->call<bool>(Kind::IsWindowVisible, window);
+}
+
+bool JoinedWindowTable::isIconic(Handle window) const {
+    return state_->call<bool>(Kind::IsIconic, window);
+}
+
+bool JoinedWindowTable::isTopmost(Handle window) const {
+    return state_->call<bool>(Kind::IsTopmost, window);
+}
+
+bool JoinedWindowTable::showWindow(Handle window, ShowCommand command) {
+    return state_->call<bool>(Kind::ShowWindow, window, command);
+}
+
+bool JoinedWindowTable::setForegroundWindow(Handle window) {
+    return state_->call<bool>(Kind::SetForegroundWindow, window);
+}
+
+Handle JoinedWindowTable::getForegroundWindow() const {
+    return state_->call<Handle>(Kind::GetForegroundWindow);
+}
+
+bool JoinedWindowTable::bringWindowToTop(Handle window) {
+    return state_->call<bool>(Kind::BringWindowToTop, window);
+}
+
+Handle JoinedWindowTable::getLastActivePopup(Handle window) const {
+    return state_->call<Handle>(Kind::GetLastActivePopup, window);
+}
+
+bool JoinedWindowTable::sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) {
+    std::string payload;
+    wire::put(payload, keys);
+    wire::put(payload, wait);
+    std::optional<std::string> reply =
+        state_->request(Kind::SendKeys, payload, wait == KeyWait::Wait);
+    if (!reply) {
+        return false;
+    }
+    wire::Reader answer(*reply);
+    answer.get<std::uint32_t>();  // keys change no window
+    bool sent = answer.get<bool>();
+    return !answer.failed() && sent;
+}
+
+}  // namespace
+
 std::unique_ptr<SharedWindowTable> SharedWindowTable::join(const Settings& settings,
                                                            std::string* error) {
     std::string reason;
@@ -302,7 +470,7 @@ std::unique_ptr<SharedWindowTable> SharedWindowTable::join(const Settings& setti
         if (!folder.valid()) {
             return fail(reason);
         }
-        auto state = std::make_unique<State>();
+        auto state = std::make_unique<JoinedWindowTable::State>();
         switch (shared::connectToBroker(folder.get(), state->socket, reason)) {
             case shared::ConnectResult::Refused:
                 return fail(reason);
@@ -335,157 +503,9 @@ std::unique_ptr<SharedWindowTable> SharedWindowTable::join(const Settings& setti
         if (!state->watchable()) {
             return fail(std::string("no event descriptor: ") + std::strerror(errno));
         }
-        return std::unique_ptr<SharedWindowTable>(new SharedWindowTable(std::move(state)));
+        return std::make_unique<JoinedWindowTable>(std::move(state));
     }
     return fail("the desktop broker cannot be reached: " + reason);
-}
-
-SharedWindowTable::SharedWindowTable(std::unique_ptr<State> state) : state_(std::move(state)) {}
-
-SharedWindowTable::~SharedWindowTable() = default;
-
-bool SharedWindowTable::connected() const {
-    return state_->alive;
-}
-
-int SharedWindowTable::eventDescriptor() const {
-    return state_->watched.get();
-}
-
-bool SharedWindowTable::waitAndDeliver(int timeoutMs) {
-    if (state_->events.empty()) {
-        state_->read(timeoutMs);
-    }
-    while (state_->read(0) == State::Arrival::Some) {
-    }
-    bool any = !state_->events.empty();
-    state_->deliver();
-    return any;
-}
-
-void SharedWindowTable::deliverPendingKeys() {
-    waitAndDeliver(0);
-}
-
-std::vector<ProcessId> SharedWindowTable::programsNamed(std::string_view programName) const {
-    return state_->call<std::vector<ProcessId>>(Kind::ProgramsNamed, programName);
-}
-
-ProcessId SharedWindowTable::attachProcess(std::string_view programName, WindowOwner* owner) {
-    ProcessId process = state_->call<ProcessId>(Kind::Attach, programName);
-    if (process != 0) {
-        state_->owners[process] = owner;
-    }
-    return process;
-}
-
-void SharedWindowTable::detachProcess(ProcessId process) {
-    state_->call<void>(Kind::Detach, process);
-    state_->owners.erase(process);
-}
-
-std::string SharedWindowTable::programName(ProcessId process) const {
-    return state_->call<std::string>(Kind::ProgramName, process);
-}
-
-Handle SharedWindowTable::createWindow(ProcessId process, const WindowSpec& spec) {
-    return state_->call<Handle>(Kind::CreateWindow, process, spec);
-}
-
-void SharedWindowTable::destroyWindow(Handle window) {
-    state_->call<void>(Kind::DestroyWindow, window);
-}
-
-bool SharedWindowTable::isWindow(Handle window) const {
-    return state_->call<bool>(Kind::IsWindow, window);
-}
-
-bool SharedWindowTable::setWindowText(Handle window, std::string_view title) {
-    return state_->call<bool>(Kind::SetWindowText, window, title);
-}
-
-bool SharedWindowTable::setTopmost(Handle window, bool topmost) {
-    return state_->call<bool>(Kind::SetTopmost, window, topmost);
-}
-
-Handle SharedWindowTable::findWindow(std::optional<std::string_view> className,
-                                     std::optional<std::string_view> title) const {
-    return state_->call<Handle>(Kind::FindWindow, className, title);
-}
-
-std::vector<Handle> SharedWindowTable::topLevelWindows() const {
-    return state_->call<std::vector<Handle>>(Kind::TopLevelWindows);
-}
-
-Handle SharedWindowTable::getWindow(Handle window, WindowRelation relation) const {
-    return state_->call<Handle>(Kind::GetWindow, window, relation);
-}
-
-Handle SharedWindowTable::getParent(Handle window) const {
-    return state_->call<Handle>(Kind::GetParent, window);
-}
-
-std::string SharedWindowTable::getClassName(Handle window) const {
-    return state_->call<std::string>(Kind::GetClassName, window);
-}
-
-std::string SharedWindowTable::getWindowText(Handle window) const {
-    return state_->call<std::string>(Kind::GetWindowText, window);
-}
-
-ProcessId SharedWindowTable::windowProcess(Handle window) const {
-    return state_->call<ProcessId>(Kind::WindowProcess, window);
-}
-
-Handle SharedWindowTable::getDesktopWindow() const {
-    return state_->call<Handle>(Kind::GetDesktopWindow);
-}
-
-bool SharedWindowTable::isWindowVisible(Handle window) const {
-    return state_->call<bool>(Kind::IsWindowVisible, window);
-}
-
-bool SharedWindowTable::isIconic(Handle window) const {
-    return state_->call<bool>(Kind::IsIconic, window);
-}
-
-bool SharedWindowTable::isTopmost(Handle window) const {
-    return state_->call<bool>(Kind::IsTopmost, window);
-}
-
-bool SharedWindowTable::showWindow(Handle window, ShowCommand command) {
-    return state_->call<bool>(Kind::ShowWindow, window, command);
-}
-
-bool SharedWindowTable::setForegroundWindow(Handle window) {
-    return state_->call<bool>(Kind::SetForegroundWindow, window);
-}
-
-Handle SharedWindowTable::getForegroundWindow() const {
-    return state_->call<Handle>(Kind::GetForegroundWindow);
-}
-
-bool SharedWindowTable::bringWindowToTop(Handle window) {
-    return state_->call<bool>(Kind::BringWindowToTop, window);
-}
-
-Handle SharedWindowTable::getLastActivePopup(Handle window) const {
-    return state_->call<Handle>(Kind::GetLastActivePopup, window);
-}
-
-bool SharedWindowTable::sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) {
-    std::string payload;
-    wire::put(payload, keys);
-    wire::put(payload, wait);
-    std::optional<std::string> reply =
-        state_->request(Kind::SendKeys, payload, wait == KeyWait::Wait);
-    if (!reply) {
-        return false;
-    }
-    wire::Reader answer(*reply);
-    answer.get<std::uint32_t>();  // keys change no window
-    bool sent = answer.get<bool>();
-    return !answer.failed() && sent;
 }
 
 }  // namespace desktop

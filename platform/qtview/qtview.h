@@ -79,6 +79,13 @@ class View {
     std::unique_ptr<Impl> impl_;
 };
 
+// ---- The screen ----------------------------------------------------------------------------
+
+// The logical dots per inch of the user's desktop (96 for normal fonts, 120 and more for large
+// ones), whether Qt scales its windows for it or not; nullopt without a screen. Needs a
+// QGuiApplication (or QApplication) to exist.
+std::optional<int> desktopLogicalDpi();
+
 // ---- Fonts -------------------------------------------------------------------------------
 
 // The font catalog measured by Qt on the installed faces that the face table names. Needs a
@@ -100,6 +107,21 @@ class QtFontCatalog final : public fonts::FontCatalog {
 // requested name itself when the table has none), sized in pixels so that the result does
 // not depend on the resolution Qt believes the screen has.
 QFont toQFont(const fonts::FontSpec& font, int dpi = 96);
+
+// ---- Captions ----------------------------------------------------------------------------
+
+// The room the view gives the caption of a label, command button, 3-D panel, check box or
+// option button, and the size its text takes there as the view draws it, in pixels. A caption
+// that would not fit in the face's own width is drawn condensed (down to 85 per cent), and is
+// measured so.
+struct CaptionFit {
+    int roomWidth = 0;
+    int roomHeight = 0;
+    int neededWidth = 0;
+    int neededHeight = 0;
+    bool fits() const { return neededWidth <= roomWidth && neededHeight <= roomHeight; }
+};
+CaptionFit captionFit(const forms::Control& control);
 
 // ---- Services ------------------------------------------------------------------------------
 

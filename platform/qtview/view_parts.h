@@ -46,6 +46,18 @@ std::string_view pictureDescriptionOf(const forms::Control& control);
 // form), back to front, each at its place relative to the container's top-left corner.
 void paintGraphicElements(QPainter& painter, forms::Form& form, const forms::Control* container);
 
+// Where and how the caption of a label, button, 3-D panel, check box or option button is drawn
+// within the control's rectangle `r`: `area` as it stands, `room` in its tightest state (a
+// button with the focus), the flags, and the font, condensed when the text needs it to fit.
+struct CaptionLayout {
+    QRect area;
+    QRect room;
+    int flags = 0;
+    QFont font;
+    QString text;
+};
+CaptionLayout captionLayout(const forms::Control& control, QRect r);
+
 // The surface of a picture box or 3-D panel (background, border or bevel, caption, picture).
 void paintContainer(QPainter& painter, const forms::Control& control, QRect area);
 void paintButton(QPainter& painter, const forms::Control& control, QRect area, bool pressed,

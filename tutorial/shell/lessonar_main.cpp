@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     desktop::InProcessWindowTable alone;
     desktop::WindowTable& windows = shared ? static_cast<desktop::WindowTable&>(*shared) : alone;
     desktop::HostProgramStarter programs{files};
-    desktop::Display display{windows, desktop::logicalDpi(settings)};
+    // The desktop's own resolution unless LESSONAR_DPI says otherwise.
+    desktop::Display display{windows, desktop::logicalDpi(settings, qtview::desktopLogicalDpi())};
 
     forms::App app;
     qtview::View view(app, {.printTo = settings.value(desktop::settingPrintTo)});

@@ -339,6 +339,9 @@ void OpenHelp(Tutorial& t, const forms::Form& form, int context);
 // and leaves panel and shadow shown. A window without these controls is left alone.
 void ShowDBox(Tutorial& t, std::int16_t left, std::int16_t top, std::int16_t width,
               std::int16_t height);
+// The same on the lesson window `form`, whichever window is active (a slide show's tick may
+// come while another window or a message box is in front).
+void PlaceTextPanel(forms::Form& form, int left, int top, int width, int height);
 // Centres the active window on the screen; a window already there is not moved.
 void CenterForm(Tutorial& t);
 // Centres `form` on the screen by its outer size (the place a window takes when it is created).

@@ -1,9 +1,9 @@
 #pragma once
 // Splitting the rest of a section into stretches that threads scan side by side. A stretch
 // after the first starts at a line whose first token opens an entry of the section; whether
-// that line really stands between two entries only the scan of the stretch before can tell,
-// so the reader takes the scans in order and trusts one only where the one before ended just
-// before its first token.
+// that line really stands between two entries only the reading before it can tell, so the
+// reader trusts a scan only where it arrives, between two entries, at the stretch's first
+// token.
 
 #include <cstddef>
 #include <exception>
@@ -22,6 +22,7 @@ enum class ScanEnd {
     kStopped,     // before what it does not take: the reader goes on from there itself
     kBound,       // at the next stretch's first token, if that started at the scan's end token
     kSectionEnd,  // after the section's closing parenthesis
+    kFailed,      // at an entry that fails the read
 };
 
 struct Stretch {
@@ -49,25 +50,39 @@ StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry
 std::optional<ScanEnd> NextTopToken(TokenReader& tokens, std::string_view& token, std::size_t bound,
                                     std::size_t& endToken);
 
-// Takes the scans in file order, handing each to `take`, as long as each ended just before the
-// next one's first token and `nextMayFollow(scan)` (the next scan started in the state this
-// one ended in); then leaves `tokens` where the last scan taken ended. 1 when that was the
-// section's end, else 0.
-template <class Scan, class Take, class NextMayFollow>
-int TakeScansInOrder(std::vector<Scan>& scans, TokenReader& tokens, const Take& take,
-                     const NextMayFollow& nextMayFollow) {
-    for (std::size_t k = 0; k < scans.size(); ++k) {
-        Scan& scan = scans[k];
-        take(scan);
-        bool goesOn = scan.end == ScanEnd::kBound && k + 1 < scans.size() &&
-                      scan.endToken == scans[k + 1].startToken && nextMayFollow(scan);
-        if (!goesOn) {
-            tokens.resume(scan.resume);
-            return scan.end == ScanEnd::kSectionEnd ? 1 : 0;
-        }
+// The scans of a section's stretches that the reader has not yet reached, in file order. The
+// reader takes a scan where it stands between two entries, in the state the scan started in, at
+// the stretch's first token; a stretch whose first token it passes otherwise is dropped.
+template <class Scan>
+class PendingScans {
+  public:
+    explicit PendingScans(std::vector<Scan> scans) : scans_(std::move(scans)) {}
+
+    // The scan of the first stretch, which starts where the reader stands (none: no scans).
+    Scan* first() { return next_ == 0 && !scans_.empty() ? &scans_[next_++] : nullptr; }
+    // Where the next stretch's first token starts (none: the largest place).
+    std::size_t nextStart() const {
+        return next_ < scans_.size() ? scans_[next_].startToken
+                                     : std::numeric_limits<std::size_t>::max();
     }
-    return 0;
-}
+    // The reader stands before the token at `token`, at or after nextStart(): the scan of the
+    // stretch that starts there, if `canTake` (the reader is in the state that the stretch
+    // starts in), else none; either way the stretches up to there are left behind.
+    Scan* arrivedAt(std::size_t token, bool canTake) {
+        while (next_ < scans_.size() && scans_[next_].startToken < token)
+            ++next_;
+        if (next_ < scans_.size() && scans_[next_].startToken == token) {
+            Scan& scan = scans_[next_++];
+            if (canTake)
+                return &scan;
+        }
+        return nullptr;
+    }
+
+  private:
+    std::vector<Scan> scans_;
+    std::size_t next_ = 0;
+};
 
 // Runs scanOne(k) for each of the scans on up to `threads` threads; once all are done, the
 // failure of the first scan that failed is thrown again.
