@@ -70,7 +70,7 @@ class TokenReader {
     bool readLine();
     std::string_view assemble(std::size_t start);
 
-    // The whole file, CR LF made LF: a large block of a regular file's size, or `owned_`.
+    // The whole file, CR LF made LF: a block mapped for a large regular file, or `owned_`.
     char* data_ = nullptr;
     std::size_t size_ = 0;
     void* block_ = nullptr;
