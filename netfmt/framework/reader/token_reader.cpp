@@ -184,6 +184,18 @@ bool TokenReader::readRegularFile(std::FILE* file, const std::function<void()>& 
     return true;
 }
 
+void TokenReader::ReleaseTextRead() {
+    if (block_ == nullptr)
+        return;
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t done = static_cast<std::size_t>(line_ - data_) / pageSize * pageSize;
+    if (done > released_) {
+        // Only advice: where it is not taken, the memory stays as it was.
+        madvise(data_ + released_, done - released_, MADV_DONTNEED);
+        released_ = done;
+    }
+}
+
 std::optional<std::size_t> TokenReader::firstLongLine() const {
     // Each step looks at the next kLinePiece + 1 characters from a line's start: without a
     // line feed among them the line is too long, else the last one is the next line's start.
