@@ -1,9 +1,10 @@
 // pivotlet-host against the plug-in's own work: each generated design (three shapes, 10^3 to
 // 10^5 aliases) is turned by the host as a user runs it, cancelled in the host (the same run
 // without the rotation), and rotated in-process with the FreeType catalog the host measures
-// with. The three run interleaved, every size and shape in each round, and each figure is
-// the median over the rounds of a ratio taken within one round, so that the machine's drift
-// from minute to minute falls out.
+// with. The three run back to back as one trial, every size and shape in each round, and each
+// figure is a median of ratios taken within a trial or a round, so that the machine's drift
+// from minute to minute falls out. Smaller designs run more trials per round, since a few
+// milliseconds of noise weigh more on them.
 //
 // Floors: the host's turn at most its cancelled run plus three times the in-process rotation;
 // ten times the aliases at most eleven times the host's turn. The program prints each floor
@@ -130,8 +131,14 @@ double Median(std::vector<double> values) {
 }
 
 struct Times {
-    std::vector<double> turn, cancelled, inProcess;
+    std::vector<double> turn, cancelled, inProcess;  // one per trial
+    std::vector<double> roundTurn;                   // the median turn of each round
 };
+
+// Trials per round: about as many milliseconds of host runs for each size.
+int TrialsFor(int aliases) {
+    return aliases <= 1000 ? 9 : aliases <= 10000 ? 3 : 1;
+}
 
 Settings ParseSettings(int argc, char** argv) {
     Settings settings;
@@ -180,15 +187,22 @@ int main(int argc, char** argv) {
     for (int round = 0; round < settings.rounds; ++round) {
         for (const auto& [key, design] : designs) {
             Times& t = times[key];
-            // Alternate which host run comes first, so that neither always runs warm.
-            if (round % 2 == 0) {
-                t.turn.push_back(RunHost(settings, design, folder, "ok"));
-                t.cancelled.push_back(RunHost(settings, design, folder, "cancel"));
-            } else {
-                t.cancelled.push_back(RunHost(settings, design, folder, "cancel"));
-                t.turn.push_back(RunHost(settings, design, folder, "ok"));
+            std::vector<double> turns;
+            for (int trial = 0; trial < TrialsFor(key.second); ++trial) {
+                // Alternate which host run comes first, so that neither always runs warm.
+                double turn = 0;
+                if ((round + trial) % 2 == 0) {
+                    turn = RunHost(settings, design, folder, "ok");
+                    t.cancelled.push_back(RunHost(settings, design, folder, "cancel"));
+                } else {
+                    t.cancelled.push_back(RunHost(settings, design, folder, "cancel"));
+                    turn = RunHost(settings, design, folder, "ok");
+                }
+                t.turn.push_back(turn);
+                turns.push_back(turn);
+                t.inProcess.push_back(RotateInProcess(plugin, design, folder));
             }
-            t.inProcess.push_back(RotateInProcess(plugin, design, folder));
+            t.roundTurn.push_back(Median(turns));
         }
     }
     fs::remove_all(folder);
@@ -197,18 +211,22 @@ int main(int argc, char** argv) {
     std::printf("%-10s %8s %12s %12s %12s %10s %10s  %s\n", "shape", "aliases", "turn ms",
                 "cancelled ms", "in-proc ms", "us/alias", "excess/ip",
                 "turn <= cancelled + 3 x in-process");
-    for (const auto& [key, t] : times) {
-        std::vector<double> excess;
-        for (std::size_t r = 0; r < t.turn.size(); ++r) {
-            excess.push_back((t.turn[r] - t.cancelled[r]) / t.inProcess[r]);
+    for (const auto& shape : kShapes) {
+        for (int n : sizes) {
+            const std::pair<std::string, int> key{std::string(shape.name), n};
+            const Times& t = times[key];
+            std::vector<double> excess;
+            for (std::size_t r = 0; r < t.turn.size(); ++r) {
+                excess.push_back((t.turn[r] - t.cancelled[r]) / t.inProcess[r]);
+            }
+            const double ratio = Median(excess);
+            const bool holds = ratio <= 3.0;
+            allHold = allHold && holds;
+            std::printf("%-10s %8d %12.1f %12.1f %12.2f %10.2f %10.2f  %s\n", key.first.c_str(),
+                        key.second, Median(t.turn) * 1e3, Median(t.cancelled) * 1e3,
+                        Median(t.inProcess) * 1e3, Median(t.turn) * 1e6 / key.second, ratio,
+                        holds ? "holds" : "FAILS");
         }
-        const double ratio = Median(excess);
-        const bool holds = ratio <= 3.0;
-        allHold = allHold && holds;
-        std::printf("%-10s %8d %12.1f %12.1f %12.2f %10.2f %10.2f  %s\n", key.first.c_str(),
-                    key.second, Median(t.turn) * 1e3, Median(t.cancelled) * 1e3,
-                    Median(t.inProcess) * 1e3, Median(t.turn) * 1e6 / key.second, ratio,
-                    holds ? "holds" : "FAILS");
     }
     std::printf("\n%-10s %16s %12s  %s\n", "shape", "aliases", "time ratio",
                 "ten times the aliases at most eleven times the turn");
@@ -218,8 +236,8 @@ int main(int argc, char** argv) {
             const Times& small = times[{name, sizes[i]}];
             const Times& large = times[{name, sizes[i + 1]}];
             std::vector<double> ratios;
-            for (std::size_t r = 0; r < small.turn.size(); ++r) {
-                ratios.push_back(large.turn[r] / small.turn[r]);
+            for (std::size_t r = 0; r < small.roundTurn.size(); ++r) {
+                ratios.push_back(large.roundTurn[r] / small.roundTurn[r]);
             }
             const double ratio = Median(ratios);
             const bool holds = ratio <= 11.0;

@@ -86,24 +86,20 @@ bool takeDesignEnding(HostOptions& options, std::FILE* err) {
 
 bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err) {
     std::string netlist = options.designPath + std::string(kNetlistEnding);
-    std::vector<std::string_view> outputs = {options.firstOutputPath};
-    if (twoOutputs && !options.secondOutputPath.empty())
-        outputs.push_back(options.secondOutputPath);
-    for (std::string_view output : outputs) {
-        if (IsSameFile(output, netlist)) {
-            std::fprintf(err,
-                         "netfmt: the output %.*s is the netlist %s: give another output file\n",
-                         static_cast<int>(output.size()), output.data(), netlist.c_str());
-            return true;
-        }
-    }
-    if (outputs.size() == 2 && IsSameFile(outputs[0], outputs[1])) {
+    std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath,
+                                                      twoOutputs ? options.secondOutputPath : "");
+    if (!shared)
+        return false;
+    std::string output(shared->output);
+    if (shared->other == netlist) {
+        std::fprintf(err, "netfmt: the output %s is the netlist %s: give another output file\n",
+                     output.c_str(), netlist.c_str());
+    } else {
         std::fprintf(err,
                      "netfmt: the outputs %s and %s are the same file: give two different files\n",
-                     options.firstOutputPath.c_str(), options.secondOutputPath.c_str());
-        return true;
+                     options.firstOutputPath.c_str(), output.c_str());
     }
-    return false;
+    return true;
 }
 
 std::string usageText() {

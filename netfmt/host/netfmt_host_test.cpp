@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,6 +161,8 @@ struct HostFault {
     // The files the run writes, each with what it holds after it ("golden": the test
     // formatter's expected output); every other file of the folder stays as it was.
     std::map<std::string, std::string> written;
+    // A limit on the size of each file the run writes, as a nearly full disk sets one.
+    rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 void PrintTo(const HostFault& value, std::ostream* out) {
     *out << value.name;
@@ -179,7 +184,17 @@ TEST_P(HostFaultTest, NothingOfTheUsersChanges) {
     if (c.prepare != nullptr)
         c.prepare(folder_);
     std::map<std::string, std::string> before = folderSnapshot(folder_);
-    Outcome result = run(c.arguments);
+    // Set in this process for the run it starts: past the limit, writes fail with EFBIG.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = std::min(c.fileSizeLimit, previous.rlim_max);
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    pid_t child = start(c.arguments);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    Outcome result = finish(child);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, withFolder(c.out, folder_));
     EXPECT_EQ(result.err, c.err);
@@ -211,6 +226,14 @@ const HostFault kHostFaults[] = {
      .out = kFormatterRan + kDiskFull,
      .err = "",
      .written = {}},
+    {.name = "OutputCutShort",
+     .prepare = nullptr,
+     .arguments = {"netftest", "DESIGN", "out.net"},
+     .status = 2,
+     .out = kFormatterRan + "[FMT0025] Can't write out.net: File too large\n",
+     .err = "",
+     .written = {{"out.net", ""}},
+     .fileSizeLimit = 200},
     {.name = "OutputIsTheNetlist",
      .prepare = nullptr,
      .arguments = {"netfa", "DESIGN", "DESIGN.KNL"},

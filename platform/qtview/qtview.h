@@ -230,6 +230,20 @@ Artwork describeArtwork(std::string_view pictureName, std::string_view descripti
 // Paints `art` filling `area`.
 void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art);
 
+// Where the view writes the description of a shown screen picture of a form, as the form stands:
+// in the form's client pixels, the largest part of the picture's client area that nothing lying
+// over it hides (child windows, and filled shapes, opaque labels and screen pictures in front of
+// it) and the edge of the surface it lies on does not cut; `fits` tells whether the whole
+// description shows there. Nullopt for a control that is not such a picture.
+struct DescriptionPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool fits = false;
+};
+std::optional<DescriptionPlace> descriptionPlace(const forms::Control& picture);
+
 // ---- Snapshots -----------------------------------------------------------------------------
 
 // The widget as it shows on screen, with its children.

@@ -35,8 +35,13 @@ void DboQuadTree::Insert(DboWire* wire) {
     // Halves rounded down: the centre lies within the box, so the box stays in the reach.
     const std::int64_t centreX = minX + (maxX - minX) / 2;
     const std::int64_t centreY = minY + (maxY - minY) / 2;
-    squares_[{.level = level, .place = SquarePlace(centreX >> level, centreY >> level)}].push_back(
-        wire);
+    const Square square{.level = level, .place = SquarePlace(centreX >> level, centreY >> level)};
+    const auto nextCell = static_cast<std::uint32_t>(cells_.size());
+    const std::uint32_t cell = squares_.Insert(square, nextCell);
+    if (cell == nextCell) {
+        cells_.emplace_back();
+    }
+    cells_[cell].push_back(wire);
     occupiedLevels_ |= std::uint64_t{1} << level;
 }
 
@@ -51,11 +56,12 @@ std::vector<DboWire*> DboQuadTree::WiresAtPoint(CPoint point) const {
              ++column) {
             for (std::int64_t row = (point.y - reach) >> level; row <= (point.y + reach) >> level;
                  ++row) {
-                auto square = squares_.find({.level = level, .place = SquarePlace(column, row)});
-                if (square == squares_.end()) {
+                const std::uint32_t* cell =
+                    squares_.Find({.level = level, .place = SquarePlace(column, row)});
+                if (cell == nullptr) {
                     continue;
                 }
-                for (DboWire* wire : square->second) {
+                for (DboWire* wire : cells_[*cell]) {
                     if (wire->PointOnWire(point) == 0) {
                         found.push_back(wire);
                     }

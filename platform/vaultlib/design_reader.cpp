@@ -22,7 +22,6 @@
 #include <span>
 
 #include "design_tokens.h"
-#include "object_index.h"
 #include "vaultlib.h"
 
 namespace vaultlib {
@@ -41,7 +40,7 @@ struct Reader {
     std::unique_ptr<DboDesign> design;
     DboSchematic* schematic = nullptr;
     DboPage* page = nullptr;
-    ObjectIndex objects;
+    DboNameIndex objects{[](const DboObject& object) -> const CString& { return object.Id(); }};
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw DesignFileError(line, message);

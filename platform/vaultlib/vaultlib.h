@@ -7,15 +7,16 @@
 // Also here: the string, point and font-description types that cross the plug-in interface,
 // and a small text format in which designs are read and written (see design_reader.cpp).
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "dbo_flat_map.h"
 
 namespace vaultlib {
 
@@ -287,9 +288,10 @@ class DboQuadTree {
     struct SquareHash {
         std::size_t operator()(const Square& square) const;
     };
-    // The wires of each occupied square of every level, in one table, so that a page with
-    // few wires costs little; and the levels that hold any.
-    std::unordered_map<Square, std::vector<DboWire*>, SquareHash> squares_;
+    // Every occupied square of every level in one table, so that a page with few wires costs
+    // little: the index of its wires in `cells_`; and the levels that hold any.
+    DboFlatMap<Square, std::uint32_t, SquareHash> squares_;
+    std::vector<std::vector<DboWire*>> cells_;
     std::uint64_t occupiedLevels_ = 0;
 };
 
@@ -328,6 +330,25 @@ class DboPage : public DboObject {
     std::vector<std::unique_ptr<DboPartInst>> partInsts_;
 };
 
+// Objects by a name they hold (an identifier, a page's name), for lookups that stay quick in
+// designs of 10^5 objects; and the object inserted last, the one asked for most often.
+class DboNameIndex {
+  public:
+    using NameOf = const CString& (*)(const DboObject& object);
+    explicit DboNameIndex(NameOf nameOf) : nameOf_(nameOf) {}
+
+    // False, and nothing changes, when an object of the same name is in already.
+    bool Insert(DboObject& object);
+    // The object called `name`, or nullptr.
+    DboObject* Find(std::string_view name) const;
+
+  private:
+    NameOf nameOf_;
+    // Keyed by views of the names the objects hold.
+    DboFlatMap<std::string_view, DboObject*, std::hash<std::string_view>> objects_;
+    DboObject* last_ = nullptr;
+};
+
 // A view of a design; the only kind of view here is the schematic.
 class DboView : public DboObject {
   public:
@@ -357,7 +378,7 @@ class DboSchematic : public DboView {
     std::vector<CString> pageNames_;
     std::vector<std::unique_ptr<DboPage>> pages_;
     // The first page of each name, so that a walk through the name list takes linear time.
-    std::unordered_map<std::string_view, DboPage*> pagesByName_;  // keys are the pages' names
+    DboNameIndex pagesByName_;
 };
 
 class DboDesign : public DboObject {

@@ -265,6 +265,7 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
 
 // Sorts the parts by reference and refuses references that differ only in case.
 bool NetlistReader::checkReferences() {
+    tokens_.ReleaseTextRead();
     SortParts(state_, 0);
     const auto& parts = design_.parts;
     for (std::size_t i = 1; i < parts.size(); ++i) {
@@ -332,7 +333,9 @@ int NetlistReader::ReadNetwork() {
     RenumberPins(design_);
     NetworkEntries entries(design_, tokens_);
     int result = readNetworkSection(entries);
-    // The index has done its work: its memory goes before the nodes are placed.
+    // The index and the text read have done their work: their memory goes before the nodes
+    // are placed.
+    tokens_.ReleaseTextRead();
     design_.partIndex.clear();
     design_.partIndexValid = false;
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_, state_.readThreads)) {
