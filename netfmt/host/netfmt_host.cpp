@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -223,7 +225,13 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
     int result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
                        options.secondOutputPath.c_str(), options.switches.c_str(), printMessage,
                        handle.get());
-    std::fflush(stdout);
+    // The messages are the user's report of the run: when they cannot be printed, the run
+    // cannot count as done.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(err, "netfmt: cannot print the formatter's messages: %s\n",
+                     std::strerror(errno));
+        return std::max(result, static_cast<int>(kErrors));
+    }
     return result;
 }
 
