@@ -88,8 +88,9 @@ bool takeDesignEnding(HostOptions& options, std::FILE* err) {
 
 bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err) {
     std::string netlist = options.designPath + std::string(kNetlistEnding);
-    std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath,
-                                                      twoOutputs ? options.secondOutputPath : "");
+    // The views that FindSharedFile hands back point into these strings.
+    std::string_view second = twoOutputs ? std::string_view(options.secondOutputPath) : "";
+    std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath, second);
     if (!shared)
         return false;
     std::string output(shared->output);
