@@ -43,6 +43,18 @@ bool beforeByPinPlace(const NodeRecord& a, const NodeRecord& b) {
     return ordinalOf(a) < ordinalOf(b);
 }
 
+void insertionSort(NodeRecord* begin, NodeRecord* end) {
+    for (NodeRecord* at = begin + 1; at < end; ++at) {
+        NodeRecord moving = *at;
+        NodeRecord* to = at;
+        while (to != begin && beforeByPinPlace(moving, *(to - 1))) {
+            *to = *(to - 1);
+            --to;
+        }
+        *to = moving;
+    }
+}
+
 // The first node in file order that repeats an earlier node of its part.
 struct Repeat {
     std::uint32_t ordinal = std::numeric_limits<std::uint32_t>::max();
@@ -82,15 +94,14 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool
         std::sort(begin, end, beforeByPinPlace);
         return;
     }
-    // Stretches are short: an insertion sort, stable, as they come in file order.
-    for (NodeRecord* at = begin + 1; at != end; ++at) {
-        NodeRecord moving = *at;
-        NodeRecord* to = at;
-        while (to != begin && beforeByPinPlace(moving, *(to - 1))) {
-            *to = *(to - 1);
-            --to;
-        }
-        *to = moving;
+    // The file order breaks ties, so any sort gives the one order. Most stretches are a few
+    // nodes long, for which an insertion sort is quickest; a part of many pins, whose nets
+    // come in any order, is sorted in n log n.
+    constexpr std::ptrdiff_t kInsertionSortLimit = 32;
+    if (end - begin > kInsertionSortLimit) {
+        std::sort(begin, end, beforeByPinPlace);
+    } else {
+        insertionSort(begin, end);
     }
     for (NodeRecord* at = begin + 1; at != end; ++at) {
         if ((at - 1)->pin == at->pin)
