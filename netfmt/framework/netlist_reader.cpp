@@ -121,8 +121,10 @@ int NetlistReader::read() {
         }
         if (result == 0)
             return 0;
-        if (result == 1)
+        if (result == 1) {
             depth = 1;
+            tokens_.releaseReadPages();
+        }
     }
     return 1;
 }
@@ -337,6 +339,7 @@ int NetlistReader::ReadNetwork() {
     // The index has done its work: its memory goes before the nodes are placed.
     design_.partIndex.clear();
     design_.partIndexValid = false;
+    tokens_.releaseReadPages();
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_, state_.readThreads)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         const ComponentPin& pin = *design_.pins[repeat->pin];

@@ -3,6 +3,8 @@
 // and ordered there by their pins' places in the component's pin list; each net then lists
 // its nodes' places in file order.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -193,6 +195,9 @@ void takeBackPlacedNodes(Design& design) {
 std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     if (design.pendingNodes.empty())
         return std::nullopt;
+    // The section's scans have freed what they built on their threads; the placing is where
+    // the design is largest, so those free pages go back to the system first.
+    malloc_trim(0);
     takeBackPlacedNodes(design);
     ChunkedTable<PendingNode>& pending = design.pendingNodes;
     std::size_t count = pending.size();

@@ -66,7 +66,9 @@ class TextPool {
     void* allocateSlow(std::size_t size, std::size_t alignment);
 
     static constexpr std::size_t kSmallestBlock = 64 * 1024;
-    static constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
+    // Blocks are made ready in whole when they are taken: the unused end of the last one is
+    // memory the design holds for nothing, so blocks stay at a few huge pages.
+    static constexpr std::size_t kLargestBlock = 8 * 1024 * 1024;
     struct Block {
         std::byte* start;
         std::size_t size;

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -132,6 +133,18 @@ bool TokenReader::mapFile(std::FILE* file) {
     data_ = static_cast<char*>(mapping);
     size_ = size;
     return true;
+}
+
+void TokenReader::releaseReadPages() {
+    if (mapping_ == nullptr || line_ == nullptr)
+        return;
+    auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t end = static_cast<std::size_t>(line_ - data_) / page * page;
+    if (end <= released_)
+        return;
+    // Only advice: pages that stay keep their text.
+    madvise(static_cast<char*>(mapping_) + released_, end - released_, MADV_DONTNEED);
+    released_ = end;
 }
 
 void TokenReader::prepare() {

@@ -49,6 +49,10 @@ class TokenReader {
     // The text as read (CR LF made LF), and where in it the last token handed out started.
     std::string_view text() const { return {data_, size_}; }
     std::size_t lastTokenStart() const { return static_cast<std::size_t>(tokenStart_ - data_); }
+    // Gives the pages of a mapped file that lie wholly before the current piece back to the
+    // system, so that they no longer count as the process's memory: tokens and places before
+    // it are not used again once a section has been read.
+    void releaseReadPages();
 
   private:
     bool mapFile(std::FILE* file);
@@ -62,6 +66,7 @@ class TokenReader {
     std::size_t size_ = 0;
     void* mapping_ = nullptr;
     std::size_t mappingSize_ = 0;
+    std::size_t released_ = 0;  // the mapping's first bytes given back
     std::string owned_;
     std::size_t bufferPosition_ = 0;
     bool hasNul_ = false;
