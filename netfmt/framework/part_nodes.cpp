@@ -209,36 +209,41 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     // another in file order).
     if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("too many nodes");
+    // The pins' keys served the lookups of the section's nodes, all made by now: their memory
+    // goes before the design's largest table comes. The next section builds them again.
+    design.pinKeys = {};
+    design.pinLookups.clear();
     LargeTable<std::uint32_t> start(partCount + 1, 0);
     for (std::size_t o = 0; o < count; ++o)
         ++start[pending[o].partIndex + 1];
     for (std::size_t i = 0; i < partCount; ++i)
         start[i + 1] += start[i];
     LargeTable<NodeRecord> nodes(count);
-    {
-        LargeTable<std::uint32_t> next(start.begin(), start.end() - 1);
-        std::size_t net = 0;
-        for (std::size_t o = 0; o < count; ++o) {
-            while (net < design.nets.size() &&
-                   o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
-                ++net;
-            }
-            if (net == design.nets.size())
-                throw std::logic_error("a node outside the nets");
-            const NetRecord& record = design.nets[net];
-            // Two steps ahead: the count of a part twice as far on, then its node's place.
-            if (o + 2 * kAhead < count)
-                Prefetch(&next[pending[o + 2 * kAhead].partIndex]);
-            if (o + kAhead < count)
-                Prefetch(&nodes[next[pending[o + kAhead].partIndex]]);
-            const PendingNode& node = pending[o];
-            nodes[next[node.partIndex]++] = {
-                .pin = design.pins[node.pin],
-                .partIndex = static_cast<int>(o),
-                .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
-                .netIndex = static_cast<int>(net)};
+    // Each part's entry of `start` moves along its stretch as its nodes come, and so ends at
+    // the start of the next part's; the table is then moved one place on.
+    std::size_t net = 0;
+    for (std::size_t o = 0; o < count; ++o) {
+        while (net < design.nets.size() &&
+               o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
+            ++net;
         }
+        if (net == design.nets.size())
+            throw std::logic_error("a node outside the nets");
+        const NetRecord& record = design.nets[net];
+        // Two steps ahead: the count of a part twice as far on, then its node's place.
+        if (o + 2 * kAhead < count)
+            Prefetch(&start[pending[o + 2 * kAhead].partIndex]);
+        if (o + kAhead < count)
+            Prefetch(&nodes[start[pending[o + kAhead].partIndex]]);
+        const PendingNode& node = pending[o];
+        nodes[start[node.partIndex]++] = {
+            .pin = design.pins[node.pin],
+            .partIndex = static_cast<int>(o),
+            .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
+            .netIndex = static_cast<int>(net)};
     }
+    std::copy_backward(start.begin(), start.end() - 1, start.end());
+    start[0] = 0;
     // The nodes hold all that is needed of them now: their memory serves the tables below.
     design.pendingNodes.clear();
 
