@@ -146,6 +146,14 @@ std::vector<Format> installedFormats(const fs::path& netfmt) {
     return formats;
 }
 
+std::string shapeName(NetlistShape shape) {
+    for (const auto& known : netfmt::bench::kNetlistShapes) {
+        if (known.shape == shape)
+            return std::string(known.name);
+    }
+    return "?";
+}
+
 class Bench {
   public:
     Bench(fs::path stage, int pairs) : stage_(std::move(stage)), pairs_(pairs) {
@@ -240,11 +248,7 @@ class Bench {
 
     // The design (its path without ".KNL"), generated once and kept in the build tree.
     std::string netlistOf(NetlistShape shape, int size) const {
-        std::string name;
-        for (const auto& known : netfmt::bench::kNetlistShapes) {
-            if (known.shape == shape)
-                name = known.name;
-        }
+        std::string name = shapeName(shape);
         fs::path design = dataFolder() / (name + std::to_string(size));
         fs::path file = design;
         file += ".KNL";
@@ -281,11 +285,9 @@ void printPoint(const Bench::Point& point, const Bench::Figures& figures) {
     std::printf(
         "  %-6s %-22s %7s  %7.1f MB  baseline %7.3f s  netfmt %7.3f s  ratio %6.2f  "
         "peak %5.2f x netlist\n",
-        point.format.c_str(),
-        std::string(netfmt::bench::kNetlistShapes[static_cast<int>(point.shape)].name).c_str(),
-        powerOfTen(point.size).c_str(), figures.netlistBytes / 1e6, median(figures.baseline),
-        median(figures.subject), median(figures.ratio),
-        median(figures.peakBytes) / figures.netlistBytes);
+        point.format.c_str(), shapeName(point.shape).c_str(), powerOfTen(point.size).c_str(),
+        figures.netlistBytes / 1e6, median(figures.baseline), median(figures.subject),
+        median(figures.ratio), median(figures.peakBytes) / figures.netlistBytes);
 }
 
 // The tenfold growth of each pair of points (small, large) in turn, round by round.
@@ -402,8 +404,7 @@ int runFloors(const fs::path& stage, int pairs, const std::vector<std::string>& 
                 printPoint(points[p], figures[p]);
             bool pins = shape.small == kFewPins;
             bench.addFloor(
-                "netfa " +
-                    std::string(netfmt::bench::kNetlistShapes[static_cast<int>(shape.shape)].name) +
+                "netfa " + shapeName(shape.shape) +
                     (pins ? " time at 10^5 / at 10^4 pins" : " time at 10^6 / at 10^5 parts"),
                 medianGrowth(figures[0], figures[1]), shape.limit);
         }
@@ -415,6 +416,8 @@ int runFloors(const fs::path& stage, int pairs, const std::vector<std::string>& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each figure as it comes, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[0] == "--count") {
         netfmt::bench::TokenCounts counts;
