@@ -78,7 +78,8 @@ Run runProgram(const std::vector<std::string>& arguments) {
             run.seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
-            run.worked = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+            // 0 to 2 are a format's results (done, warnings, errors); 3 and 64 are failures.
+            run.worked = WIFEXITED(status) && WEXITSTATUS(status) <= 2;
         }
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -367,10 +368,9 @@ int runFloors(const fs::path& stage, int pairs, const std::vector<std::string>& 
         for (std::size_t p = 0; p < points.size(); ++p) {
             printPoint(points[p], figures[p]);
             std::string where = ", " + powerOfTen(points[p].size) + " parts";
-            if (format.name == "netfa")
-                bench.addFloor("netfa / baseline" + where, median(figures[p].ratio), kNetfaRatio);
+            // netfa's floor is the stricter one.
             bench.addFloor(format.name + " / baseline" + where, median(figures[p].ratio),
-                           kFormatRatio);
+                           format.name == "netfa" ? kNetfaRatio : kFormatRatio);
         }
         bench.addFloor(format.name + " time at 10^6 / at 10^5 parts",
                        medianGrowth(figures[0], figures[1]), kTenfoldGrowth);
