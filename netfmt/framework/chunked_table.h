@@ -50,6 +50,17 @@ class ChunkedTable {
     T& back() { return (*this)[size_ - 1]; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // Gives back the memory of the chunks taken but not yet used, for a table that is done
+    // growing for now (it may still grow: they are used again as they are needed).
+    void releaseSpareChunks() {
+        if (spareChunks_ == 0)
+            return;
+        const Group& group = groups_.back();
+        std::size_t chunkBytes = kChunk * sizeof(T);
+        releaseUnusedPages(
+            static_cast<char*>(group.start) + (group.chunks - spareChunks_) * chunkBytes,
+            spareChunks_ * chunkBytes, group.chunks * chunkBytes);
+    }
     void clear() {
         for (const Group& group : groups_)
             releaseLargeBlock(group.start, group.chunks * kChunk * sizeof(T), group.hugePages);

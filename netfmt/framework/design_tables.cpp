@@ -238,6 +238,10 @@ void PrepareNodeLookups(Design& design) {
         design.partIndexValid = false;
     }
     if (!design.partIndexValid) {
+        // The nodes come next, and with them the design's largest tables: the parts and
+        // texts read so far give back the room their tables took ahead and have not used.
+        design.parts.releaseSpareChunks();
+        design.pool.releaseUnusedRoom();
         design.partIndex.build(design.parts, design.pinLookups);
         design.partIndexValid = true;
     }
@@ -510,7 +514,7 @@ void SortParts(Formatter::CallState& state, int key) {
     LargeTable<std::uint32_t> from(count);
     for (std::size_t i = 0; i < count; ++i)
         from[i] = entries[i].part;
-    entries = {};
+    ReleaseTable(entries);
     Permute(design.parts, from);
     design.partIndexValid = false;
     RenumberPartNodes(design);

@@ -76,6 +76,17 @@ void* allocateLargeBlock(std::size_t size, bool hugePages) {
     return block;
 }
 
+void releaseUnusedPages(void* begin, std::size_t length, std::size_t blockSize) {
+    // Heap blocks share their pages with other blocks.
+    if (blockSize < kMappedApart || length == 0)
+        return;
+    constexpr std::uintptr_t kPage = 4096;
+    auto first = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) / kPage * kPage;
+    auto end = (reinterpret_cast<std::uintptr_t>(begin) + length) / kPage * kPage;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 std::size_t usableBlockSize(std::size_t size) {
     return size < kMapped ? size : mappedSize(size);
 }

@@ -19,6 +19,9 @@ namespace netfmt {
 // freed on the read's threads would stay in those threads' heaps while the design grows.
 void* allocateLargeBlock(std::size_t size, bool hugePages = true);
 void releaseLargeBlock(void* block, std::size_t size, bool hugePages = true);
+// Gives back the memory of the whole pages in [begin, begin + length), a stretch of a block of
+// `blockSize` bytes that holds nothing now; they read as zeros when they are used again.
+void releaseUnusedPages(void* begin, std::size_t length, std::size_t blockSize);
 // The size a block asked for as `size` may as well have: a mapped block fills whole huge pages.
 std::size_t usableBlockSize(std::size_t size);
 // How many entries of `entrySize` bytes fill one huge page.
@@ -46,5 +49,11 @@ struct LargeBlockAllocator {
 
 template <class T>
 using LargeTable = std::vector<T, LargeBlockAllocator<T>>;
+
+// Gives a table's storage back. Assigning {} to a vector empties it but keeps its storage.
+template <class Table>
+void ReleaseTable(Table& table) {
+    Table().swap(table);
+}
 
 }  // namespace netfmt

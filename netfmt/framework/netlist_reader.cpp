@@ -412,6 +412,8 @@ int NetlistReader::takeNetworkScans(int& netIndex) {
         }
         design_.pinCount += static_cast<int>(node);
         scan.nodes.clear();
+        // The reading goes on from where this scan ended.
+        tokens_.releasePagesBefore(scan.resume.piece);
     };
     return TakeScansInOrder(scans, tokens_, take, [](const NetworkScan&) { return true; });
 }
@@ -594,8 +596,8 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     int result = reader.read();
     design.partIndex.clear();
     design.partIndexValid = false;
-    design.pinKeys = {};
-    design.pinLookups = {};
+    ReleaseTable(design.pinKeys);
+    ReleaseTable(design.pinLookups);
     return result;
 }
 

@@ -211,8 +211,14 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
         throw std::length_error("too many nodes");
     // The pins' keys served the lookups of the section's nodes, all made by now: their memory
     // goes before the design's largest table comes. The next section builds them again.
-    design.pinKeys = {};
+    ReleaseTable(design.pinKeys);
     design.pinLookups.clear();
+    // The tables grown so far have their last chunks made ready ahead; those that stay empty
+    // go back until they are needed.
+    design.pendingNodes.releaseSpareChunks();
+    design.parts.releaseSpareChunks();
+    design.nets.releaseSpareChunks();
+    design.pool.releaseUnusedRoom();
     LargeTable<std::uint32_t> start(partCount + 1, 0);
     for (std::size_t o = 0; o < count; ++o)
         ++start[pending[o].partIndex + 1];
@@ -272,7 +278,7 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
         if (found.ordinal < repeat.ordinal)
             repeat = found;
     }
-    start = {};
+    ReleaseTable(start);
 
     design.nodePropertyLinks.clear();
     for (const NodePropertyLink& link : design.pendingPropertyLinks)

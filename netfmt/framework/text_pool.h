@@ -59,6 +59,9 @@ class TextPool {
     // Takes on every block of `other`, which is left empty; this pool's room stays as it was.
     void adopt(TextPool& other);
 
+    // Gives back the memory of the current block's unused end; it is used again as needed.
+    void releaseUnusedRoom();
+
     // Releases every block.
     void clear();
 
@@ -77,6 +80,7 @@ class TextPool {
     std::size_t allocated_ = 0;
     std::byte* next_ = nullptr;
     std::size_t room_ = 0;
+    std::size_t blockSize_ = 0;  // of the current block
 };
 
 // Copies of texts that come again and again (names and values of properties): a text equal

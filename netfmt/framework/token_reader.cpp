@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -136,10 +137,15 @@ bool TokenReader::mapFile(std::FILE* file) {
 }
 
 void TokenReader::releaseReadPages() {
-    if (mapping_ == nullptr || line_ == nullptr)
+    if (line_ != nullptr)
+        releasePagesBefore(static_cast<std::size_t>(line_ - data_));
+}
+
+void TokenReader::releasePagesBefore(std::size_t offset) {
+    if (mapping_ == nullptr)
         return;
     auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    std::size_t end = static_cast<std::size_t>(line_ - data_) / page * page;
+    std::size_t end = std::min(offset, size_) / page * page;
     if (end <= released_)
         return;
     // Only advice: pages that stay keep their text.

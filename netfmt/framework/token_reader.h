@@ -49,10 +49,11 @@ class TokenReader {
     // The text as read (CR LF made LF), and where in it the last token handed out started.
     std::string_view text() const { return {data_, size_}; }
     std::size_t lastTokenStart() const { return static_cast<std::size_t>(tokenStart_ - data_); }
-    // Gives the pages of a mapped file that lie wholly before the current piece back to the
-    // system, so that they no longer count as the process's memory: tokens and places before
-    // it are not used again once a section has been read.
+    // Gives the pages of a mapped file that lie wholly before the current piece, or before
+    // `offset`, back to the system, so that they no longer count as the process's memory: for
+    // a text that is not read again, as a section once its tables hold what they keep of it.
     void releaseReadPages();
+    void releasePagesBefore(std::size_t offset);
 
   private:
     bool mapFile(std::FILE* file);
