@@ -260,6 +260,9 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
     design_.pool.adopt(scan.pool);
     at.depth = scan.endDepth;
     tokens_.resume(scan.resume);
+    // The reading goes on from where the scan ended: the text before it has done its work, and
+    // its memory goes while the section's nodes grow.
+    tokens_.ReleaseTextRead();
     return scan.end;
 }
 
@@ -455,6 +458,9 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
         return ScanEnd::kFailed;
     }
     tokens_.resume(scan.resume);
+    // The reading goes on from where the scan ended: the text before it has done its work, and
+    // its memory goes while the section's nodes grow.
+    tokens_.ReleaseTextRead();
     return scan.end;
 }
 
@@ -579,8 +585,8 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     int result = reader.read();
     design.partIndex.clear();
     design.partIndexValid = false;
-    design.pinKeys = {};
-    design.pinLookups = {};
+    ReleaseTable(design.pinKeys);
+    ReleaseTable(design.pinLookups);
     return result;
 }
 
