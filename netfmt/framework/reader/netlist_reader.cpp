@@ -258,6 +258,7 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
         design_.partIndexValid = false;
     }
     design_.pool.adopt(scan.pool);
+    scan.parts.clear();
     at.depth = scan.endDepth;
     tokens_.resume(scan.resume);
     return scan.end;
@@ -449,6 +450,7 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
     }
     design_.pinCount += static_cast<int>(node);
     scan.nodes.clear();
+    scan.nets = {};
     if (scan.end == ScanEnd::kFailed) {
         ++design_.pinCount;
         nodeFailure_ = NodeFailureMessage(scan.failedNode);
