@@ -334,11 +334,13 @@ int NetlistReader::ReadNetwork() {
     RenumberPins(design_);
     NetworkEntries entries(design_, tokens_);
     int result = readNetworkSection(entries);
-    // The index and the text read have done their work: their memory goes before the nodes
-    // are placed.
+    // The lookups and the text read have done their work: their memory goes before the nodes
+    // are placed (a later section builds the lookups again).
     tokens_.ReleaseTextRead();
     design_.partIndex.clear();
     design_.partIndexValid = false;
+    design_.pinKeys = {};
+    design_.pinLookups = {};
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_, state_.readThreads)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         const ComponentPin& pin = *design_.pins[repeat->pin];
