@@ -258,6 +258,7 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
         design_.partIndexValid = false;
     }
     design_.pool.adopt(scan.pool);
+    scan.parts.clear();
     at.depth = scan.endDepth;
     tokens_.resume(scan.resume);
     // The reading goes on from where the scan ended: the text before it has done its work, and
@@ -336,11 +337,13 @@ int NetlistReader::ReadNetwork() {
     RenumberPins(design_);
     NetworkEntries entries(design_, tokens_);
     int result = readNetworkSection(entries);
-    // The index and the text read have done their work: their memory goes before the nodes
-    // are placed.
+    // The lookups and the text read have done their work: their memory goes before the nodes
+    // are placed (a later section builds the lookups again).
     tokens_.ReleaseTextRead();
     design_.partIndex.clear();
     design_.partIndexValid = false;
+    design_.pinKeys = {};
+    design_.pinLookups = {};
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_, state_.readThreads)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         const ComponentPin& pin = *design_.pins[repeat->pin];
@@ -452,6 +455,7 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
     }
     design_.pinCount += static_cast<int>(node);
     scan.nodes.clear();
+    scan.nets = {};
     if (scan.end == ScanEnd::kFailed) {
         ++design_.pinCount;
         nodeFailure_ = NodeFailureMessage(scan.failedNode);
