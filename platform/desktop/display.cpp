@@ -1,6 +1,6 @@
 #include <charconv>
 
-#include "desktop.h"
+#include "display.h"
 
 namespace desktop {
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-#include "desktop.h"
+#include "dos_path.h"
 
 namespace desktop {
 namespace {

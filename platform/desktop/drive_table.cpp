@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "desktop.h"
+#include "dos_path.h"
 
 namespace desktop {
 namespace {

@@ -1,7 +1,7 @@
 // The program's forms as windows of the window table, kept in step both ways: the forms' state
 // goes into the table as it changes, and what other programs do to those windows (show, hide,
 // minimise, front, send keys) reaches the forms.
-#include "desktop.h"
+#include "form_windows.h"
 #include "forms.h"
 
 namespace desktop {

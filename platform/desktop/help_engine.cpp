@@ -1,5 +1,5 @@
 // WinHelpA in place of the help engine: the help window is a form of the program's forms.
-#include "desktop.h"
+#include "help_engine.h"
 #include "forms.h"
 
 namespace desktop {

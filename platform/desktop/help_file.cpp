@@ -2,7 +2,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "desktop.h"
+#include "help_engine.h"
 
 namespace desktop {
 namespace {

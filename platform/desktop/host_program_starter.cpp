@@ -1,7 +1,5 @@
 // Program start without a shell: posix_spawn with the argument vector and the working folder.
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +8,9 @@
 #include <cstring>
 #include <thread>
 
+#include "host_spawn.h"
 #include "program_file.h"
+#include "program_start.h"
 
 extern char** environ;
 
@@ -66,15 +66,6 @@ std::vector<std::string> childEnvironment(ShowCommand show) {
     return variables;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    for (std::string& text : texts) {
-        result.push_back(text.data());
-    }
-    result.push_back(nullptr);
-    return result;
-}
-
 }  // namespace
 
 int HostProgramStarter::winExec(const StartRequest& request) {
@@ -95,27 +86,12 @@ int HostProgramStarter::winExec(const StartRequest& request) {
 
     std::vector<std::string> arguments{*host};
     arguments.insert(arguments.end(), request.arguments.begin(), request.arguments.end());
-    std::vector<std::string> environment = childEnvironment(request.show);
-    std::vector<char*> argv = pointers(arguments);
-    std::vector<char*> envp = pointers(environment);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder->c_str());
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigset_t all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
     pid_t pid = 0;
-    int error = posix_spawn(&pid, host->c_str(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    int error = spawnHostProgram({.program = *host,
+                                  .arguments = std::move(arguments),
+                                  .environment = childEnvironment(request.show),
+                                  .workingFolder = *folder},
+                                 pid);
     if (error != 0) {
         return fromSpawnError(error);
     }

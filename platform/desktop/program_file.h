@@ -1,7 +1,8 @@
 #pragma once
 // Finding the program file of a start, shared by the program starters.
 
-#include "desktop.h"
+#include "file_system.h"
+#include "program_start.h"
 
 namespace desktop {
 

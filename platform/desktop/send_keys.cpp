@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "send_keys.h"
 #include "keys.h"
 
 namespace desktop {

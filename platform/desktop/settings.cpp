@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "desktop.h"
+#include "settings.h"
 
 namespace desktop {
 

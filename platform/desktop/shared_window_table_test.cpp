@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
 #include <gtest/gtest.h>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "desktop.h"
 #include "forms.h"
@@ -344,6 +346,77 @@ TEST_F(SharedDesktopProcesses, AProgramThatEndsNormallyLeavesToo) {
     EXPECT_TRUE(eventually([&] { return table->topLevelWindows().empty(); }));
 }
 
+// A program that cannot join again at once (stopped) keeps its windows on the next broker
+// while its process is there, gets them back when it goes on, and loses them when it dies.
+TEST_F(SharedDesktopProcesses, AKilledBrokersNextKeepsTheWindowsOfAProgramThatIsStillThere) {
+    auto editor = startProbe("Norvane Skemra", "editor.log");
+    auto viewer = startProbe("Dclock - Notepad", "viewer.log");
+    const Handle frame = table->findWindow("NvSkemraFrame", "Norvane Skemra");
+    const Handle notepad = table->findWindow("NvSkemraFrame", "Dclock - Notepad");
+    ASSERT_EQ(kill(editor->pid(), SIGSTOP), 0);
+    ASSERT_EQ(kill(viewer->pid(), SIGSTOP), 0);
+    ASSERT_EQ(kill(testing::theBrokerOf(desktop.folder()), SIGKILL), 0);
+
+    EXPECT_TRUE(
+        eventually([&] { return table->findWindow("NvSkemraFrame", "Norvane Skemra") == frame; }));
+    EXPECT_EQ(table->programsNamed("SKEMRA").size(), 2u) << "a second editor would see both";
+
+    ASSERT_EQ(kill(editor->pid(), SIGCONT), 0);
+    viewer->killNow();
+    EXPECT_TRUE(eventually([&] {
+        return table->findWindow(std::nullopt, "Dclock - Notepad") == 0;
+    })) << "the windows of a program that died go";
+    EXPECT_NE(notepad, 0u);
+    // The editor has its window back, keys and all.
+    ASSERT_TRUE(table->setForegroundWindow(frame));
+    EXPECT_TRUE(eventually([&] {
+        return sendKeys(*table, "%FO", KeyWait::Wait) && readFile(log("editor.log")).size() > 0;
+    }));
+    EXPECT_NE(readFile(log("editor.log")).find("%FO\n"), std::string::npos);
+    sendKeys(*table, "{F12}", KeyWait::NoWait);
+    EXPECT_EQ(editor->wait(), 0);
+    EXPECT_TRUE(eventually([&] { return table->findWindow("NvSkemraFrame", std::nullopt) == 0; }));
+}
+
+TEST(SharedDesktopBroker, TwoProgramsOfOneProcessGetTheirWindowsAndKeysFromTheNextBroker) {
+    TestDesktop desktop;
+    auto tutorialSide = desktop.join();
+    auto editorSide = desktop.join();
+    RecordingOwner editorOwner;
+    ProcessId editor = editorSide->attachProcess("SKEMRA", &editorOwner);
+    ProcessId tutorial = tutorialSide->attachProcess("LESSONAR", nullptr);
+    Handle frame = editorSide->createWindow(editor, spec("NvSkemraFrame", "Norvane Skemra"));
+    Handle area = editorSide->createWindow(editor, {.className = "MDIClient", .parent = frame});
+    Handle steps = tutorialSide->createWindow(tutorial, spec("LessonarForm", "Skemra Exercises"));
+    const pid_t broker = testing::theBrokerOf(desktop.folder());
+    ASSERT_EQ(kill(broker, SIGKILL), 0);
+
+    // Both notice in their event loops and race to start the next broker.
+    std::thread other([&] {
+        while (editorSide->findWindow(std::nullopt, "Skemra Exercises") != steps) {
+            editorSide->waitAndDeliver(20);
+        }
+    });
+    while (tutorialSide->findWindow("NvSkemraFrame", std::nullopt) != frame) {
+        tutorialSide->waitAndDeliver(20);
+    }
+    other.join();
+    EXPECT_TRUE(tutorialSide->connected());
+    EXPECT_TRUE(editorSide->connected());
+    EXPECT_EQ(testing::brokersOf(desktop.folder()).size(), 1u);
+    EXPECT_EQ(tutorialSide->getWindow(frame, WindowRelation::Child), area);
+    EXPECT_EQ(tutorialSide->windowProcess(steps), tutorial);
+    EXPECT_EQ(tutorialSide->programName(editor), "SKEMRA");
+
+    ASSERT_TRUE(tutorialSide->setForegroundWindow(area));
+    ASSERT_TRUE(sendKeys(*tutorialSide, "{ESC}", KeyWait::NoWait));
+    EXPECT_TRUE(eventually(
+        [&] { return editorSide->waitAndDeliver(10) || !editorOwner.received.empty(); }));
+    EXPECT_EQ(editorOwner.received, std::vector<std::string>{std::to_string(area) + ":{ESC}"});
+    EXPECT_NE(editorSide->createWindow(editor, spec("#32770", "Open")), 0u)
+        << "the program is its own again";
+}
+
 TEST(SharedDesktopBroker, ConcurrentJoinsShareOneBroker) {
     TestDesktop desktop;
     std::vector<std::unique_ptr<SharedWindowTable>> tables(6);
@@ -405,6 +478,8 @@ TEST(SharedDesktopBroker, TheBrokerEndsAfterTheLastParticipantLeft) {
     desktop.join().reset();
     std::string socketPath = desktop.folder() + "/desktop.socket";
     EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketPath); }));
+    EXPECT_FALSE(std::filesystem::exists(desktop.folder() + "/desktop.table"))
+        << "nothing is kept for a broker after one that ended as it should";
     auto again = desktop.join();  // started afresh on demand
     EXPECT_TRUE(again->connected());
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "desktop.h"
 #include "keys.h"
+#include "stand_in_editor.h"
 
 namespace desktop {
 namespace {

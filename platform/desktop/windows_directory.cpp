@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "file_system.h"
 
 namespace desktop {
 namespace {

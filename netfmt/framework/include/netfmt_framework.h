@@ -23,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -75,9 +76,23 @@ struct FormatterCall {
 enum FormatResult : int { kSuccess = 0, kWarnings = 1, kErrors = 2 };
 
 // The whole entry: opens the files, reads designPath + ".KNL", sends the count line, runs the
-// hooks, closes and deletes what it made. Returns 0, 1 or 2. "IFORM.TMP" is made in the
-// current folder.
+// hooks, closes what it opened. Returns 0, 1 or 2; 2 when an output is the netlist or the
+// other output (nothing is opened then), or when a write, flush or close failed (the outputs
+// are left empty). The work file has no name: nothing of it is seen in any folder.
 int RunFormatter(const FormatModule& module, const FormatterCall& call);
+
+// An output of a call that is one file with the netlist or with the other output (links
+// followed; hard links and every spelling of a path count; a file yet to be made is reached
+// through the links to it), and that other file's name as given.
+struct SharedFile {
+    std::string_view output;
+    std::string_view other;
+};
+// The first such output: the first output against the netlist, then the second (when not
+// empty) against the netlist and the first; nullopt when each is a file of its own.
+std::optional<SharedFile> FindSharedFile(std::string_view netlistPath,
+                                         std::string_view firstOutputPath,
+                                         std::string_view secondOutputPath);
 
 // Output channels.
 inline constexpr int kMessageChannel = 0;
