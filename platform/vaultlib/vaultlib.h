@@ -394,8 +394,12 @@ class DboDesign : public DboObject {
 
     DboSchematic& AddSchematic(CString id, CString name);
     const std::vector<std::unique_ptr<DboSchematic>>& Schematics() const { return schematics_; }
-    // The object with identifier `id`, or nullptr.
+    // The first object with identifier `id` in the order of the design file, or nullptr.
     DboObject* FindById(std::string_view id) const;
+    // Every object below the design in the order of the design file (a schematic, then each
+    // of its pages with its wires and their aliases, its ports, off-page connectors and part
+    // instances, each with its displayed properties), until `visit` answers false.
+    void ForEachObject(const std::function<bool(DboObject& object)>& visit) const;
 
   private:
     CString name_;
