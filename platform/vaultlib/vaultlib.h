@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dbo_flat_map.h"
+#include "dbo_hash_slots.h"
 
 namespace vaultlib {
 
