@@ -198,6 +198,7 @@ int Run(const HostOptions& options) {
     // Line by line on a terminal; into a file in blocks (the boxes on std::cerr flush it first).
     // The plug-in tells the editor only through the session log that its report is missing.
     bool reportFailed = false;
+    session.KeepLog(false);
     session.SetLogObserver([&reportFailed](const std::string& message) {
         std::cout << message << '\n';
         reportFailed = reportFailed || message == kReportNotWrittenMessage;
