@@ -478,8 +478,12 @@ TEST(SharedDesktopBroker, TheBrokerEndsAfterTheLastParticipantLeft) {
     desktop.join().reset();
     std::string socketPath = desktop.folder() + "/desktop.socket";
     EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketPath); }));
-    EXPECT_FALSE(std::filesystem::exists(desktop.folder() + "/desktop.table"))
-        << "nothing is kept for a broker after one that ended as it should";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(desktop.folder())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"desktop.lock"})
+        << "no table is kept after a broker that ended as it should";
     auto again = desktop.join();  // started afresh on demand
     EXPECT_TRUE(again->connected());
 }
