@@ -39,17 +39,22 @@ void FindHostFunctions(CommandContext& context) {
 }
 
 std::string Format(const char* format, ...) {
+    // Most texts fit the buffer on the stack and are formatted once; a longer one again into
+    // a buffer of its size.
+    char buffer[256];
     va_list arguments;
     va_start(arguments, format);
     va_list again;
     va_copy(again, arguments);
-    const int size = std::vsnprintf(nullptr, 0, format, arguments);
+    const int size = std::vsnprintf(buffer, sizeof buffer, format, arguments);
     va_end(arguments);
     std::string text;
-    if (size > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, again);
-        text.assign(buffer.data(), static_cast<std::size_t>(size));
+    if (size > 0 && static_cast<std::size_t>(size) < sizeof buffer) {
+        text.assign(buffer, static_cast<std::size_t>(size));
+    } else if (size > 0) {
+        std::vector<char> longer(static_cast<std::size_t>(size) + 1);
+        std::vsnprintf(longer.data(), longer.size(), format, again);
+        text.assign(longer.data(), static_cast<std::size_t>(size));
     }
     va_end(again);
     return text;

@@ -63,8 +63,10 @@ inline constexpr const char* kGetNextSelectedPageName = "GetNextSelectedPage";
 inline constexpr const char* kGetNextSelectedObjectName = "GetNextSelectedObject";
 inline constexpr const char* kGetEditorApplicationName = "GetEditorApplication";
 
-// The report file that every command that runs writes in the current folder.
+// The report file that every command that runs writes in the current folder, and the
+// session-log message of a command that could not write it.
 inline constexpr const char* kReportFileName = "Pivotlet.log";
+inline constexpr const char* kReportNotWrittenMessage = "ERROR:Unable to write file 'Pivotlet.log'";
 
 // Types of the exports, for a program that loads the plug-in.
 using GetDatabaseVersionFunction = int (*)();

@@ -1,5 +1,10 @@
 // The exports and the command around the work: refusal, confirmation, page collection,
 // counts, the report file and the end of a run.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "pivotlet_test_fixture.h"
@@ -184,16 +189,98 @@ TEST_F(PivotletTest, APageCommandWithoutAPageReportsAnEmptyRun) {
     EXPECT_EQ(Report(), "");
 }
 
-TEST_F(PivotletTest, AnUnwritableReportIsLoggedAfterTheCounts) {
-    std::filesystem::create_directory(kReportFileName);  // a folder where the file should be
+// Every entry of the current folder: what it is and its bytes, mode or target.
+std::map<std::string, std::string> FolderEntries() {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        const auto status = entry.symlink_status();
+        std::string& described = entries[entry.path().filename().string()];
+        if (std::filesystem::is_symlink(status)) {
+            described = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (std::filesystem::is_directory(status)) {
+            described = "folder";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            described = std::to_string(static_cast<int>(status.permissions())) + " " + bytes.str();
+        }
+    }
+    return entries;
+}
+
+struct ReportFault {
+    const char* name;
+    void (*prepare)();
+    rlim_t fileSizeLimit = RLIM_INFINITY;  // every file stops at this many bytes, as on a full disk
+};
+
+void PrintTo(const ReportFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class ReportFaultTest : public PivotletTest, public testing::WithParamInterface<ReportFault> {};
+
+// The run goes on, the line stands after the two counts, and the folder stays as it was: no
+// old report lost, no link followed, nothing left beside the report.
+TEST_P(ReportFaultTest, IsLoggedAfterTheCountsAndChangesNothing) {
+    std::ofstream("precious.txt") << "precious";
+    GetParam().prepare();
+    const auto before = FolderEntries();
     auto design = Load("rotation.design");
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    rlimit limited = unlimited;
+    limited.rlim_cur = GetParam().fileSizeLimit;
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
     RunDesign(design.get());
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousHandler);
+
     const auto& log = session.Log();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[log.size() - 3], "3 aliases rotated");
     EXPECT_EQ(log[log.size() - 2], "2 names rotated");
     EXPECT_EQ(log.back(), "ERROR:Unable to write file 'Pivotlet.log'");
     EXPECT_EQ(Find<vaultlib::DboAlias>(*design, "A1").Rotation(), vaultlib::DboValue::kRotation90);
+    EXPECT_EQ(FolderEntries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReportFaultTest,
+    testing::Values(
+        ReportFault{.name = "Folder",
+                    .prepare = [] { std::filesystem::create_directory(kReportFileName); }},
+        ReportFault{
+            .name = "LinkToAFileOfTheUsers",
+            .prepare = [] { std::filesystem::create_symlink("precious.txt", kReportFileName); }},
+        ReportFault{
+            .name = "LinkToAFullDevice",
+            .prepare = [] { std::filesystem::create_symlink("/dev/full", kReportFileName); }},
+        ReportFault{.name = "ReadOnlyFile",
+                    .prepare =
+                        [] {
+                            std::ofstream(kReportFileName) << "old report\r\n";
+                            std::filesystem::permissions(kReportFileName,
+                                                         std::filesystem::perms::owner_read);
+                        }},
+        ReportFault{.name = "DiskThatFills",
+                    .prepare = [] { std::ofstream(kReportFileName) << "old report\r\n"; },
+                    .fileSizeLimit = 64}),
+    [](const testing::TestParamInfo<ReportFault>& info) { return info.param.name; });
+
+TEST_F(PivotletTest, AReportReplacesTheOldOneAndKeepsItsPermissions) {
+    std::ofstream(kReportFileName) << "a much longer old report than the new one will be\r\n";
+    const auto mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::others_read;
+    std::filesystem::permissions(kReportFileName, mode);
+    auto design = Load("rotation.design");
+    session.SelectObjects({&Find<vaultlib::DboAlias>(*design, "A1")});
+    RunPage(&Find<vaultlib::DboPage>(*design, "P1"));
+    EXPECT_EQ(Report(), "Alias\tDESIGN1\tSCHEM1\tPAGE1\tCLK\t100,200\t100,221\r\n");
+    EXPECT_EQ(std::filesystem::status(kReportFileName).permissions(), mode);
+    EXPECT_EQ(FolderEntries().size(), 1u);
 }
 
 std::vector<std::string>* firstLog = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // Every text that pivotlet sends to the editor or writes to its report.
 
+#include "pivotlet.h"
+
 namespace pivotlet::texts {
 
 struct MenuEntry {
@@ -35,7 +37,7 @@ inline constexpr const char* kComplete = "Rotating 270 degree aliases and names 
 inline constexpr const char* kSeeSessionLog = "See the session log for report tracking information";
 inline constexpr const char* kAliasCount = "%d aliases rotated";
 inline constexpr const char* kNameCount = "%d names rotated";
-inline constexpr const char* kReportNotWritten = "ERROR:Unable to write file 'Pivotlet.log'";
+inline constexpr const char* kReportNotWritten = kReportNotWrittenMessage;
 
 inline constexpr const char* kPageHeading = "\n%s\\%s:";
 inline constexpr const char* kFixingAlias = "Fixing alias '%s' at %d,%d";

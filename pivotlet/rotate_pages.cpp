@@ -42,16 +42,17 @@ CPoint Pinned(std::int64_t x, std::int64_t y) {
             static_cast<std::int32_t>(std::clamp(y, low, high))};
 }
 
+// The first wire through the hotspot whose aliases include this alias. An alias stands in
+// the alias list of its owner and of no other wire, so that is its owner, when the owner
+// passes through the hotspot; comparing owners spares a walk through every alias of every
+// wire there, which on a long wire with many aliases would cost time in their square.
 vaultlib::DboWire* WireOf(vaultlib::DboAlias& alias, CPoint hotspot) {
     DboState state;
-    vaultlib::DboPage* page = alias.Owner()->Page();
-    vaultlib::DboQuadTreeWiresAtPointIter wires(page->QuadTree(), hotspot);
+    vaultlib::DboWire* owner = alias.Owner();
+    vaultlib::DboQuadTreeWiresAtPointIter wires(owner->Page()->QuadTree(), hotspot);
     while (vaultlib::DboWire* wire = wires.NextWire(state)) {
-        vaultlib::DboWireAliasesIter aliases(wire);
-        while (vaultlib::DboAlias* carried = aliases.NextAlias(state)) {
-            if (carried == &alias) {
-                return wire;
-            }
+        if (wire == owner) {
+            return wire;
         }
     }
     return nullptr;

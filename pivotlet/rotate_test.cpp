@@ -93,6 +93,20 @@ TEST_F(PageEditorTest, MovesByHalfTheTextHeightRoundedDown) {
     }
 }
 
+TEST_F(PageEditorTest, LogsAndReportsALongTextWhole) {
+    // Longer than any line buffer the messages go through.
+    const std::string text(600, 'Q');
+    auto& wire = Find<vaultlib::DboWire>(*design, "W1");
+    DboAlias& alias = wire.AddAlias("LONG", text, {100, 110});
+    alias.SetRotation(DboValue::kRotation270);
+    RunSelected({"LONG"});
+    // So wide a text would leave the 300-unit wire: it is turned about its hotspot.
+    EXPECT_THAT(WorkLines(),
+                ElementsAre("\nSCHEM1\\PAGE1:", "Fixing alias '" + text + "' at 100,110",
+                            testing::StartsWith("WARNING:The alias will be rotated about")));
+    EXPECT_EQ(Report(), "Alias\tDESIGN1\tSCHEM1\tPAGE1\t" + text + "\t100,110\t100,110\r\n");
+}
+
 TEST_F(PageEditorTest, LeavesAliasesAtOtherRotationsAlone) {
     RunSelected({"A4", "A5", "A6"});
     EXPECT_THAT(WorkLines(), ElementsAre("\nSCHEM1\\PAGE1:"));

@@ -1,34 +1,31 @@
 #include "rotation_run.h"
 
-#include <fstream>
+#include <ostream>
+#include <string_view>
 
+#include "file_replacement.h"
 #include "pivotlet_texts.h"
 
 namespace pivotlet {
 namespace {
 
 // The report in text mode: every line feed is stored as carriage return and line feed.
-std::string InTextMode(const std::string& text) {
-    std::string stored;
-    stored.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n') {
-            stored += '\r';
-        }
-        stored += c;
+void WriteInTextMode(std::string_view text, std::ostream& out) {
+    for (std::size_t lineFeed = text.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = text.find('\n')) {
+        out.write(text.data(), static_cast<std::streamsize>(lineFeed));
+        out.write("\r\n", 2);
+        text.remove_prefix(lineFeed + 1);
     }
-    return stored;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+// The old report stays whole when the new one cannot be written; a link of that name is
+// not followed.
 bool WriteReport(const std::string& text) {
-    std::ofstream out(kReportFileName, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    const std::string stored = InTextMode(text);
-    out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
-    out.close();
-    return !out.fail();
+    std::string reason;
+    return ReplaceFile(
+        kReportFileName, [&text](std::ostream& out) { WriteInTextMode(text, out); }, reason);
 }
 
 }  // namespace

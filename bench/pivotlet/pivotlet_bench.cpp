@@ -1,55 +1,36 @@
-// Turning every alias of a generated design through the loaded plug-in: the time should grow
-// linearly with the number of wires and aliases.
+// Turning every alias of a generated design through the loaded plug-in, in each shape, with
+// the test catalog's arithmetic and with the FreeType catalog that pivotlet-host measures
+// with: the time should grow linearly with the number of aliases.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 
+#include "design_generator.h"
 #include "editor_host.h"
+#include "freetype_font_catalog.h"
 
 namespace {
 
-using vaultlib::CPoint;
-
-// A page of `count` wires in a grid, each with one alias at 270 degrees: most on long
-// vertical wires (moved along them), every seventh on a horizontal wire (turned about its
-// hotspot) and every eleventh dragged off its wire.
-std::unique_ptr<vaultlib::DboDesign> GenerateDesign(int count) {
-    auto design = std::make_unique<vaultlib::DboDesign>("BENCH");
-    vaultlib::DboPage& page = design->AddSchematic("S1", "SCHEM1").AddPage("P1", "PAGE1");
-    const int columns = 1 + static_cast<int>(std::sqrt(count));
-    for (int i = 0; i < count; ++i) {
-        const int x = (i % columns) * 100;
-        const int y = (i / columns) * 1000;
-        const std::string id = std::to_string(i);
-        const bool horizontal = i % 7 == 0;
-        vaultlib::DboWire& wire =
-            page.AddWire("W" + id, {x, y}, horizontal ? CPoint{x + 80, y} : CPoint{x, y + 800});
-        const CPoint at = i % 11 == 0 ? CPoint{x + 40, y + 900} : CPoint{x, y};
-        vaultlib::DboAlias& alias = wire.AddAlias("A" + id, "NET" + id, at);
-        alias.SetRotation(vaultlib::DboValue::kRotation270);
-        vaultlib::DboState state;
-        alias.GetFont(state).height = -11;
-    }
-    return design;
-}
+using pivotlet::bench::DesignShape;
 
 void DiscardLog(const vaultlib::CString&) {}
 
-void BM_RotateDesignAliases(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "pivotlet-bench";
+template <typename Catalog>
+void RotateDesignAliases(benchmark::State& state, DesignShape shape) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pivotlet-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     {
         pivotlet::host::Plugin plugin(PIVOTLET_PLUGIN_PATH);
-        fonts::FixedFontCatalog catalog;
-        pivotlet::host::EditorSession session(catalog);
         const int count = static_cast<int>(state.range(0));
         for (auto _ : state) {
             state.PauseTiming();
-            auto design = GenerateDesign(count);
+            auto design = pivotlet::bench::GenerateDesign(shape, count);
+            // A fresh catalog each time: its faces are matched inside the measured time.
+            auto catalog = std::make_unique<Catalog>();
+            pivotlet::host::EditorSession session(*catalog);
             state.ResumeTiming();
             plugin.rotateDesignAliases(design.get(), &DiscardLog, 0);
             state.PauseTiming();
@@ -63,11 +44,22 @@ void BM_RotateDesignAliases(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_RotateDesignAliases)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+#define PIVOTLET_BENCHMARK(name, catalog, shape)    \
+    void name(benchmark::State& state) {            \
+        RotateDesignAliases<catalog>(state, shape); \
+    }                                               \
+    BENCHMARK(name)                                 \
+        ->RangeMultiplier(10)                       \
+        ->Range(1000, 100000)                       \
+        ->Unit(benchmark::kMillisecond)             \
+        ->Complexity(benchmark::oN)
+
+PIVOTLET_BENCHMARK(BM_RotateGrid, fonts::FixedFontCatalog, DesignShape::kGrid);
+PIVOTLET_BENCHMARK(BM_RotateOneWire, fonts::FixedFontCatalog, DesignShape::kOneWire);
+PIVOTLET_BENCHMARK(BM_RotateManyPages, fonts::FixedFontCatalog, DesignShape::kManyPages);
+PIVOTLET_BENCHMARK(BM_RotateGridFreeType, fonts::FreeTypeFontCatalog, DesignShape::kGrid);
+PIVOTLET_BENCHMARK(BM_RotateOneWireFreeType, fonts::FreeTypeFontCatalog, DesignShape::kOneWire);
+PIVOTLET_BENCHMARK(BM_RotateManyPagesFreeType, fonts::FreeTypeFontCatalog, DesignShape::kManyPages);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "channels.h"
 #include "chunked_table.h"
 #include "large_blocks.h"
 #include "netfmt_framework.h"
@@ -147,12 +149,6 @@ struct DescriptionTexts {
     const char* source = kEmptyText;
 };
 
-struct ChannelFile {
-    std::FILE* file = nullptr;
-    bool readOnly = false;  // reopened for reading by ConcatenateFiles: writes go nowhere
-    std::string name;       // the name it was opened under
-};
-
 // The design as read. Parts, nets and nodes are tables of records, so that the walks go
 // through memory in order; components, pins and texts live in the pool. Parts and nets are
 // added one by one, so their tables grow by chunks.
@@ -208,10 +204,12 @@ struct Formatter::CallState {
     int partSortKey = 0;
     // A placement or network section with at least two stretches of this many bytes still to
     // read is scanned on several threads, and the nodes of many parts are ordered on several
-    // threads (at most `readThreads`; 0: as many as the machine runs at once, up to eight).
-    // Tests make the stretches small.
+    // threads (`readThreads`; 0: ThreadsToUse(), the processors the process may run on, up to
+    // eight; never more than those). Tests make the stretches small.
     std::size_t sectionStretchBytes = std::size_t{128} << 10;
     unsigned readThreads = 0;
+    // Runs once the first stretch of the netlist file is read: tests change the file there.
+    std::function<void()> whileReadingNetlist;
 
     // Symbols.
     std::vector<UserSymbolEntry> userSymbols;
@@ -220,6 +218,7 @@ struct Formatter::CallState {
     // Channels.
     std::string messageLine;
     std::array<ChannelFile, 4> channels;  // index 0 unused: channel 0 is the message line
+    bool outputFailed = false;            // a write, flush or close failed: nothing more is written
     int numberWidth = 1;
     std::array<std::string, 16> tableTexts;
 

@@ -1,73 +1,280 @@
-// Output channels: the message line, the two output files and the temporary file.
+// Output channels: the message line, the two output files and the work file.
+//
+// Each file channel collects what is written in a buffer of its own, line ends turned as the
+// bytes are copied, and writes it out when the buffer is full and when the call ends. The
+// first write, flush or close that fails is reported once; from then on nothing more is
+// written, and the call fails with its output files left empty.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "call_state.h"
 #include "messages.h"
-#include "system_symbols.h"
+#include "system_symbol_table.h"
 
 namespace netfmt {
 namespace {
 
 constexpr std::size_t kMessageLineRoom = 125;
 constexpr int kTableTextSlots = 16;
+constexpr std::size_t kChannelBufferSize = std::size_t{1} << 16;
+// ConcatenateFiles reads into the target's buffer; with less room left it writes it out first.
+constexpr std::size_t kLeastReadRoom = std::size_t{1} << 12;
 
 std::string_view untilNul(std::string_view text) {
     std::size_t nul = text.find('\0');
     return nul == std::string_view::npos ? text : text.substr(0, nul);
 }
 
-// Files are written as a text-mode stream would: every line feed as CR LF.
-void writeTextMode(std::FILE* file, std::string_view text) {
-    while (!text.empty()) {
-        const void* lineFeed = std::memchr(text.data(), '\n', text.size());
-        if (lineFeed == nullptr) {
-            std::fwrite(text.data(), 1, text.size(), file);
-            return;
-        }
-        std::size_t length = static_cast<const char*>(lineFeed) - text.data();
-        std::fwrite(text.data(), 1, length, file);
-        std::fwrite("\r\n", 1, 2, file);
-        text.remove_prefix(length + 1);
-    }
-}
-
 bool isFileChannel(int channel) {
     return channel >= 1 && channel <= 3;
+}
+
+bool isOutputChannel(int channel) {
+    return channel == kFirstOutputChannel || channel == kSecondOutputChannel;
 }
 
 bool isTableSlot(int slot) {
     return slot >= 0 && slot < kTableTextSlots;
 }
 
+std::string_view nameInMessages(const ChannelFile& file) {
+    return file.name.empty() ? kWorkFileName : std::string_view(file.name);
+}
+
+// The first failure of the call's files: one message, and nothing more is written.
+void failOutput(Formatter::CallState& state, const ChannelFile& file, std::string_view text,
+                int error) {
+    if (!state.outputFailed) {
+        Report(state, formatText(text, {textArgument(nameInMessages(file)),
+                                        textArgument(std::strerror(error))}));
+    }
+    state.outputFailed = true;
+    for (ChannelFile& channel : state.channels)
+        channel.buffered = 0;
+}
+
+bool writeAll(int descriptor, const char* data, std::size_t size, int& error) {
+    while (size > 0) {
+        ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : ENOSPC;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void flush(Formatter::CallState& state, ChannelFile& file) {
+    if (file.buffered == 0)
+        return;
+    int error = 0;
+    if (!writeAll(file.descriptor, file.buffer.get(), file.buffered, error)) {
+        failOutput(state, file, kWriteFailedText, error);
+        return;
+    }
+    file.buffered = 0;
+}
+
+// Files are written as a text-mode stream would: every line feed as CR LF. A text ends at
+// its first NUL, if any; the copy finds it on the way.
+void appendTextMode(Formatter::CallState& state, ChannelFile& file, std::string_view text) {
+    const char* in = text.data();
+    const char* end = in + text.size();
+    while (in != end) {
+        // Each byte takes at most two places.
+        if (kChannelBufferSize - file.buffered < 2) {
+            flush(state, file);
+            if (state.outputFailed)
+                return;
+        }
+        std::size_t room = (kChannelBufferSize - file.buffered) / 2;
+        const char* stop = in + std::min(static_cast<std::size_t>(end - in), room);
+        char* start = file.buffer.get();
+        char* out = start + file.buffered;
+        for (; in != stop; ++in) {
+            char c = *in;
+            if (c == '\n') {
+                *out++ = '\r';
+            } else if (c == '\0') {
+                end = in;
+                break;
+            }
+            *out++ = c;
+        }
+        file.buffered = static_cast<std::size_t>(out - start);
+    }
+}
+
+int openFile(ChannelFile& file, int descriptor, std::string name) {
+    if (descriptor < 0)
+        return 0;
+    file.descriptor = descriptor;
+    file.name = std::move(name);
+    if (!file.buffer)
+        file.buffer = std::make_unique<char[]>(kChannelBufferSize);
+    return 1;
+}
+
+// Closes a channel's file; false when the close reports that written bytes did not arrive.
+bool closeFile(ChannelFile& file, int& error) {
+    int descriptor = file.descriptor;
+    file.descriptor = -1;
+    file.buffered = 0;
+    file.readOnly = false;
+    if (descriptor < 0 || ::close(descriptor) == 0 || errno == EINTR)
+        return true;
+    error = errno;
+    return false;
+}
+
+void emptyOutput(int descriptor) {
+    if (descriptor < 0)
+        return;
+    // Devices and pipes cannot be emptied, and keep nothing of what was written anyway.
+    [[maybe_unused]] int result = ::ftruncate(descriptor, 0);
+}
+
+// Reads a channel's file back from its start into the target channel, through the file the
+// call holds, or, when that was opened for writing only, through its name.
+int readBack(Formatter::CallState& state, ChannelFile& from, ChannelFile& to) {
+    int descriptor = from.descriptor;
+    bool positional = true;
+    off_t offset = 0;
+    for (;;) {
+        if (kChannelBufferSize - to.buffered < kLeastReadRoom) {
+            flush(state, to);
+            if (state.outputFailed)
+                break;
+        }
+        char* room = to.buffer.get() + to.buffered;
+        std::size_t size = kChannelBufferSize - to.buffered;
+        ssize_t count =
+            positional ? ::pread(descriptor, room, size, offset) : ::read(descriptor, room, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && positional && offset == 0 && !from.name.empty() &&
+            (errno == EBADF || errno == ESPIPE || errno == EINVAL)) {
+            descriptor = ::open(from.name.c_str(), O_RDONLY | O_CLOEXEC);
+            if (descriptor < 0) {
+                Report(state, formatMessage(9));
+                return 0;
+            }
+            positional = false;
+            continue;
+        }
+        if (count < 0)
+            failOutput(state, from, kReadBackFailedText, errno);
+        if (count <= 0)
+            break;
+        to.buffered += static_cast<std::size_t>(count);
+        offset += count;
+    }
+    if (!positional)
+        ::close(descriptor);
+    return 1;
+}
+
 }  // namespace
+
+ChannelFile::~ChannelFile() {
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+int OpenWorkFile(Formatter::CallState& state) {
+    ChannelFile& file = state.channels[kTempFileChannel];
+    int error = 0;
+    closeFile(file, error);
+    int descriptor = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without nameless files: a name of its own, made only when no file has
+        // it (links included), and taken away at once.
+        std::string name = "IFORM-XXXXXX.TMP";
+        descriptor = ::mkostemps(name.data(), 4, O_CLOEXEC);
+        if (descriptor >= 0 && ::unlink(name.c_str()) != 0) {
+            ::close(descriptor);
+            descriptor = -1;
+        }
+    }
+    return openFile(file, descriptor, "");
+}
+
+bool FinishChannels(Formatter::CallState& state) {
+    for (int channel = 1; channel <= 3; ++channel) {
+        ChannelFile& file = state.channels[static_cast<std::size_t>(channel)];
+        if (file.isOpen())
+            flush(state, file);
+    }
+    // A close can still report bytes that did not arrive; the outputs are then emptied
+    // through a second handle of theirs.
+    std::array<int, 4> spares{-1, -1, -1, -1};
+    for (int channel = 1; channel <= 3; ++channel) {
+        ChannelFile& file = state.channels[static_cast<std::size_t>(channel)];
+        if (isOutputChannel(channel) && file.isOpen())
+            spares[static_cast<std::size_t>(channel)] =
+                ::fcntl(file.descriptor, F_DUPFD_CLOEXEC, 0);
+        int error = 0;
+        if (!closeFile(file, error))
+            failOutput(state, file, kWriteFailedText, error);
+    }
+    for (int spare : spares) {
+        if (spare < 0)
+            continue;
+        if (state.outputFailed)
+            emptyOutput(spare);
+        ::close(spare);
+    }
+    return !state.outputFailed;
+}
+
+void AbandonChannels(Formatter::CallState& state) {
+    for (int channel = 1; channel <= 3; ++channel) {
+        ChannelFile& file = state.channels[static_cast<std::size_t>(channel)];
+        if (isOutputChannel(channel))
+            emptyOutput(file.descriptor);
+        int ignored = 0;
+        closeFile(file, ignored);
+    }
+}
 
 int Formatter::OpenChannel(int channel, const std::string& path) {
     if (!isFileChannel(channel))
         return 0;
-    ChannelFile& target = state_->channels[static_cast<std::size_t>(channel)];
-    if (target.file != nullptr)
-        std::fclose(target.file);
-    target.file = std::fopen(path.c_str(), "wb");
-    target.readOnly = false;
-    if (target.file == nullptr)
-        return 0;
-    std::setvbuf(target.file, nullptr, _IOFBF, 1 << 16);
-    target.name = path;
-    return 1;
+    ChannelFile& file = state_->channels[static_cast<std::size_t>(channel)];
+    int error = 0;
+    if (file.isOpen()) {
+        flush(*state_, file);
+        if (!closeFile(file, error))
+            failOutput(*state_, file, kWriteFailedText, error);
+    }
+    // Read and write, so that ConcatenateFiles can read it back through what it holds.
+    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno == EACCES)
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return openFile(file, descriptor, path);
 }
 
 void Formatter::CloseChannels() {
-    for (ChannelFile& channel : state_->channels) {
-        if (channel.file != nullptr)
-            std::fclose(channel.file);
-        channel.file = nullptr;
-        channel.readOnly = false;
-    }
+    FinishChannels(*state_);
 }
 
 int Formatter::WriteString(int channel, std::string_view text) {
     CallState& s = *state_;
+    if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].isOpen()) {
+        ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
+        if (!file.readOnly && !s.outputFailed)
+            appendTextMode(s, file, text);
+        return 1;
+    }
     text = untilNul(text);
     if (channel == kMessageChannel) {
         if (s.messageLine.size() + text.size() <= kMessageLineRoom) {
@@ -78,12 +285,6 @@ int Formatter::WriteString(int channel, std::string_view text) {
         if (!s.messageLine.empty())
             Report(s, s.messageLine);
         s.messageLine.assign(text.substr(0, kMessageLineRoom));
-        return 1;
-    }
-    if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].file != nullptr) {
-        ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
-        if (!file.readOnly)
-            writeTextMode(file.file, text);
         return 1;
     }
     Report(s, formatMessage(1, {numberArgument(channel)}));
@@ -182,39 +383,17 @@ int Formatter::ConcatenateFiles(int target, int source) {
     CallState& s = *state_;
     ChannelFile& from = s.channels[static_cast<std::size_t>(source)];
     ChannelFile& to = s.channels[static_cast<std::size_t>(target)];
-    if (from.file == nullptr || to.file == nullptr) {
+    if (!from.isOpen() || !to.isOpen()) {
         Report(s, formatMessage(9));
         return 0;
     }
-    // The source is read back as a text-mode stream gives it: CR LF as LF.
-    std::fclose(from.file);
-    from.file = std::fopen(from.name.c_str(), "rb");
+    // The bytes are copied as they lie in the file: read back as a text-mode stream gives
+    // them and written again in text mode, they would come out the same.
+    flush(s, from);
     from.readOnly = true;
-    if (from.file == nullptr) {
-        Report(s, formatMessage(9));
-        return 0;
-    }
-    std::string chunk(1 << 16, '\0');
-    bool pendingCarriageReturn = false;
-    for (;;) {
-        std::size_t count = std::fread(chunk.data(), 1, chunk.size(), from.file);
-        if (count == 0)
-            break;
-        std::string text;
-        text.reserve(count + 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (pendingCarriageReturn && chunk[i] != '\n')
-                text += '\r';
-            pendingCarriageReturn = chunk[i] == '\r';
-            if (!pendingCarriageReturn)
-                text += chunk[i];
-        }
-        if (!to.readOnly)
-            writeTextMode(to.file, text);
-    }
-    if (pendingCarriageReturn && !to.readOnly)
-        writeTextMode(to.file, "\r");
-    return 1;
+    if (to.readOnly || s.outputFailed)
+        return 1;
+    return readBack(s, from, to);
 }
 
 }  // namespace netfmt

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace netfmt {
 namespace {
+
+namespace fs = std::filesystem;
 
 class ChannelsTest : public testing::TempFolderTest {
   protected:
@@ -55,7 +58,9 @@ TEST_F(ChannelsTest, FilesGetCrLfLineEnds) {
     EXPECT_EQ(formatter->WriteString(1, "a\nb"), 1);
     EXPECT_EQ(formatter->WriteNewLine(1), 1);
     EXPECT_EQ(formatter->WriteString(1, "\n\n"), 1);
-    EXPECT_EQ(closeAndRead("one.txt"), "a\r\nb\r\n\r\n\r\n");
+    // A text ends at its first NUL.
+    EXPECT_EQ(formatter->WriteString(1, std::string_view("c\nd\0e\n", 6)), 1);
+    EXPECT_EQ(closeAndRead("one.txt"), "a\r\nb\r\n\r\n\r\nc\r\nd");
 }
 
 TEST_F(ChannelsTest, IllegalChannelsAreReported) {
@@ -144,6 +149,46 @@ TEST_F(ChannelsTest, ConcatenateAppendsTheTemporaryFile) {
     EXPECT_EQ(closeAndRead("one.txt"), "head\r\ntmp 1\r\ntmp 2\r\ntail\r\n");
     EXPECT_EQ(testing::readFile(path("IFORM.TMP")), "tmp 1\r\ntmp 2\r\n");
     EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ChannelsTest, ConcatenateReadsBackWhatWasWrittenNotWhatTheNameNowHolds) {
+    formatter->WriteString(3, "tmp\n");
+    // Another file put in its place under the same name.
+    writeFile("other", "not this");
+    fs::rename(path("other"), path("IFORM.TMP"));
+    EXPECT_EQ(formatter->ConcatenateFiles(1, 3), 1);
+    EXPECT_EQ(closeAndRead("one.txt"), "tmp\r\n");
+}
+
+TEST_F(ChannelsTest, LongTextsAndManyPiecesKeepEveryByte) {
+    // More than a buffer holds, in one text and in many small ones, CR LF across its edges.
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += std::to_string(i) + (i % 3 == 0 ? "\n" : " \r");
+    formatter->WriteString(1, text);
+    for (char c : text)
+        formatter->WriteString(3, std::string_view(&c, 1));
+    EXPECT_EQ(formatter->ConcatenateFiles(1, 3), 1);
+    EXPECT_EQ(closeAndRead("one.txt"), testing::crlf(text) + testing::crlf(text));
+}
+
+TEST_F(ChannelsTest, AFailedWriteIsReportedOnceAndNothingMoreIsWritten) {
+    ASSERT_EQ(formatter->OpenChannel(2, "/dev/full"), 1);
+    std::string line(1000, 'x');
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(formatter->WriteString(2, line), 1);  // the format goes on
+        EXPECT_EQ(formatter->WriteString(1, line), 1);
+    }
+    formatter->WriteString(3, "tmp\n");
+    formatter->ConcatenateFiles(1, 3);
+    EXPECT_EQ(messages_,
+              std::vector<std::string>{"[FMT0025] Can't write /dev/full: No space left on device"});
+    // What the first file got before the failure stays until the entry empties the outputs;
+    // nothing after it arrives.
+    std::string first = closeAndRead("one.txt");
+    EXPECT_LT(first.size(), 200u * line.size());
+    EXPECT_EQ(first.find("tmp"), std::string::npos);
+    EXPECT_EQ(messages_.size(), 1u);
 }
 
 TEST_F(ChannelsTest, ConcatenateRefusals) {

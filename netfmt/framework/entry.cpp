@@ -1,7 +1,10 @@
 // The entry of every formatter: files, reading, checks, the count line and the run.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 
 #include "call_state.h"
 #include "messages.h"
@@ -9,24 +12,24 @@
 namespace netfmt {
 namespace {
 
-constexpr const char* kTempFileName = "IFORM.TMP";
-
-// What one call opened, so that every way out closes and deletes the same things.
+// The call's files, so that every way out closes the same things: a call that fails leaves
+// its output files empty.
 class OpenedFiles {
   public:
-    explicit OpenedFiles(Formatter& formatter) : formatter_(formatter) {}
-    ~OpenedFiles() { close(); }
-    void tempFileCreated() { tempFileCreated_ = true; }
-    void close() {
-        formatter_.CloseChannels();
-        if (tempFileCreated_)
-            std::remove(kTempFileName);
-        tempFileCreated_ = false;
+    explicit OpenedFiles(Formatter::CallState& state) : state_(state) {}
+    ~OpenedFiles() {
+        if (!finished_)
+            AbandonChannels(state_);
+    }
+    // False when a write, flush or close of the call failed.
+    bool finish() {
+        finished_ = true;
+        return FinishChannels(state_);
     }
 
   private:
-    Formatter& formatter_;
-    bool tempFileCreated_ = false;
+    Formatter::CallState& state_;
+    bool finished_ = false;
 };
 
 int fail(Formatter& formatter, int message) {
@@ -34,26 +37,44 @@ int fail(Formatter& formatter, int message) {
     return kErrors;
 }
 
+// Text 16, then the path looked for and why it could not be opened.
+int failMissingNetlist(Formatter& formatter, const std::string& netlistPath, int error) {
+    fail(formatter, 16);
+    std::error_code ignored;
+    std::string shown = std::filesystem::absolute(netlistPath, ignored).string();
+    Report(formatter.state(),
+           formatText(kNetlistLookedForText, {textArgument(shown.empty() ? netlistPath : shown),
+                                              textArgument(std::strerror(error))}));
+    return kErrors;
+}
+
 int runCall(Formatter& formatter, const FormatModule& module, const FormatterCall& call) {
-    if (formatter.OpenChannel(kFirstOutputChannel, std::string(call.firstOutputPath)) == 0) {
-        return fail(formatter, 12);
+    bool twoOutputs = module.switchDeclaration.find("/2") != std::string_view::npos;
+    std::string netlistPath = std::string(call.designPath) + ".KNL";
+    // An output that is the netlist or the other output would be emptied before it is read
+    // or written: refused before any file is opened.
+    if (std::optional<SharedFile> shared = FindSharedFile(
+            netlistPath, call.firstOutputPath, twoOutputs ? call.secondOutputPath : "")) {
+        Report(formatter.state(), formatText(kSameFileText, {textArgument(shared->output),
+                                                             textArgument(shared->other)}));
+        return kErrors;
     }
-    OpenedFiles opened(formatter);
-    if (module.switchDeclaration.find("/2") != std::string_view::npos) {
+    OpenedFiles opened(formatter.state());
+    if (formatter.OpenChannel(kFirstOutputChannel, std::string(call.firstOutputPath)) == 0)
+        return fail(formatter, 12);
+    if (twoOutputs) {
         if (call.secondOutputPath.empty())
             return fail(formatter, 14);
         if (formatter.OpenChannel(kSecondOutputChannel, std::string(call.secondOutputPath)) == 0) {
             return fail(formatter, 13);
         }
     }
-    if (formatter.OpenChannel(kTempFileChannel, kTempFileName) == 0)
+    if (OpenWorkFile(formatter.state()) == 0)
         return fail(formatter, 15);
-    opened.tempFileCreated();
 
-    std::string netlistPath = std::string(call.designPath) + ".KNL";
     std::FILE* netlist = std::fopen(netlistPath.c_str(), "rb");
     if (netlist == nullptr)
-        return fail(formatter, 16);
+        return failMissingNetlist(formatter, netlistPath, errno);
     std::fclose(netlist);
     if (formatter.ReadIntermediateNetlist(netlistPath) == 0)
         return fail(formatter, 18);
@@ -67,7 +88,9 @@ int runCall(Formatter& formatter, const FormatModule& module, const FormatterCal
                          std::to_string(formatter.NetCount()) + " Nets, " +
                          std::to_string(formatter.PinCount()) + " Pins\n");
     int result = formatter.RunFormat(module.hooks);
-    opened.close();
+    // A file that did not get every byte fails the call, whatever the format made of it.
+    if (!opened.finish())
+        return kErrors;
     return result;
 }
 
@@ -78,8 +101,8 @@ int RunFormatter(const FormatModule& module, const FormatterCall& call) {
         Formatter formatter(call.designPath, call.switches, module.switchDeclaration, call.report);
         return runCall(formatter, module, call);
     } catch (const std::exception&) {
-        // Out of memory (or a text past what the library can hold): the files are closed and
-        // IFORM.TMP deleted on the way out, and the call state is gone with all it held.
+        // Out of memory (or a text past what the library can hold): the files are closed, the
+        // outputs emptied, and the call state is gone with all it held.
         return kErrors;
     }
 }

@@ -4,7 +4,7 @@
 
 #include "call_state.h"
 #include "design_tables.h"
-#include "netlist_reader.h"
+#include "reader/netlist_reader.h"
 
 namespace netfmt {
 
@@ -27,10 +27,6 @@ Formatter::CallState::CallState(std::string_view designPathText, std::string_vie
 Formatter::CallState::~CallState() {
     for (auto& [type, slot] : formatStates)
         slot.destroy(slot.value);
-    for (ChannelFile& channel : channels) {
-        if (channel.file != nullptr)
-            std::fclose(channel.file);
-    }
 }
 
 void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node) {
@@ -72,13 +68,7 @@ int Formatter::SwitchGiven(std::string_view text) const {
 }
 
 int Formatter::ReadIntermediateNetlist(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return 0;
-    TokenReader tokens(file);
-    int result = ReadNetlist(*state_, tokens);
-    std::fclose(file);
-    return result;
+    return ReadNetlistFile(*state_, path);
 }
 
 int Formatter::ReadIntermediateNetlistText(std::string_view text) {
@@ -112,8 +102,6 @@ void Formatter::FreeDesign() {
     s.userSymbols.resize(2);
     for (std::string& text : s.tableTexts)
         text = {};
-    for (ChannelFile& channel : s.channels)
-        channel.name = {};
     s.blockHeading = {};
     s.currentNet = {};
     s.currentPart = {};

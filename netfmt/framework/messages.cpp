@@ -52,7 +52,10 @@ std::string_view messageText(int id) {
 }
 
 std::string formatMessage(int id, std::initializer_list<MessageArgument> arguments) {
-    std::string_view text = messageText(id);
+    return formatText(messageText(id), arguments);
+}
+
+std::string formatText(std::string_view text, std::initializer_list<MessageArgument> arguments) {
     std::string result;
     auto next = arguments.begin();
     for (std::size_t i = 0; i < text.size(); ++i) {

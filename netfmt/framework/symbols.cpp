@@ -5,7 +5,7 @@
 
 #include "call_state.h"
 #include "messages.h"
-#include "system_symbols.h"
+#include "system_symbol_table.h"
 
 namespace netfmt {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the framework's tests: a temporary folder that is also the current folder (the
-// entry makes IFORM.TMP there), message capture and file reading.
+// entry keeps its work file there), message capture and file reading.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,8 +3,11 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string_view>
+
+#include "netfmt_framework.h"
 
 namespace netfmt::host {
 namespace {
@@ -13,6 +16,7 @@ using EntryFunction = int (*)(const char*, const char*, const char*, const char*
                               void (*)(const char*), void*);
 
 constexpr std::string_view kModuleSuffix = ".so";
+constexpr std::string_view kNetlistEnding = ".KNL";
 
 // The message callback: the module gives no context, so messages go to standard output,
 // each on its own line.
@@ -53,7 +57,50 @@ void printIndented(std::string_view text, std::FILE* out) {
     }
 }
 
+bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
+    return text.size() > ending.size() &&
+           std::equal(
+               ending.begin(), ending.end(), text.end() - static_cast<long>(ending.size()),
+               [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
+}
+
 }  // namespace
+
+bool takeDesignEnding(HostOptions& options, std::FILE* err) {
+    const std::string& design = options.designPath;
+    std::error_code ignored;
+    if (!endsWithIgnoringCase(design, kNetlistEnding) ||
+        std::filesystem::exists(design + std::string(kNetlistEnding), ignored)) {
+        return true;
+    }
+    if (design.ends_with(kNetlistEnding)) {
+        options.designPath.resize(design.size() - kNetlistEnding.size());
+        return true;
+    }
+    std::fprintf(err,
+                 "netfmt: %s.KNL does not exist: name the design without its ending (the "
+                 "formatter reads DESIGN.KNL for DESIGN)\n",
+                 design.c_str());
+    return false;
+}
+
+bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err) {
+    std::string netlist = options.designPath + std::string(kNetlistEnding);
+    std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath,
+                                                      twoOutputs ? options.secondOutputPath : "");
+    if (!shared)
+        return false;
+    std::string output(shared->output);
+    if (shared->other == netlist) {
+        std::fprintf(err, "netfmt: the output %s is the netlist %s: give another output file\n",
+                     output.c_str(), netlist.c_str());
+    } else {
+        std::fprintf(err,
+                     "netfmt: the outputs %s and %s are the same file: give two different files\n",
+                     options.firstOutputPath.c_str(), output.c_str());
+    }
+    return true;
+}
 
 std::string usageText() {
     return "usage: netfmt [options] FORMATTER DESIGN OUTPUT [SECOND-OUTPUT]\n"
@@ -167,6 +214,11 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
         std::fprintf(err, "netfmt: %s is not a formatter module (no IformDLL72)\n", module.c_str());
         return kModuleNotLoaded;
     }
+    const char* declaration = moduleText(handle.get(), "SwitchDeclaration");
+    bool twoOutputs = declaration != nullptr &&
+                      std::string_view(declaration).find("/2") != std::string_view::npos;
+    if (refuseSharedFiles(options, twoOutputs, err))
+        return kUsageError;
     std::fflush(stdout);
     int result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
                        options.secondOutputPath.c_str(), options.switches.c_str(), printMessage,
@@ -198,6 +250,8 @@ int runHost(const std::vector<std::string>& arguments, const std::filesystem::pa
                      options->formatter.c_str());
         return kModuleNotLoaded;
     }
+    if (!takeDesignEnding(*options, err))
+        return kUsageError;
     std::fflush(out);
     return runModule(module, *options, err);
 }

@@ -42,9 +42,19 @@ std::filesystem::path findModule(const std::string& formatter,
 // Prints each installed formatter with its version text and switch declaration.
 void listFormatters(const std::vector<std::filesystem::path>& folders, std::FILE* out);
 
-// Loads the module and calls its IformDLL72; prints every message on its own line to the
-// standard output (the callback has no context to carry another stream).
-// Returns the formatter's result, or kModuleNotLoaded after a message on `err`.
+// A design given with its ".KNL" ending: the ending is dropped when DESIGN.KNL.KNL does not
+// exist; an ending in other letters that cannot be dropped is refused after a message on
+// `err` (false).
+bool takeDesignEnding(HostOptions& options, std::FILE* err);
+
+// True, after a message on `err`, when an output is the netlist or (with two outputs) the
+// other output: the formatter would empty it.
+bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err);
+
+// Loads the module and, unless refuseSharedFiles refuses the files, calls its IformDLL72;
+// prints every message on its own line to the standard output (the callback has no context
+// to carry another stream). Returns the formatter's result, or kModuleNotLoaded or
+// kUsageError after a message on `err`.
 int runModule(const std::filesystem::path& module, const HostOptions& options, std::FILE* err);
 
 // The whole program.

@@ -5,11 +5,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,8 +57,9 @@ class HostTest : public ::testing::Test {
         fs::remove_all(folder_);
     }
 
-    // Runs the staged netfmt without a shell, its output into files of the folder.
-    Outcome run(std::vector<std::string> arguments) {
+    // Starts the staged netfmt without a shell, its output into files of the folder.
+    pid_t start(std::vector<std::string> arguments, const std::string& out = "stdout.txt",
+                const std::string& err = "stderr.txt") {
         std::string program = (fs::path(NETFMT_STAGE_DIR) / "netfmt").string();
         arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
@@ -63,22 +68,31 @@ class HostTest : public ::testing::Test {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "stdout.txt", O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "stderr.txt", O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        pid_t child = 0;
-        Outcome result;
-        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
+        posix_spawn_file_actions_addopen(&actions, 1, (folder_ / out).c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (folder_ / err).c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = -1;
+        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+            child = -1;
         posix_spawn_file_actions_destroy(&actions);
-        result.out = readFile(folder_ / "stdout.txt");
-        result.err = readFile(folder_ / "stderr.txt");
+        return child;
+    }
+
+    Outcome finish(pid_t child, const std::string& out = "stdout.txt",
+                   const std::string& err = "stderr.txt") {
+        Outcome result;
+        int status = 0;
+        if (child > 0 && waitpid(child, &status, 0) == child)
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readFile(folder_ / out);
+        result.err = readFile(folder_ / err);
+        fs::remove(folder_ / out);
+        fs::remove(folder_ / err);
         return result;
     }
+
+    Outcome run(std::vector<std::string> arguments) { return finish(start(std::move(arguments))); }
 
     fs::path folder_;
     fs::path previous_;
@@ -112,6 +126,236 @@ TEST_F(HostTest, RepeatedRunsWriteTheSameFile) {
     run({"netftest", "DESIGN", "first.net"});
     run({"netftest", "DESIGN", "second.net"});
     EXPECT_EQ(readFile(folder_ / "first.net"), readFile(folder_ / "second.net"));
+}
+
+// What a folder holds: each name with its content, or with the target of a link.
+std::map<std::string, std::string> folderSnapshot(const fs::path& folder) {
+    std::map<std::string, std::string> content;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_symlink())
+            content[name] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory())
+            content[name] = "folder";
+        else
+            content[name] = readFile(entry.path());
+    }
+    return content;
+}
+
+std::string withFolder(std::string text, const fs::path& folder) {
+    for (std::size_t at; (at = text.find("{folder}")) != std::string::npos;)
+        text.replace(at, 8, folder.string());
+    return text;
+}
+
+// A run that meets a full disk, an output that is the netlist or the other output, a planted
+// link, a file of the work file's name, a missing netlist or a design named with its ending.
+struct HostFault {
+    const char* name;
+    void (*prepare)(const fs::path& folder);
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;  // "{folder}" stands for the test's folder
+    std::string err;
+    // The files the run writes, each with what it holds after it ("golden": the test
+    // formatter's expected output); every other file of the folder stays as it was.
+    std::map<std::string, std::string> written;
+    // A limit on the size of each file the run writes, as a nearly full disk sets one.
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+void PrintTo(const HostFault& value, std::ostream* out) {
+    *out << value.name;
+}
+
+constexpr const char* kCountLine = "3 Parts, 2 Library Parts, 5 Nets, 9 Pins\n";
+const std::string kFormatterRan = std::string(kCountLine) + "Creating Netlist...\nDone\n";
+const std::string kDiskFull = "[FMT0025] Can't write /dev/full: No space left on device\n";
+
+void writePrecious(const fs::path& folder) {
+    std::ofstream(folder / "precious.txt") << "precious";
+}
+
+class HostFaultTest : public HostTest, public ::testing::WithParamInterface<HostFault> {};
+
+TEST_P(HostFaultTest, NothingOfTheUsersChanges) {
+    const HostFault& c = GetParam();
+    writePrecious(folder_);
+    if (c.prepare != nullptr)
+        c.prepare(folder_);
+    std::map<std::string, std::string> before = folderSnapshot(folder_);
+    // Set in this process for the run it starts: past the limit, writes fail with EFBIG.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = std::min(c.fileSizeLimit, previous.rlim_max);
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    pid_t child = start(c.arguments);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    Outcome result = finish(child);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, withFolder(c.out, folder_));
+    EXPECT_EQ(result.err, c.err);
+    std::map<std::string, std::string> expected = before;
+    for (const auto& [name, content] : c.written)
+        expected[name] = content == "golden" ? readFile(testData("design.netftest")) : content;
+    EXPECT_EQ(folderSnapshot(folder_), expected);
+}
+
+const HostFault kHostFaults[] = {
+    {.name = "FullDisk",
+     .prepare = nullptr,
+     .arguments = {"netfa", "DESIGN", "/dev/full"},
+     .status = 2,
+     .out = kFormatterRan + kDiskFull,
+     .err = "",
+     .written = {}},
+    {.name = "FullDiskOnTheSecondOutput",
+     .prepare = nullptr,
+     .arguments = {"netfm", "DESIGN", "board.con", "/dev/full"},
+     .status = 2,
+     .out = kFormatterRan + kDiskFull,
+     .err = "",
+     .written = {{"board.con", ""}}},
+    {.name = "FullDiskUnderTheTestFormatter",
+     .prepare = nullptr,
+     .arguments = {"--switches", "W", "netftest", "DESIGN", "/dev/full"},
+     .status = 2,
+     .out = kFormatterRan + kDiskFull,
+     .err = "",
+     .written = {}},
+    {.name = "OutputCutShort",
+     .prepare = nullptr,
+     .arguments = {"netftest", "DESIGN", "out.net"},
+     .status = 2,
+     .out = kFormatterRan + "[FMT0025] Can't write out.net: File too large\n",
+     .err = "",
+     .written = {{"out.net", ""}},
+     .fileSizeLimit = 200},
+    {.name = "OutputIsTheNetlist",
+     .prepare = nullptr,
+     .arguments = {"netfa", "DESIGN", "DESIGN.KNL"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the output DESIGN.KNL is the netlist DESIGN.KNL: give another output file\n",
+     .written = {}},
+    {.name = "OutputIsTheNetlistSpelledWithDot",
+     .prepare = nullptr,
+     .arguments = {"netfa", "DESIGN", "./DESIGN.KNL"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the output ./DESIGN.KNL is the netlist DESIGN.KNL: give another output "
+            "file\n",
+     .written = {}},
+    {.name = "OutputLinksToTheNetlist",
+     .prepare = [](const fs::path& folder) { fs::create_symlink("DESIGN.KNL", folder / "link"); },
+     .arguments = {"netfa", "DESIGN", "link"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the output link is the netlist DESIGN.KNL: give another output file\n",
+     .written = {}},
+    {.name = "SecondOutputIsTheNetlist",
+     .prepare = nullptr,
+     .arguments = {"netfm", "DESIGN", "board.con", "DESIGN.KNL"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the output DESIGN.KNL is the netlist DESIGN.KNL: give another output file\n",
+     .written = {}},
+    {.name = "BothOutputsOneFile",
+     .prepare = nullptr,
+     .arguments = {"netfm", "DESIGN", "board.net", "./board.net"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the outputs board.net and ./board.net are the same file: give two different "
+            "files\n",
+     .written = {}},
+    {.name = "OutputNamedLikeTheWorkFile",
+     .prepare = nullptr,
+     .arguments = {"netftest", "DESIGN", "IFORM.TMP"},
+     .status = 0,
+     .out = kFormatterRan,
+     .err = "",
+     .written = {{"IFORM.TMP", "golden"}}},
+    {.name = "WorkFileNameLinksToAUsersFile",
+     .prepare =
+         [](const fs::path& folder) { fs::create_symlink("precious.txt", folder / "IFORM.TMP"); },
+     .arguments = {"netftest", "DESIGN", "out.net"},
+     .status = 0,
+     .out = kFormatterRan,
+     .err = "",
+     .written = {{"out.net", "golden"}}},
+    {.name = "UsersFileOfTheWorkFilesName",
+     .prepare = [](const fs::path& folder) { std::ofstream(folder / "IFORM.TMP") << "mine"; },
+     .arguments = {"netftest", "DESIGN", "out.net"},
+     .status = 0,
+     .out = kFormatterRan,
+     .err = "",
+     .written = {{"out.net", "golden"}}},
+    {.name = "NetlistMissing",
+     .prepare = nullptr,
+     .arguments = {"netftest", "MISSING", "out.net"},
+     .status = 2,
+     .out = "[FMT0016] Internal error - can't open intermediate file\n"
+            "Looked for {folder}/MISSING.KNL: No such file or directory\n",
+     .err = "",
+     .written = {{"out.net", ""}}},
+    {.name = "DesignGivenWithItsEnding",
+     .prepare = nullptr,
+     .arguments = {"netftest", "DESIGN.KNL", "out.net"},
+     .status = 0,
+     .out = kFormatterRan,
+     .err = "",
+     .written = {{"out.net", "golden"}}},
+    {.name = "DesignWhoseNameEndsSo",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::rename(folder / "DESIGN.KNL", folder / "DESIGN.KNL.KNL");
+         },
+     .arguments = {"netftest", "DESIGN.KNL", "out.net"},
+     .status = 0,
+     .out = kFormatterRan,
+     .err = "",
+     .written = {{"out.net", "golden"}}},
+    {.name = "DesignGivenWithAnEndingOfOtherLetters",
+     .prepare =
+         [](const fs::path& folder) { fs::rename(folder / "DESIGN.KNL", folder / "board.knl"); },
+     .arguments = {"netftest", "board.knl", "out.net"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: board.knl.KNL does not exist: name the design without its ending (the "
+            "formatter reads DESIGN.KNL for DESIGN)\n",
+     .written = {}},
+    {.name = "OutputIsAFolder",
+     .prepare = [](const fs::path& folder) { fs::create_directory(folder / "out.net"); },
+     .arguments = {"netftest", "DESIGN", "out.net"},
+     .status = 2,
+     .out = "[FMT0012] Can't open first output file\n",
+     .err = "",
+     .written = {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, HostFaultTest, ::testing::ValuesIn(kHostFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostTest, RunsAtOnceInOneFolderKeepTheirOwnWork) {
+    // The test formatter passes its part list through the work file.
+    constexpr int kRuns = 8;
+    std::vector<pid_t> children;
+    for (int i = 0; i < kRuns; ++i) {
+        std::string n = std::to_string(i);
+        children.push_back(start({"netftest", "DESIGN", "out" + n + ".net"}, "out" + n + ".txt",
+                                 "err" + n + ".txt"));
+    }
+    for (int i = 0; i < kRuns; ++i) {
+        std::string n = std::to_string(i);
+        Outcome result =
+            finish(children[static_cast<std::size_t>(i)], "out" + n + ".txt", "err" + n + ".txt");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, kFormatterRan);
+        EXPECT_EQ(readFile(folder_ / ("out" + n + ".net")), readFile(testData("design.netftest")));
+    }
 }
 
 TEST_F(HostTest, ModuleByPath) {

@@ -27,8 +27,13 @@ Options:
   --plugin PATH       the plug-in to load (default: pivotlet.so beside pivotlet-host)
   --help              shows this text
 
+The turned design replaces FILE whole: it is written beside it and renamed over it, so a
+failed write leaves FILE as it was. A symbolic link, a folder or a read-only file is not
+replaced.
+
 Exit status: 0 when the command ran (also when it refused or was cancelled), 1 when the
-design, the plug-in or the output cannot be used, 2 for a wrong command line.
+design, the plug-in, the output or the session log cannot be used or the plug-in could not
+write its report, 2 for a wrong command line.
 )";
 
 namespace {

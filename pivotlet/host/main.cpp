@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "editor_host.h"
+#include "file_replacement.h"
 #include "freetype_font_catalog.h"
 #include "host_options.h"
 
@@ -156,13 +157,16 @@ std::unique_ptr<vaultlib::DboDesign> LoadDesign(const std::string& path) {
     }
 }
 
-void SaveDesign(const vaultlib::DboDesign& design, const std::string& path) {
-    std::ofstream out(path, std::ios::trunc);
-    vaultlib::WriteDesign(design, out);
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + path);
+// Written whole or not at all: a failed write leaves the file at `path` as it was, also when
+// it is the design that was read.
+bool SaveDesign(const vaultlib::DboDesign& design, const std::string& path) {
+    std::string reason;
+    const auto write = [&design](std::ostream& out) { vaultlib::WriteDesign(design, out); };
+    if (!ReplaceFile(path, write, reason)) {
+        std::cerr << "pivotlet-host: cannot write " << path << ": " << reason << "\n";
+        return false;
     }
+    return true;
 }
 
 int Run(const HostOptions& options) {
@@ -171,7 +175,13 @@ int Run(const HostOptions& options) {
     fonts::FreeTypeFontCatalog catalog(96);
     EditorSession session(catalog);
     session.SetAnswerer(AnswererFor(options.answer));
-    session.SetLogObserver([](const std::string& message) { std::cout << message << std::endl; });
+    // Line by line on a terminal; into a file in blocks (the boxes on std::cerr flush it first).
+    // The plug-in tells the editor only through the session log that its report is missing.
+    bool reportFailed = false;
+    session.SetLogObserver([&reportFailed](const std::string& message) {
+        std::cout << message << '\n';
+        reportFailed = reportFailed || message == kReportNotWrittenMessage;
+    });
 
     ShowMenuEntries(plugin);
     if (options.command == Command::kDesignManager) {
@@ -190,10 +200,20 @@ int Run(const HostOptions& options) {
         std::cout << "Running RotatePageAliases\n";
         plugin.rotatePageAliases(page, &EditorSession::SessionLog, options.physicalView ? 1 : 0);
     }
-    if (!options.outputFile.empty()) {
-        SaveDesign(*design, options.outputFile);
+    const bool logShown = static_cast<bool>(std::cout << std::flush);
+    if (!logShown) {
+        std::cerr << "pivotlet-host: cannot write the session log to the standard output\n";
     }
-    return 0;
+    const bool saved = options.outputFile.empty() || SaveDesign(*design, options.outputFile);
+    if (reportFailed) {
+        std::error_code error;
+        const auto folder = std::filesystem::current_path(error);
+        std::cerr
+            << "pivotlet-host: the plug-in could not write its report "
+            << (error ? std::filesystem::path(kReportFileName) : folder / kReportFileName).string()
+            << "\n";
+    }
+    return logShown && saved && !reportFailed ? 0 : 1;
 }
 
 }  // namespace

@@ -97,6 +97,13 @@ class RunningProgram {
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
+    // Sends `number` (SIGTERM, SIGSTOP...) to the program while it runs.
+    void signal(int number) const {
+        if (pid_ > 0) {
+            kill(pid_, number);
+        }
+    }
+
     pid_t pid() const { return pid_; }
     // Whether it still runs (it has not ended or been reaped).
     bool running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }

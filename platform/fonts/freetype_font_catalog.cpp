@@ -1,6 +1,8 @@
 #include "freetype_font_catalog.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -23,6 +25,9 @@ struct FreeTypeFontCatalog::Library {
 
 struct FreeTypeFontCatalog::Face {
     FT_Face face = nullptr;
+    // Hinted advances by character, each loaded from the face the first time it is measured.
+    std::array<int, 256> advances{};
+    std::bitset<256> known;
     ~Face() {
         if (face != nullptr) {
             FT_Done_Face(face);
@@ -80,35 +85,43 @@ bool FreeTypeFontCatalog::isPresent(std::string_view face) const {
 }
 
 std::string FreeTypeFontCatalog::fontFile(const FontSpec& font) const {
-    if (library_->fontconfig == nullptr) {
-        return {};
+    return matchedFile(familyFor(font.face), font.bold, font.italic);
+}
+
+const std::string& FreeTypeFontCatalog::matchedFile(const std::string& family, bool bold,
+                                                    bool italic) const {
+    auto key = std::make_tuple(family, bold, italic);
+    auto known = matches_.find(key);
+    if (known != matches_.end()) {
+        return known->second;
     }
-    const std::string family = familyFor(font.face);
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(library_->fontconfig, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(library_->fontconfig, pattern, &result);
     std::string file;
-    FcChar8* path = nullptr;
-    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
+    if (library_->fontconfig != nullptr) {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcConfigSubstitute(library_->fontconfig, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(library_->fontconfig, pattern, &result);
+        FcChar8* path = nullptr;
+        if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+            file = reinterpret_cast<const char*>(path);
+        }
+        if (match != nullptr) {
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
     }
-    if (match != nullptr) {
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
+    return matches_.emplace(std::move(key), std::move(file)).first->second;
 }
 
 FreeTypeFontCatalog::Face* FreeTypeFontCatalog::faceFor(const FontSpec& font) const {
     if (library_->freetype == nullptr) {
         return nullptr;
     }
-    const std::string file = fontFile(font);
+    const std::string& file = matchedFile(familyFor(font.face), font.bold, font.italic);
     const int pixels = std::clamp(pointsToPixels(font.pointSize, dpi_), 1, kLargestPixelSize);
     auto key = std::make_tuple(file, pixels);
     auto found = faces_.find(key);
@@ -151,11 +164,15 @@ TextExtent FreeTypeFontCatalog::textExtent(const FontSpec& font, std::string_vie
     TextExtent extent{.width = 0,
                       .height = rounded26Dot6(size.ascender) + rounded26Dot6(-size.descender)};
     for (unsigned char c : text) {
-        // Texts are Latin-1 bytes, so each byte is its own code point.
-        const FT_UInt glyph = FT_Get_Char_Index(face->face, c);
-        if (FT_Load_Glyph(face->face, glyph, FT_LOAD_DEFAULT) == 0) {
-            extent.width += rounded26Dot6(face->face->glyph->advance.x);
+        if (!face->known[c]) {
+            // Texts are Latin-1 bytes, so each byte is its own code point.
+            const FT_UInt glyph = FT_Get_Char_Index(face->face, c);
+            face->advances[c] = FT_Load_Glyph(face->face, glyph, FT_LOAD_DEFAULT) == 0
+                                    ? rounded26Dot6(face->face->glyph->advance.x)
+                                    : 0;
+            face->known[c] = true;
         }
+        extent.width += face->advances[c];
     }
     return extent;
 }

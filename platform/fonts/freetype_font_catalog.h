@@ -30,9 +30,13 @@ class FreeTypeFontCatalog : public FontCatalog {
     struct Library;
     struct Face;
     Face* faceFor(const FontSpec& font) const;
+    // fontconfig's match for a family, weight and slant, asked once and kept.
+    const std::string& matchedFile(const std::string& family, bool bold, bool italic) const;
 
     int dpi_;
     std::unique_ptr<Library> library_;
+    // Matching is far slower than measuring, so each face is matched once per catalog.
+    mutable std::map<std::tuple<std::string, bool, bool>, std::string> matches_;
     // Opened faces by file and pixel size, kept for the catalog's life.
     mutable std::map<std::tuple<std::string, int>, std::unique_ptr<Face>> faces_;
 };

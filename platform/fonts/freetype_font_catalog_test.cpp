@@ -35,6 +35,40 @@ TEST(FreeTypeFontCatalog, MeasuresTextsInTheirFace) {
     EXPECT_NEAR(fine.textExtent(sans, "CLK").width, 2 * extent.width, 2);
 }
 
+TEST(FreeTypeFontCatalog, MeasuresAsAFreshCatalogDoesWhateverItMeasuredBefore) {
+    // One catalog keeps what it matched and measured; every text must still measure as it
+    // does in a catalog that has seen nothing else.
+    const FontSpec fonts[] = {
+        {.face = "MS Sans Serif", .pointSize = 8.25},
+        {.face = "MS Sans Serif", .pointSize = 8.25, .bold = true},
+        {.face = "MS Sans Serif", .pointSize = 8.25, .italic = true},
+        {.face = "ms sans serif", .pointSize = 12},
+        {.face = "Courier New", .pointSize = 9},
+        {.face = "Small Fonts", .pointSize = 6.75},
+        {.face = "No Such Face", .pointSize = 10},
+    };
+    const char* texts[] = {"CLK",
+                           "RESET_N",
+                           "",
+                           "a\xe9"
+                           "b",
+                           "CLK",
+                           "WWWWiiii"};
+    FreeTypeFontCatalog shared(96);
+    for (int round = 0; round < 2; ++round) {
+        for (const FontSpec& font : fonts) {
+            for (const char* text : texts) {
+                FreeTypeFontCatalog fresh(96);
+                const TextExtent expected = fresh.textExtent(font, text);
+                const TextExtent measured = shared.textExtent(font, text);
+                EXPECT_EQ(measured.width, expected.width) << font.face << " " << text;
+                EXPECT_EQ(measured.height, expected.height) << font.face << " " << text;
+            }
+            EXPECT_EQ(shared.fontFile(font), FreeTypeFontCatalog(96).fontFile(font));
+        }
+    }
+}
+
 TEST(FreeTypeFontCatalog, MeasuresAnUnknownFaceInFontconfigsChoice) {
     FreeTypeFontCatalog catalog;
     EXPECT_GT(catalog.textExtent({.face = "No Such Face", .pointSize = 10}, "abc").width, 0);

@@ -1,5 +1,6 @@
 // How each kind of control looks: the classic 3-D look of the windows the tutorial was drawn
 // for, in the colours and fonts the model gives.
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,6 +23,8 @@ const QColor kFace(192, 192, 192);
 const QColor kShadow(128, 128, 128);
 const QColor kHighlight(255, 255, 255);
 const QColor kDarkShadow(0, 0, 0);
+// The square of a check box, in pixels; its caption begins 5 pixels right of it.
+constexpr int CheckBoxSide = 13;
 
 int alignmentFlags(forms::Alignment alignment) {
     switch (alignment) {
@@ -71,34 +74,153 @@ void drawFocusRect(QPainter& p, QRect r) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
+// The narrowest the view condenses a caption to (per cent of the face's own width): the
+// stand-in faces run a little wider than the bitmap faces the layouts were drawn for, and a
+// caption condensed this far still reads as the same face.
+constexpr int NarrowestStretch = 85;
+
+bool fitsIn(const QFont& font, const QRect& area, int flags, const QString& text) {
+    const QRect needed = QFontMetrics(font).boundingRect(area, flags, text);
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+// `font`, condensed just enough for `text` to fit `room`; the font itself when the text fits
+// as it is or does not fit even at the narrowest.
+QFont condensedToFit(QFont font, const QRect& room, int flags, const QString& text) {
+    if (text.isEmpty() || fitsIn(font, room, flags, text)) {
+        return font;
+    }
+    for (int stretch = 99; stretch >= NarrowestStretch; --stretch) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        if (fitsIn(narrower, room, flags, text)) {
+            return narrower;
+        }
+    }
+    return font;
+}
+
 void paintLabel(QPainter& p, const forms::Control& label, QRect r) {
     if (label.backStyle() == forms::BackStyle::Opaque) {
         p.fillRect(r, colourOf(label.backColour()));
     }
-    QRect textArea = r;
     if (label.borderStyle() == 1) {
         p.setPen(kDarkShadow);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        textArea = r.adjusted(1, 1, -1, -1);
     }
-    // A label's text always wraps at its width; the word-wrap setting only decides how a
-    // self-sizing label grows.
-    const int flags =
-        alignmentFlags(label.alignment()) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    const CaptionLayout caption = captionLayout(label, r);
     p.save();
     p.setClipRect(r);
-    p.setFont(toQFont(label.font()));
-    drawText(p, textArea, flags, textOf(label.caption()), colourOf(label.foreColour()),
+    p.setFont(caption.font);
+    drawText(p, caption.area, caption.flags, caption.text, colourOf(label.foreColour()),
              label.enabledOnForm());
     p.restore();
+}
+
+// What hides parts of the graphic element `element` from view, in its container's pixels: the
+// child windows of its container, which lie over every graphic element, and the opaque
+// elements drawn after it (filled shapes, opaque labels, screen pictures).
+std::vector<QRect> coveringOf(const forms::Control& element) {
+    std::vector<QRect> covering;
+    bool above = false;
+    for (forms::Control* other : element.form().childrenInPaintOrder(element.container())) {
+        if (other == &element) {
+            above = true;
+            continue;
+        }
+        if (!other->visible()) {
+            continue;
+        }
+        bool hides = forms::isChildWindow(other->kind());
+        if (above && !hides) {
+            switch (other->kind()) {
+                case forms::ControlKind::Shape:
+                    hides = other->fillStyle() == forms::FillStyle::Solid;
+                    break;
+                case forms::ControlKind::Label:
+                    hides = other->backStyle() == forms::BackStyle::Opaque;
+                    break;
+                case forms::ControlKind::Image:
+                    hides = !other->picture().empty() &&
+                            describeArtwork(other->picture(), pictureDescriptionOf(*other)).kind ==
+                                ArtKind::Screen;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (hides) {
+            covering.push_back(rectOf(*other));
+        }
+    }
+    return covering;
+}
+
+// The surface of the element's container, in its own pixels.
+QRect surfaceOf(const forms::Control& element) {
+    if (const forms::Control* container = element.container()) {
+        return QRect(0, 0, pixels(container->width()), pixels(container->height()));
+    }
+    return QRect(0, 0, pixels(element.form().clientWidth()), pixels(element.form().clientHeight()));
+}
+
+// The largest rectangle within `box` that none of `covering` overlaps.
+QRect largestUncovered(const QRect& box, const std::vector<QRect>& covering) {
+    std::vector<QRect> inside;
+    std::vector<int> xs = {box.left(), box.right() + 1};
+    std::vector<int> ys = {box.top(), box.bottom() + 1};
+    for (const QRect& cover : covering) {
+        const QRect part = cover.intersected(box);
+        if (part.isEmpty()) {
+            continue;
+        }
+        inside.push_back(part);
+        xs.insert(xs.end(), {part.left(), part.right() + 1});
+        ys.insert(ys.end(), {part.top(), part.bottom() + 1});
+    }
+    if (inside.empty()) {
+        return box;
+    }
+    const auto sortUnique = [](std::vector<int>& edges) {
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    };
+    sortUnique(xs);
+    sortUnique(ys);
+    QRect best;
+    long long bestArea = 0;
+    for (std::size_t left = 0; left < xs.size(); ++left) {
+        for (std::size_t right = left + 1; right < xs.size(); ++right) {
+            for (std::size_t top = 0; top < ys.size(); ++top) {
+                for (std::size_t bottom = top + 1; bottom < ys.size(); ++bottom) {
+                    const QRect candidate(QPoint(xs[left], ys[top]),
+                                          QPoint(xs[right] - 1, ys[bottom] - 1));
+                    const long long area =
+                        static_cast<long long>(candidate.width()) * candidate.height();
+                    if (area <= bestArea ||
+                        std::any_of(inside.begin(), inside.end(), [&](const QRect& cover) {
+                            return cover.intersects(candidate);
+                        })) {
+                        continue;
+                    }
+                    best = candidate;
+                    bestArea = area;
+                }
+            }
+        }
+    }
+    return best;
 }
 
 void paintImage(QPainter& p, const forms::Control& image, QRect r) {
     if (image.picture().empty()) {
         return;
     }
-    paintArtwork(p, r, describeArtwork(image.picture(), pictureDescriptionOf(image)));
+    const Artwork art = describeArtwork(image.picture(), pictureDescriptionOf(image));
+    const QRect textArea =
+        art.kind == ArtKind::Screen ? descriptionAreaOf(image, r) : screenTextBox(r);
+    paintArtwork(p, r, art, textArea);
 }
 
 Qt::PenStyle penStyleOf(forms::LineStyle style) {
@@ -195,6 +317,49 @@ void paintShape(QPainter& p, const forms::Control& shape, QRect r) {
 
 }  // namespace
 
+CaptionLayout captionLayout(const forms::Control& control, QRect r) {
+    CaptionLayout caption;
+    caption.text = textOf(control.caption());
+    caption.font = toQFont(control.font());
+    switch (control.kind()) {
+        case forms::ControlKind::Label:
+            // A label's text always wraps at its width; the word-wrap setting only decides how
+            // a self-sizing label grows.
+            caption.area = control.borderStyle() == 1 ? r.adjusted(1, 1, -1, -1) : r;
+            caption.room = caption.area;
+            caption.flags = alignmentFlags(control.alignment()) | Qt::AlignTop | Qt::TextWordWrap |
+                            Qt::TextShowMnemonic;
+            break;
+        case forms::ControlKind::CommandButton:
+        case forms::ControlKind::Command3D:
+            caption.area = r.adjusted(2, 2, -2, -2);
+            // With the focus the face loses a pixel on every side.
+            caption.room = caption.area.adjusted(1, 1, -1, -1);
+            caption.flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+            break;
+        case forms::ControlKind::CheckBox:
+        case forms::ControlKind::OptionButton: {
+            const int textLeft = r.left() + CheckBoxSide - 1 + 5;
+            caption.area = QRect(textLeft, r.top(), r.right() - textLeft, r.height());
+            caption.room = caption.area;
+            caption.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+            break;
+        }
+        default:
+            caption.area = r.adjusted(2, 2, -2, -2);
+            caption.room = caption.area;
+            caption.flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+            break;
+    }
+    caption.font = condensedToFit(caption.font, caption.room, caption.flags, caption.text);
+    return caption;
+}
+
+// Within the surface the picture lies on and under nothing that lies over it.
+QRect descriptionAreaOf(const forms::Control& image, const QRect& r) {
+    return largestUncovered(screenTextBox(r).intersected(surfaceOf(image)), coveringOf(image));
+}
+
 // A picture is described where the layout names it; a picture moved to another control (as a
 // slide show does) keeps the description of the row that first names it.
 std::string_view pictureDescriptionOf(const forms::Control& control) {
@@ -248,10 +413,10 @@ void paintContainer(QPainter& p, const forms::Control& control, QRect r) {
     // A 3-D panel: a raised bevel one pixel wide and its caption in the middle.
     drawEdge(p, r, kHighlight, kShadow);
     if (!control.caption().empty()) {
-        p.setFont(toQFont(control.font()));
-        drawText(
-            p, r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap,
-            textOf(control.caption()), colourOf(control.foreColour()), control.enabledOnForm());
+        const CaptionLayout caption = captionLayout(control, r);
+        p.setFont(caption.font);
+        drawText(p, caption.area, caption.flags, caption.text, colourOf(control.foreColour()),
+                 control.enabledOnForm());
     }
 }
 
@@ -271,10 +436,11 @@ void paintButton(QPainter& p, const forms::Control& button, QRect r, bool presse
         drawEdge(p, face, kHighlight, kDarkShadow);
         drawEdge(p, face.adjusted(1, 1, -1, -1), kFace, kShadow);
     }
-    const QRect textArea = face.adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    p.setFont(toQFont(button.font()));
-    drawText(p, textArea, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap,
-             textOf(button.caption()), colourOf(forms::colours::buttonText),
+    const CaptionLayout caption = captionLayout(button, r);
+    const QRect textArea =
+        (focused ? caption.room : caption.area).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    p.setFont(caption.font);
+    drawText(p, textArea, caption.flags, caption.text, colourOf(forms::colours::buttonText),
              button.enabledOnForm());
     if (focused) {
         drawFocusRect(p, face.adjusted(3, 3, -3, -3));
@@ -284,7 +450,7 @@ void paintButton(QPainter& p, const forms::Control& button, QRect r, bool presse
 void paintCheck(QPainter& p, const forms::Control& check, QRect r, bool focused) {
     p.fillRect(r, colourOf(check.backColour()));
     const bool enabled = check.enabledOnForm();
-    const int side = 13;
+    const int side = CheckBoxSide;
     const QRect box(r.left(), r.top() + (r.height() - side) / 2, side, side);
     p.save();
     if (check.kind() == forms::ControlKind::OptionButton) {
@@ -308,16 +474,51 @@ void paintCheck(QPainter& p, const forms::Control& check, QRect r, bool focused)
         }
     }
     p.restore();
-    const QRect textArea(box.right() + 5, r.top(), r.right() - box.right() - 5, r.height());
-    p.setFont(toQFont(check.font()));
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-    drawText(p, textArea, flags, textOf(check.caption()), colourOf(check.foreColour()), enabled);
+    const CaptionLayout caption = captionLayout(check, r);
+    p.setFont(caption.font);
+    drawText(p, caption.area, caption.flags, caption.text, colourOf(check.foreColour()), enabled);
     if (focused) {
         const QRect used = p.fontMetrics()
-                               .boundingRect(textArea, flags, textOf(check.caption()))
+                               .boundingRect(caption.area, caption.flags, caption.text)
                                .adjusted(-1, 0, 2, 1);
         drawFocusRect(p, used.intersected(r));
     }
 }
 
 }  // namespace qtview::detail
+
+namespace qtview {
+
+std::optional<DescriptionPlace> descriptionPlace(const forms::Control& picture) {
+    if (picture.kind() != forms::ControlKind::Image || !picture.shownOnForm() ||
+        picture.picture().empty()) {
+        return std::nullopt;
+    }
+    const Artwork art = describeArtwork(picture.picture(), detail::pictureDescriptionOf(picture));
+    const QRect r = detail::rectOf(picture);
+    if (art.kind != ArtKind::Screen || art.text.empty() || r.isEmpty()) {
+        return std::nullopt;
+    }
+    const QRect area = detail::descriptionAreaOf(picture, r);
+    // From the container's pixels to the form's.
+    const int offsetLeft = detail::pixels(picture.formLeft()) - r.left();
+    const int offsetTop = detail::pixels(picture.formTop()) - r.top();
+    return DescriptionPlace{.left = area.left() + offsetLeft,
+                            .top = area.top() + offsetTop,
+                            .width = area.width(),
+                            .height = area.height(),
+                            .fits = detail::layoutDescription(area, art.text).fits};
+}
+
+CaptionFit captionFit(const forms::Control& control) {
+    const QRect r(QPoint(0, 0), detail::rectOf(control).size());
+    const detail::CaptionLayout caption = detail::captionLayout(control, r);
+    const QRect needed =
+        QFontMetrics(caption.font).boundingRect(caption.room, caption.flags, caption.text);
+    return {.roomWidth = caption.room.width(),
+            .roomHeight = caption.room.height(),
+            .neededWidth = caption.text.isEmpty() ? 0 : needed.width(),
+            .neededHeight = caption.text.isEmpty() ? 0 : needed.height()};
+}
+
+}  // namespace qtview

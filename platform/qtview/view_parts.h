@@ -37,6 +37,21 @@ int buttonsOf(Qt::MouseButtons buttons);
 // The character a key types as the run time sees it (0: none).
 int keyAsciiOf(const QKeyEvent& event);
 
+// ---- Placeholder artwork ---------------------------------------------------------------------
+
+// The box where a mock window painted filling `area` writes its description: its client area
+// less a margin.
+QRect screenTextBox(const QRect& area);
+// The font a description is written in within `textArea` (the largest that fits, down to 6
+// pixels), and whether the whole text fits there.
+struct DescriptionLayout {
+    QFont font;
+    bool fits = false;
+};
+DescriptionLayout layoutDescription(const QRect& textArea, std::string_view text);
+// `art` filling `area`, the description of a screen written within `textArea`.
+void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art, const QRect& textArea);
+
 // ---- Painting ------------------------------------------------------------------------------
 
 // The description of the picture a control shows, for its placeholder artwork.
@@ -45,6 +60,22 @@ std::string_view pictureDescriptionOf(const forms::Control& control);
 // The graphic elements (labels, images, shapes) held directly by `container` (nullptr: the
 // form), back to front, each at its place relative to the container's top-left corner.
 void paintGraphicElements(QPainter& painter, forms::Form& form, const forms::Control* container);
+
+// Where and how the caption of a label, button, 3-D panel, check box or option button is drawn
+// within the control's rectangle `r`: `area` as it stands, `room` in its tightest state (a
+// button with the focus), the flags, and the font, condensed when the text needs it to fit.
+struct CaptionLayout {
+    QRect area;
+    QRect room;
+    int flags = 0;
+    QFont font;
+    QString text;
+};
+CaptionLayout captionLayout(const forms::Control& control, QRect r);
+
+// Where the description of the screen picture `image`, painted at `r` in its container's
+// pixels, is written: the largest part of its text box that shows.
+QRect descriptionAreaOf(const forms::Control& image, const QRect& r);
 
 // The surface of a picture box or 3-D panel (background, border or bevel, caption, picture).
 void paintContainer(QPainter& painter, const forms::Control& control, QRect area);

@@ -229,7 +229,12 @@ DboPartInst& DboPage::AddPartInst(CString id, CString name, std::int16_t x, std:
 // Schematics and designs
 
 DboSchematic::DboSchematic(CString id, CString name, DboDesign* design)
-    : DboView(std::move(id)), name_(std::move(name)), design_(design) {}
+    : DboView(std::move(id)),
+      name_(std::move(name)),
+      design_(design),
+      pagesByName_([](const DboObject& page) -> const CString& {
+          return static_cast<const DboPage&>(page).Name();
+      }) {}
 
 int DboSchematic::GetObjectType(DboState&) const {
     return kDboSchematicType;
@@ -245,10 +250,8 @@ DboObject* DboSchematic::GetOwner(DboState&) const {
 }
 
 DboPage* DboSchematic::GetPage(const CString& pageName, DboState& state) const {
-    for (const auto& page : pages_) {
-        if (page->Name() == pageName) {
-            return page.get();
-        }
+    if (DboObject* page = pagesByName_.Find(pageName.str())) {
+        return static_cast<DboPage*>(page);
     }
     state.SetCode(DboState::kNotFound);
     return nullptr;
@@ -257,7 +260,9 @@ DboPage* DboSchematic::GetPage(const CString& pageName, DboState& state) const {
 DboPage& DboSchematic::AddPage(CString id, CString name) {
     pageNames_.push_back(name);
     pages_.push_back(std::make_unique<DboPage>(std::move(id), std::move(name), this));
-    return *pages_.back();
+    DboPage& page = *pages_.back();
+    pagesByName_.Insert(page);  // a later page of a taken name is not found by name
+    return page;
 }
 
 DboDesign::DboDesign(CString name) : DboObject(name), name_(std::move(name)) {}

@@ -6,12 +6,23 @@
 namespace vaultlib {
 namespace {
 
-std::uint64_t SquareKey(std::int64_t column, std::int64_t row) {
+std::uint64_t SquarePlace(std::int64_t column, std::int64_t row) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
            static_cast<std::uint32_t>(row);
 }
 
 }  // namespace
+
+std::size_t DboQuadTree::SquareHash::operator()(const Square& square) const {
+    // Mixes the level into the place and spreads the bits (a 64-bit finaliser).
+    std::uint64_t h = square.place ^ (static_cast<std::uint64_t>(square.level) << 58);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h);
+}
 
 void DboQuadTree::Insert(DboWire* wire) {
     const std::int64_t minX = std::min(wire->Start().x, wire->End().x);
@@ -24,14 +35,20 @@ void DboQuadTree::Insert(DboWire* wire) {
     // Halves rounded down: the centre lies within the box, so the box stays in the reach.
     const std::int64_t centreX = minX + (maxX - minX) / 2;
     const std::int64_t centreY = minY + (maxY - minY) / 2;
-    levels_[level][SquareKey(centreX >> level, centreY >> level)].push_back(wire);
+    const Square square{.level = level, .place = SquarePlace(centreX >> level, centreY >> level)};
+    const auto nextCell = static_cast<std::uint32_t>(cells_.size());
+    const std::uint32_t cell = squares_.Insert(square, nextCell);
+    if (cell == nextCell) {
+        cells_.emplace_back();
+    }
+    cells_[cell].push_back(wire);
+    occupiedLevels_ |= std::uint64_t{1} << level;
 }
 
 std::vector<DboWire*> DboQuadTree::WiresAtPoint(CPoint point) const {
     std::vector<DboWire*> found;
     for (int level = kFinestLevel; level < kLevels; ++level) {
-        const auto& squares = levels_[level];
-        if (squares.empty()) {
+        if ((occupiedLevels_ & (std::uint64_t{1} << level)) == 0) {
             continue;
         }
         const std::int64_t reach = std::int64_t{1} << (level - 1);
@@ -39,11 +56,12 @@ std::vector<DboWire*> DboQuadTree::WiresAtPoint(CPoint point) const {
              ++column) {
             for (std::int64_t row = (point.y - reach) >> level; row <= (point.y + reach) >> level;
                  ++row) {
-                auto square = squares.find(SquareKey(column, row));
-                if (square == squares.end()) {
+                const std::uint32_t* cell =
+                    squares_.Find({.level = level, .place = SquarePlace(column, row)});
+                if (cell == nullptr) {
                     continue;
                 }
-                for (DboWire* wire : square->second) {
+                for (DboWire* wire : cells_[*cell]) {
                     if (wire->PointOnWire(point) == 0) {
                         found.push_back(wire);
                     }

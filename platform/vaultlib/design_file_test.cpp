@@ -149,6 +149,35 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"schematic S SCH\npage P PG\npage Q PG\n", 5, "already has a page 'PG'"},
         MalformedCase{"design E\n", 3, "one design"}));
 
+TEST(DesignFile, FindsEveryObjectByItsIdentifierInALargeFile) {
+    // Aliases that name their wires in reverse order, so each is found among many; then one
+    // identifier given again, far from its first use.
+    std::ostringstream text;
+    text << "vaultlib-design 1\ndesign D\nschematic S SCH\npage P PG\n";
+    constexpr int kWires = 5000;
+    for (int i = 0; i < kWires; ++i) {
+        text << "wire W" << i << " " << i << ",0 " << i << ",100\n";
+    }
+    for (int i = kWires - 1; i >= 0; --i) {
+        text << "alias A" << i << " W" << i << " N" << i << " " << i << ",50\n";
+    }
+    const auto design = ReadText(text.str());
+    const DboPage& page = *design->Schematics()[0]->Pages()[0];
+    for (int i = 0; i < kWires; i += 97) {
+        const DboWire& wire = *page.Wires()[i];
+        ASSERT_EQ(wire.Aliases().size(), 1u);
+        EXPECT_EQ(wire.Aliases()[0]->Id().str(), "A" + std::to_string(i));
+    }
+    text << "port W1234 X 0,0\n";
+    try {
+        ReadText(text.str());
+        FAIL() << "accepted a second W1234";
+    } catch (const DesignFileError& error) {
+        EXPECT_EQ(error.line(), 4 + 2 * kWires + 1);
+        EXPECT_THAT(error.what(), testing::HasSubstr("'W1234' is used twice"));
+    }
+}
+
 TEST(DesignFile, NeedsItsSignatureAndADesign) {
     struct Case {
         const char* text;

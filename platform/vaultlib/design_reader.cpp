@@ -40,24 +40,24 @@ struct Reader {
     std::unique_ptr<DboDesign> design;
     DboSchematic* schematic = nullptr;
     DboPage* page = nullptr;
-    std::map<std::string, DboObject*, std::less<>> objects;
+    DboNameIndex objects{[](const DboObject& object) -> const CString& { return object.Id(); }};
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw DesignFileError(line, message);
     }
 
     void Register(DboObject& object) {
-        if (!objects.emplace(object.Id().str(), &object).second) {
+        if (!objects.Insert(object)) {
             Fail("the identifier '" + object.Id().str() + "' is used twice");
         }
     }
 
     DboObject& Find(const std::string& id) const {
-        auto found = objects.find(id);
-        if (found == objects.end()) {
+        DboObject* found = objects.Find(id);
+        if (found == nullptr) {
             Fail("no object has the identifier '" + id + "'");
         }
-        return *found->second;
+        return *found;
     }
 
     DboPage& CurrentPage() const {

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <ostream>
+#include <unordered_set>
 
 #include "design_tokens.h"
 #include "vaultlib.h"
@@ -84,20 +85,15 @@ void WriteDesign(const DboDesign& design, std::ostream& out) {
     for (const auto& schematic : design.Schematics()) {
         out << "schematic " << QuoteWord(schematic->Id().str()) << ' ' << NameOf(*schematic)
             << '\n';
-        // Pages in their name-list order; a listed name without a page stays a bare name.
-        std::vector<bool> written(schematic->Pages().size(), false);
+        // Pages in their name-list order; a listed name without a page, or one whose page
+        // was written already, stays a bare name.
+        std::unordered_set<const DboPage*> written;
         for (int i = 0; i < schematic->PageNameCount(); ++i) {
             DboState state;
             const DboPage* page = schematic->GetPage(schematic->PageNameAt(i), state);
-            std::size_t index = 0;
-            while (page != nullptr && index < written.size() &&
-                   schematic->Pages()[index].get() != page) {
-                ++index;
-            }
-            if (page == nullptr || written[index]) {
+            if (page == nullptr || !written.insert(page).second) {
                 out << "pagename " << QuoteWord(schematic->PageNameAt(i).str()) << '\n';
             } else {
-                written[index] = true;
                 WritePage(*page, out);
             }
         }

@@ -7,15 +7,16 @@
 // Also here: the string, point and font-description types that cross the plug-in interface,
 // and a small text format in which designs are read and written (see design_reader.cpp).
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "dbo_flat_map.h"
 
 namespace vaultlib {
 
@@ -279,8 +280,19 @@ class DboQuadTree {
   private:
     static constexpr int kFinestLevel = 4;  // squares of 16 units
     static constexpr int kLevels = 34;
-    // Per level, the wires of each occupied square, by the square's packed column and row.
-    std::array<std::unordered_map<std::uint64_t, std::vector<DboWire*>>, kLevels> levels_;
+    struct Square {
+        int level;
+        std::uint64_t place;  // the packed column and row
+        friend bool operator==(const Square&, const Square&) = default;
+    };
+    struct SquareHash {
+        std::size_t operator()(const Square& square) const;
+    };
+    // Every occupied square of every level in one table, so that a page with few wires costs
+    // little: the index of its wires in `cells_`; and the levels that hold any.
+    DboFlatMap<Square, std::uint32_t, SquareHash> squares_;
+    std::vector<std::vector<DboWire*>> cells_;
+    std::uint64_t occupiedLevels_ = 0;
 };
 
 class DboPage : public DboObject {
@@ -318,6 +330,25 @@ class DboPage : public DboObject {
     std::vector<std::unique_ptr<DboPartInst>> partInsts_;
 };
 
+// Objects by a name they hold (an identifier, a page's name), for lookups that stay quick in
+// designs of 10^5 objects; and the object inserted last, the one asked for most often.
+class DboNameIndex {
+  public:
+    using NameOf = const CString& (*)(const DboObject& object);
+    explicit DboNameIndex(NameOf nameOf) : nameOf_(nameOf) {}
+
+    // False, and nothing changes, when an object of the same name is in already.
+    bool Insert(DboObject& object);
+    // The object called `name`, or nullptr.
+    DboObject* Find(std::string_view name) const;
+
+  private:
+    NameOf nameOf_;
+    // Keyed by views of the names the objects hold.
+    DboFlatMap<std::string_view, DboObject*, std::hash<std::string_view>> objects_;
+    DboObject* last_ = nullptr;
+};
+
 // A view of a design; the only kind of view here is the schematic.
 class DboView : public DboObject {
   public:
@@ -346,6 +377,8 @@ class DboSchematic : public DboView {
     DboDesign* design_;
     std::vector<CString> pageNames_;
     std::vector<std::unique_ptr<DboPage>> pages_;
+    // The first page of each name, so that a walk through the name list takes linear time.
+    DboNameIndex pagesByName_;
 };
 
 class DboDesign : public DboObject {

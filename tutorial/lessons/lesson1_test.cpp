@@ -200,6 +200,47 @@ TEST_F(Lesson1Test, TheToolbarScreenStartsReleasedWithTheCalloutShown) {
     EXPECT_TRUE(Shown(form, "Label1"));
 }
 
+// A toolbar button held while Continue is pressed by its access key, released on a later screen.
+struct HeldButtonCase {
+    std::string_view spot;
+    std::string_view normalFace;
+};
+constexpr HeldButtonCase HeldButtonCases[] = {
+    {.spot = "Image22", .normalFace = "Btn43"},  // the snap-grid toggle
+    {.spot = "Image04", .normalFace = "Btn04"},  // an ordinary button
+};
+
+void PrintTo(const HeldButtonCase& c, std::ostream* os) {
+    *os << c.spot;
+}
+
+class HeldToolbarButtonTest : public Lesson1Test,
+                              public ::testing::WithParamInterface<HeldButtonCase> {};
+
+TEST_P(HeldToolbarButtonTest, AReleaseAfterTheToolbarScreenHasGoneShowsNothing) {
+    const HeldButtonCase& c = GetParam();
+    forms::Form& form = OpenAt(18);
+    const forms::Control& spot = form[c.spot];
+    form.mouseDown(forms::ButtonLeft, 0, spot.formLeft() + 100, spot.formTop() + 100);
+    form.pressKeys("%n");
+    EXPECT_EQ(Counter(form), " 20");
+    form.mouseUp(forms::ButtonLeft, 0, spot.formLeft() + 100, spot.formTop() + 100);
+    EXPECT_FALSE(Shown(form, "Tbar_Desc"));
+    Continue(form);
+    EXPECT_FALSE(Shown(form, "Tbar_Desc"));
+    // Back on the toolbar screen every button reads released and the box waits for a press.
+    GoBack(form);
+    GoBack(form);
+    EXPECT_EQ(form[c.spot].picture(), c.normalFace);
+    EXPECT_FALSE(Shown(form, "Tbar_Desc"));
+    EXPECT_EQ(tutorial->SnapState, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HeldToolbarButtonTest, ::testing::ValuesIn(HeldButtonCases),
+                         [](const ::testing::TestParamInfo<HeldButtonCase>& info) {
+                             return std::string(info.param.spot);
+                         });
+
 TEST_F(Lesson1Test, TheFirstScreenShowsTheTrademarkBesideTheSessionFrame) {
     forms::Form& form = OpenAt(0);
     EXPECT_TRUE(Shown(form, "Trademark_Windows"));

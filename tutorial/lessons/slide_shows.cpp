@@ -8,22 +8,6 @@
 namespace tutorial::lessons {
 namespace {
 
-// The panel placed on the window that plays the sequence, whichever window is active: a tick
-// may come while another window or a message box is in front.
-void PlacePanelOn(forms::Form& form, const notation::PanelCell& panel) {
-    forms::Control& box = form["DBox1"];
-    forms::Control& shadow = form["DBox1_Shadow"];
-    shadow.hide();
-    box.hide();
-    box.move(panel.left, panel.top, panel.width, panel.height);
-    shadow.move(panel.left + 100, panel.top + 100, panel.width, panel.height);
-    shadow.bringToFront();
-    form["DBox_Border"].move(45, 45, panel.width - 120, panel.height - 120);
-    form["DBox"].move(150, 150, panel.width - 330, panel.height - 250);
-    box.show();
-    shadow.show();
-}
-
 void CloseSequence(Tutorial& t, forms::Form& form, std::string_view panelCell) {
     form["DBox"].show();
     form["DBox1_Shadow"].show();
@@ -40,7 +24,8 @@ void CloseSequence(Tutorial& t, forms::Form& form, std::string_view panelCell) {
     t.SlideshowOn = 0;
     const notation::PanelCell panel = notation::ReadPanel(panelCell);
     if (panel.kind == notation::PanelCell::Kind::Place) {
-        PlacePanelOn(form, panel);
+        // On the window that plays the sequence, whichever window is active.
+        PlaceTextPanel(form, panel.left, panel.top, panel.width, panel.height);
     }
     form["Slideshow"].setEnabled(false);
 }

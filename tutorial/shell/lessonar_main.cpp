@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     desktop::InProcessWindowTable alone;
     desktop::WindowTable& windows = shared ? static_cast<desktop::WindowTable&>(*shared) : alone;
     desktop::HostProgramStarter programs{files};
-    desktop::Display display{windows, desktop::logicalDpi(settings)};
+    // The desktop's own resolution unless LESSONAR_DPI says otherwise.
+    desktop::Display display{windows, desktop::logicalDpi(settings, qtview::desktopLogicalDpi())};
 
     forms::App app;
     qtview::View view(app, {.printTo = settings.value(desktop::settingPrintTo)});
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
     tutorial::DefineTutorialWindows(t);
+    // A signal or the session's end takes the program's own way out, from the event loop.
+    view.onEndRequest([&t](bool mayAsk) { return tutorial::EndOnRequest(t, mayAsk); });
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {
         return 0;

@@ -18,16 +18,11 @@ CentredPlace CentredPlaceOf(const forms::Form& form) {
 
 }  // namespace
 
-void ShowDBox(Tutorial& t, std::int16_t left, std::int16_t top, std::int16_t width,
-              std::int16_t height) {
-    forms::Form* form = t.app.activeForm();
-    if (form == nullptr) {
-        return;
-    }
-    forms::Control* panel = form->findControl("DBox1");
-    forms::Control* shadow = form->findControl("DBox1_Shadow");
-    forms::Control* border = form->findControl("DBox_Border");
-    forms::Control* text = form->findControl("DBox");
+void PlaceTextPanel(forms::Form& form, int left, int top, int width, int height) {
+    forms::Control* panel = form.findControl("DBox1");
+    forms::Control* shadow = form.findControl("DBox1_Shadow");
+    forms::Control* border = form.findControl("DBox_Border");
+    forms::Control* text = form.findControl("DBox");
     if (panel == nullptr || shadow == nullptr || border == nullptr || text == nullptr) {
         return;
     }
@@ -43,6 +38,13 @@ void ShowDBox(Tutorial& t, std::int16_t left, std::int16_t top, std::int16_t wid
     text->move(150, 150, panel->width() - 330, panel->height() - 250);
     panel->show();
     shadow->show();
+}
+
+void ShowDBox(Tutorial& t, std::int16_t left, std::int16_t top, std::int16_t width,
+              std::int16_t height) {
+    if (forms::Form* form = t.app.activeForm()) {
+        PlaceTextPanel(*form, left, top, width, height);
+    }
 }
 
 void CenterForm(Tutorial& t) {

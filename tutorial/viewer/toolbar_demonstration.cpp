@@ -26,6 +26,8 @@ void BindHotSpot(Tutorial& t, forms::Form& form, const ToolbarHotSpot& spot) {
         image.setPicture(spot.pressed);
         Describe(t, form, spot.normal, spot.text);
     };
+    // A release that comes after the screen has gone (Continue by its access key while the
+    // button is held) still puts the face back, unseen: the next visit starts released.
     image.events.mouseUp = [&image, &spot](const forms::MouseEvent&) {
         image.setPicture(spot.normal);
     };
@@ -45,6 +47,11 @@ void BindSnapToggle(Tutorial& t, forms::Form& form) {
         form["Tbar_Text"].setCaption(Text(t, SnapToggleText));
     };
     image.events.mouseUp = [&t, &form, &image](const forms::MouseEvent&) {
+        // The screen has gone while the button was held: nothing of the toolbar may show on
+        // the screens after it, and its next visit resets the toggle.
+        if (!image.shownOnForm()) {
+            return;
+        }
         if (t.SnapState == 1) {
             image.setPicture(SnapOn);
             form["Tbar_Text"].setCaption(Text(t, SnapDisableText));

@@ -7,9 +7,8 @@
 #include "block_lines.h"
 #include "netfmt_framework.h"
 #include "part_entry.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
-#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES ";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";
@@ -119,10 +118,11 @@ void WritePartEntry(Formatter& formatter, const Symbols& s) {
     if (first >= '0' && first <= '9')
         formatter.WriteString(kFirstOutputChannel, "_");
     WritePieces(formatter, kFirstOutputChannel, {Sym{s.str}, {" ("}});
-    WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr}, [&formatter] {
-        formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
-        return formatter.SymbolLength(symbols::kNetName);
-    });
+    WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr},
+                    "WARNING: ", [&formatter] {
+                        formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+                        return formatter.SymbolLength(symbols::kNetName);
+                    });
     if (pad) {
         WritePieces(formatter, kFirstOutputChannel, {{",\""}, Sym{s.padTypeStr}, {"\""}});
         if (formatter.SymbolLength(s.padNumStr) > 0) {

@@ -102,6 +102,28 @@ const EntryCase kCases[] = {
      .lines = "|   X (A-B)  | U1\n",
      .warnings = {"WARNING: Name contains illegal characters 'A-B'"},
      .result = 1},
+    {.name = "PinNumberAboveTheHighestFilledGetsNoDashes",
+     .design = {.parts = {{"U1", "X", ""}}, .nets = {{"A", "", {"U1-1", "U1-2147483647"}}}},
+     .lines = "|   X (A,A)  | U1\n",
+     .warnings = {"WARNING: Pin numbers missing before U1 pin 2147483647 are not filled (above "
+                  "100000)"},
+     .result = 1},
+    {.name = "GapOfTheRunsWholeShareIsFilled",
+     .design = {.parts = {{"U1", "X", ""}}, .nets = {{"A", "", {"U1-1", "U1-202"}}}},
+     .lines = "|   X (A," +
+              [] {
+                  std::string dashes;
+                  for (int missing = 2; missing < 202; ++missing)
+                      dashes += "-,";
+                  return dashes;
+              }() +
+              "A)  | U1\n"},
+    {.name = "GapLargerThanTheRunsShareGetsNoDashes",
+     .design = {.parts = {{"U1", "X", ""}}, .nets = {{"A", "", {"U1-1", "U1-203"}}}},
+     .lines = "|   X (A,A)  | U1\n",
+     .warnings = {"WARNING: Pin numbers missing before U1 pin 203 are not filled (over 100 per "
+                  "pin read)"},
+     .result = 1},
     {.name = "NetNamedMinusAlonePasses",
      .design = {.parts = {{"U1", "X", ""}}, .nets = {{"-", "", {"U1-1"}}}},
      .lines = "|   X (-)  | U1\n"},

@@ -11,9 +11,8 @@
 #include "block_lines.h"
 #include "netfmt_framework.h"
 #include "part_entry.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
-#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] =
     "NVSWITCHES /W Create a complete PLD source file\n"
@@ -289,7 +288,7 @@ void WritePartEntry(Formatter& formatter, State& s) {
         formatter.WriteString(kFirstOutputChannel, "_");
     WritePieces(formatter, kFirstOutputChannel, {Sym{symbols::kPartValue}, {" ("}});
     WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr},
-                    [&formatter, &s] {
+                    "WARNING:", [&formatter, &s] {
                         SplitPortName(formatter, s);
                         formatter.WriteSymbol(kFirstOutputChannel, s.newNetName);
                         return formatter.SymbolLength(s.newNetName);

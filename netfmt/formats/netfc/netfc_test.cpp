@@ -39,13 +39,14 @@ struct Net {
     std::string type = "P";
     int direction = 0;
     int pinType = 0;
+    std::string pin = {};  // empty: the net's position, from 1
 };
 
 std::string Design(const std::vector<Net>& nets) {
     std::string library = "(image PLD";
     std::string network;
     for (std::size_t i = 0; i < nets.size(); ++i) {
-        const std::string pin = std::to_string(i + 1);
+        const std::string pin = nets[i].pin.empty() ? std::to_string(i + 1) : nets[i].pin;
         library +=
             " (pin p " + pin + " (property (pintype " + std::to_string(nets[i].pinType) + ")))";
         network += " (net " + nets[i].name + " (property (nettype " + nets[i].type + ") (netdir " +
@@ -135,6 +136,29 @@ const PldCase kCases[] = {
              std::vector<std::string> errors = UnableToAdd(std::string(42, 'A') + "f");
              const std::vector<std::string> second = UnableToAdd(std::string(42, 'A') + "g");
              errors.insert(errors.end(), second.begin(), second.end());
+             return errors;
+         }(),
+     .result = 2},
+    {.name = "PinNumberAboveTheHighestFilledGetsNoDashes",
+     .nets = {{"A", "L"}, {"B", "L", 0, 0, "2147483647"}},
+     .lines = "|   PLD (A,B)  | U1\n",
+     .errors = {"WARNING:Pin numbers missing before U1 pin 2147483647 are not filled (above "
+                "100000)"},
+     .result = 1},
+    {.name = "UnfilledGapLeavesAnErrorAnError",
+     .nets =
+         [] {
+             std::vector<Net> nets = LongUnspecifiedPorts(6);
+             nets.push_back({"B", "L", 0, 0, "1000000"});
+             return nets;
+         }(),
+     .lines = "|  }\n",
+     .errors =
+         [] {
+             std::vector<std::string> errors = UnableToAdd(std::string(42, 'A') + "f");
+             errors.push_back(
+                 "WARNING:Pin numbers missing before U1 pin 1000000 are not filled (above "
+                 "100000)");
              return errors;
          }(),
      .result = 2},

@@ -6,8 +6,7 @@
 
 #include "block_lines.h"
 #include "netfmt_framework.h"
-#include "system_symbols.h"
-#include "write_pieces.h"
+#include "system_symbol_ids.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES /N Suppress comments\n";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";

@@ -7,9 +7,8 @@
 
 #include "block_lines.h"
 #include "netfmt_framework.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
-#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] =
     "NVSWITCHES /N Suppress comments\n"

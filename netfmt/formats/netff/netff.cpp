@@ -7,10 +7,10 @@
 #include <tuple>
 
 #include "netfmt_framework.h"
+#include "pin_gaps.h"
 #include "pin_number.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
-#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES /S Ignore length checks\n";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";
@@ -122,7 +122,8 @@ void WritePinLines(Formatter& formatter, State& s) {
         formatter.SetLegalChars(kDigits);
         const long long pin = ParsePinNumber(formatter, s.pinNumberStr);
         formatter.SetLegalChars(kNameChars);
-        for (long long missing = previousPin + 1; missing < pin; ++missing) {
+        const long long gap = PinGapToFill(formatter, previousPin, pin, "WARNING: ");
+        for (long long missing = previousPin + 1; missing <= previousPin + gap; ++missing) {
             formatter.SetNumberWidth(1);
             formatter.WriteString(kFirstOutputChannel, "  ( ");
             formatter.WriteNumber(kFirstOutputChannel, static_cast<int>(missing));

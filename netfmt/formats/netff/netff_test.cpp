@@ -107,6 +107,44 @@ const BoardCase kCases[] = {
      .lines = "  ( 1 PORT )\n  ( 2 PWR )\n  ( 3 X00003 )\n  ( 4 ?1 )\n  ( 5  )\n"},
 };
 
+// U2 with pin 100000 and U3 with pin 100001 on net A, and U1 with pins 1 to 1000 on nets of a
+// hundred pins each (which give the run its share of filled gaps).
+DesignSpec PinsUpToTheHighestFilled() {
+    DesignSpec design{.parts = {{"U1", "X", "DIP"}, {"U2", "X", "DIP"}, {"U3", "X", "DIP"}},
+                      .nets = {{"A", "", {"U2-100000", "U3-100001"}}}};
+    for (int pin = 1; pin <= 1000; ++pin) {
+        if (pin % 100 == 1)
+            design.nets.push_back({"B" + std::to_string(pin), "", {}});
+        design.nets.back().nodes.push_back("U1-" + std::to_string(pin));
+    }
+    return design;
+}
+
+const BoardCase kGapCases[] = {
+    {.name = "PinNumberAboveTheHighestFilledGetsNoPlaceholders",
+     .design = {.parts = {{"U1", "X", "DIP"}}, .nets = {{"A", "", {"U1-1", "U1-2147483647"}}}},
+     .switches = "S",
+     .lines = "  ( 1 A )\n  ( 2147483647 A )\n )\n",
+     .warnings = {"WARNING: Pin numbers missing before U1 pin 2147483647 are not filled (above "
+                  "100000)"},
+     .result = 1},
+    {.name = "GapUpToTheHighestFilledPinNumberIsFilled",
+     .design = PinsUpToTheHighestFilled(),
+     .switches = "S",
+     .lines = "  ( 99999 ?99999 )\n  ( 100000 A )\n )\n (  DIP U3 X\n  ( 100001 A )\n )\n)\n",
+     .warnings = {"WARNING: Pin numbers missing before U3 pin 100001 are not filled (above "
+                  "100000)"},
+     .result = 1},
+    {.name = "TheRunsShareOfFilledGapsCountsEveryPart",
+     .design = {.parts = {{"U1", "X", "DIP"}, {"U2", "X", "DIP"}},
+                .nets = {{"A", "", {"U1-1", "U1-302", "U2-1", "U2-302"}}}},
+     .lines = "  ( 300 ?299 )\n  ( 301 ?300 )\n  ( 302 A )\n )\n (  DIP U2 X\n  ( 1 A )\n"
+              "  ( 302 A )\n )\n",
+     .warnings = {"WARNING: Pin numbers missing before U2 pin 302 are not filled (over 100 per "
+                  "pin read)"},
+     .result = 1},
+};
+
 // Cases show by name in test listings.
 void PrintTo(const BoardCase& c, std::ostream* out) {
     *out << c.name;
@@ -123,6 +161,8 @@ TEST_P(NetffCases, WritesAndWarnsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, NetffCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(PinGaps, NetffCases, ::testing::ValuesIn(kGapCases),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

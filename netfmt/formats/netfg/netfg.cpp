@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "netfmt_framework.h"
-#include "system_symbols.h"
-#include "write_pieces.h"
+#include "system_symbol_ids.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES /I Create netnames for unconnected pins\n";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";

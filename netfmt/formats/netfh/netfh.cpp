@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "netfmt_framework.h"
-#include "system_symbols.h"
-#include "write_pieces.h"
+#include "system_symbol_ids.h"
 
 extern "C" const char SwitchDeclaration[] =
     "NVSWITCHES /S Flag single-pin nets\n"

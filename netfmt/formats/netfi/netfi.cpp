@@ -4,10 +4,9 @@
 #include "net_output_name.h"
 #include "netfmt_framework.h"
 #include "pads_net_hooks.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
 #include "wire_list_end.h"
-#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] =
     "NVSWITCHES /P Do not output pin numbers for Grid Array parts\n /N Sort nets by net name\n";

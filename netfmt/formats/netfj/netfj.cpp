@@ -4,10 +4,9 @@
 #include "net_output_name.h"
 #include "netfmt_framework.h"
 #include "node_lines.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
 #include "wire_list_end.h"
-#include "write_pieces.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES ";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";

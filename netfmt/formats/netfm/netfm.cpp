@@ -5,9 +5,8 @@
 #include "net_output_name.h"
 #include "netfmt_framework.h"
 #include "pads_net_hooks.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 #include "title_block.h"
-#include "write_pieces.h"
 
 // "/2" is no user switch: it makes the entry require and open the second output file.
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES /2\n ";

@@ -6,8 +6,7 @@
 #include "netfmt_framework.h"
 #include "node_lines.h"
 #include "pads_net_hooks.h"
-#include "system_symbols.h"
-#include "write_pieces.h"
+#include "system_symbol_ids.h"
 
 extern "C" const char SwitchDeclaration[] = "NVSWITCHES ";
 extern "C" const char VersionText[] = "VERSION=\"7.20  Mar 10 1998\"";

@@ -1,6 +1,6 @@
 #include "net_output_name.h"
 
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt {
 

@@ -1,7 +1,6 @@
 #include "node_lines.h"
 
-#include "system_symbols.h"
-#include "write_pieces.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt {
 

@@ -1,6 +1,6 @@
 #include "pads_net_hooks.h"
 
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt::netfa {
 namespace {

@@ -1,7 +1,8 @@
 #include "part_entry.h"
 
+#include "pin_gaps.h"
 #include "pin_number.h"
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt {
 namespace {
@@ -12,14 +13,15 @@ constexpr char kContinuation[] = "|          ";
 }  // namespace
 
 void WritePinEntries(Formatter& formatter, const PinEntrySymbols& symbols,
-                     const std::function<int()>& writePortName) {
+                     std::string_view warningPrefix, const std::function<int()>& writePortName) {
     long long previousPin = 0;
     int count = 0;
     bool firstEntry = true;
     for (int more = formatter.IterateFirst(symbols.nodes); more;
          more = formatter.IterateNext(symbols.nodes)) {
         const long long pin = ParsePinNumber(formatter, symbols.pinNumberStr);
-        for (long long missing = previousPin + 1; missing < pin; ++missing) {
+        for (long long missing = PinGapToFill(formatter, previousPin, pin, warningPrefix);
+             missing > 0; --missing) {
             formatter.WriteString(kFirstOutputChannel, firstEntry ? "-" : ",-");
             firstEntry = false;
         }

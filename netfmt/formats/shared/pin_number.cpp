@@ -1,6 +1,6 @@
 #include "pin_number.h"
 
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt {
 

@@ -1,6 +1,6 @@
 #include "title_block.h"
 
-#include "system_symbols.h"
+#include "system_symbol_ids.h"
 
 namespace netfmt {
 namespace {

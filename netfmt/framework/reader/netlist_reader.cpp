@@ -28,18 +28,16 @@ class NetlistReader {
     bool next() { return tokens_.NextToken(token_) == 1; }
     void report(std::string text) { Report(state_, text); }
 
-    // Where the placement reader stands between two tokens.
-    struct PlacementState {
-        int depth = 1;
-        ComponentRecord* component = nullptr;
-        int componentIndex = -1;
-        int lastPart = -1;
-    };
     int ReadPlacement();
-    int takePlacementScans(PlacementState& at);
+    ScanEnd readPlacementEntries(PlacementEntries& entries, PendingScans<PlacementScan>& scans,
+                                 PlacementPlace& at);
+    ScanEnd takePlacementScan(PlacementScan& scan, PlacementPlace& at);
     int ReadLibrary();
     int ReadNetwork();
-    int readNetworkEntries();
+    int readNetworkSection(NetworkEntries& entries);
+    ScanEnd readNetworkEntries(NetworkEntries& entries, PendingScans<NetworkScan>& scans,
+                               int& netIndex);
+    ScanEnd takeNetworkScan(NetworkScan& scan, NetworkEntries& entries, int& netIndex);
     int ReadDescription();
     int ReadPipeText();
     int SkipList();
@@ -47,10 +45,7 @@ class NetlistReader {
     int ReadImageProperties(ComponentRecord& component);
     int ReadPinProperties(ComponentPin& pin);
     int ReadNetProperties(int netIndex);
-    int takeNetworkScans(int& netIndex);
-    bool queueNode(int netIndex);
     PropertyList& lastNodeProperties();
-    bool flushNodes();
     bool checkReferences();
 
     template <class TakePair>
@@ -60,34 +55,11 @@ class NetlistReader {
     Design& design_;
     TokenReader& tokens_;
     std::string_view token_;   // valid as long as the token reader lives
-    std::string nodeFailure_;  // the message of a node that failed, sent after the check below
+    std::string nodeFailure_;  // the message of a node that failed, sent after the repeat check
     // The tail of the property list of the net last read into: a net keeps no tail, and its
     // property lists follow its name, so the next list of the same net appends here.
     int tailNet_ = -1;
     PropertyEntry* netPropertyTail_ = nullptr;
-
-    // Nodes go through a short pipeline, so that the memory fetches of the lookups overlap:
-    // a node's part slot is fetched as it is read, its part is looked up and its
-    // component's pin keys fetched some nodes later, and its pin looked up and the node kept
-    // some nodes after that. Nothing between two nodes needs the first one's record except a
-    // node property list, which empties the pipeline first.
-    struct QueuedNode {
-        std::string_view reference;
-        std::string_view pin;
-        int netIndex = -1;
-        std::uint64_t hash = 0;
-        int partIndex = -1;
-        std::uint32_t pinLookup = 0;
-    };
-    static constexpr std::size_t kPartLookupDistance = 16;
-    static constexpr std::size_t kPinLookupDistance = 8;
-    static constexpr std::size_t kPipeline = 32;  // room for both distances and one more
-    std::vector<QueuedNode> queue_ = std::vector<QueuedNode>(kPipeline);
-    std::size_t queued_ = 0;  // nodes read, parts looked up, and nodes kept so far
-    std::size_t partsLooked_ = 0;
-    std::size_t kept_ = 0;
-    void lookUpPart();
-    bool keepNode();
 };
 
 int NetlistReader::read() {
@@ -196,78 +168,104 @@ int NetlistReader::SkipList() {
     return 0;
 }
 
+// The plain entries are read by their own grammar, on several threads where the section is
+// large; this reads only what they refuse, token by token, and hands back to them wherever it
+// stands between two entries again.
 int NetlistReader::ReadPlacement() {
-    PlacementState at;
-    if (takePlacementScans(at) == 1)
-        return checkReferences() ? 1 : 0;
-    auto& [depth, component, componentIndex, lastPart] = at;
-    while (next()) {
+    PlacementPlace at;
+    PlacementEntries entries(design_, tokens_);
+    PendingScans<PlacementScan> scans(
+        ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads));
+    if (PlacementScan* first = scans.first()) {
+        if (takePlacementScan(*first, at) == ScanEnd::kSectionEnd)
+            return checkReferences() ? 1 : 0;
+    }
+    for (;;) {
+        if (PlacementEntries::CanRead(at) &&
+            readPlacementEntries(entries, scans, at) == ScanEnd::kSectionEnd) {
+            return checkReferences() ? 1 : 0;
+        }
+        if (!next())
+            return 0;
         if (isOpen(token_)) {
-            ++depth;
+            ++at.depth;
         } else if (isClose(token_)) {
-            if (--depth == 0)
+            if (--at.depth == 0)
                 return checkReferences() ? 1 : 0;
-        } else if (depth == 2 && EqualsKeyword(token_, "component")) {
+        } else if (at.depth == 2 && EqualsKeyword(token_, "component")) {
             if (!next())
                 return 0;
-            component = AddComponent(design_, token_, componentIndex);
-        } else if (depth == 3 && EqualsKeyword(token_, "place")) {
+            AddComponent(design_, token_, at.componentIndex);
+        } else if (at.depth == 3 && EqualsKeyword(token_, "place")) {
             if (!next())
                 return 0;
             // A part belongs to the component named before it; without one the file is bad.
-            if (component == nullptr)
+            if (at.componentIndex < 0)
                 return 0;
-            AddPart(design_, token_, lastPart, componentIndex).value = component->name;
-        } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (lastPart < 0)
+            AddPart(design_, token_, at.lastPart, at.componentIndex).value =
+                design_.components[static_cast<std::size_t>(at.componentIndex)]->name;
+        } else if (at.depth == 4 && EqualsKeyword(token_, "property")) {
+            if (at.lastPart < 0)
                 return 0;
-            PartRecord& part = design_.parts[static_cast<std::size_t>(lastPart)];
+            PartRecord& part = design_.parts[static_cast<std::size_t>(at.lastPart)];
             if (ReadPropertyList(part.properties) == 0)
                 return 0;
-            --depth;
+            --at.depth;
             part.value = ExpandCombineText(design_.pool, design_.partValueCombine, part.properties,
                                            state_.expansion);
         }
     }
-    return 0;
 }
 
-// The section as far as the scans on several threads take it: their components and parts in
-// file order, their storage taken on by the design, the reader left where the last scan
-// taken ended, in the state it ended in. 1 when that was the section's end.
-int NetlistReader::takePlacementScans(PlacementState& at) {
-    std::vector<PlacementScan> scans =
-        ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
-    auto take = [&](PlacementScan& scan) {
-        int inherited = at.componentIndex;
-        auto firstComponent = static_cast<int>(design_.components.size());
-        for (std::string_view name : scan.components)
-            at.component = AddComponent(design_, name, at.componentIndex);
-        for (std::size_t i = 0; i < scan.parts.size(); ++i) {
-            PartRecord part = scan.parts[i];
-            part.componentIndex = part.componentIndex == PlacementScan::kInheritedComponent
-                                      ? inherited
-                                      : firstComponent + part.componentIndex;
-            // A stretch taken starts inside a component: its parts always have one.
-            if (part.componentIndex < 0)
-                throw std::logic_error("a part outside the components");
-            if (part.value == nullptr)
-                part.value =
-                    design_.components[static_cast<std::size_t>(part.componentIndex)]->name;
-            at.lastPart = static_cast<int>(design_.parts.size());
-            design_.parts.push_back(part);
-            design_.partIndexValid = false;
+// Plain entries from `at`, taking the scan of each stretch arrived at, up to what they refuse
+// (kStopped) or the section's end.
+ScanEnd NetlistReader::readPlacementEntries(PlacementEntries& entries,
+                                            PendingScans<PlacementScan>& scans,
+                                            PlacementPlace& at) {
+    for (;;) {
+        std::size_t endToken = 0;
+        ScanEnd end = entries.read(scans.nextStart(), endToken, at);
+        if (end != ScanEnd::kBound)
+            return end;
+        // The stretches after the first start inside a component.
+        if (PlacementScan* scan =
+                scans.arrivedAt(endToken, PlacementEntries::CanRead(at) && at.depth == 2)) {
+            if (takePlacementScan(*scan, at) == ScanEnd::kSectionEnd)
+                return ScanEnd::kSectionEnd;
         }
-        design_.pool.adopt(scan.pool);
-        at.depth = scan.endDepth;
-    };
-    // The stretches after the first start inside a component.
-    return TakeScansInOrder(scans, tokens_, take,
-                            [](const PlacementScan& scan) { return scan.endDepth == 2; });
+    }
+}
+
+// A scan's components and parts in file order, its storage taken on by the design, the reader
+// left where the scan ended, in the state it ended in.
+ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at) {
+    int inherited = at.componentIndex;
+    auto firstComponent = static_cast<int>(design_.components.size());
+    for (std::string_view name : scan.components)
+        AddComponent(design_, name, at.componentIndex);
+    for (std::size_t i = 0; i < scan.parts.size(); ++i) {
+        PartRecord part = scan.parts[i];
+        part.componentIndex = part.componentIndex == PlacementScan::kInheritedComponent
+                                  ? inherited
+                                  : firstComponent + part.componentIndex;
+        // A stretch taken starts inside a component: its parts always have one.
+        if (part.componentIndex < 0)
+            throw std::logic_error("a part outside the components");
+        if (part.value == nullptr)
+            part.value = design_.components[static_cast<std::size_t>(part.componentIndex)]->name;
+        at.lastPart = static_cast<int>(design_.parts.size());
+        design_.parts.push_back(part);
+        design_.partIndexValid = false;
+    }
+    design_.pool.adopt(scan.pool);
+    at.depth = scan.endDepth;
+    tokens_.resume(scan.resume);
+    return scan.end;
 }
 
 // Sorts the parts by reference and refuses references that differ only in case.
 bool NetlistReader::checkReferences() {
+    tokens_.ReleaseTextRead();
     SortParts(state_, 0);
     const auto& parts = design_.parts;
     for (std::size_t i = 1; i < parts.size(); ++i) {
@@ -333,8 +331,11 @@ int NetlistReader::ReadNetwork() {
     nodeFailure_.clear();
     // The pins keep their places while the section is read: the nodes take them along.
     RenumberPins(design_);
-    int result = readNetworkEntries();
-    // The index has done its work: its memory goes before the nodes are placed.
+    NetworkEntries entries(design_, tokens_);
+    int result = readNetworkSection(entries);
+    // The index and the text read have done their work: their memory goes before the nodes
+    // are placed.
+    tokens_.ReleaseTextRead();
     design_.partIndex.clear();
     design_.partIndexValid = false;
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_, state_.readThreads)) {
@@ -344,25 +345,41 @@ int NetlistReader::ReadNetwork() {
                                  textArgument(std::string_view(pin.pinText, pin.pinTextLength))}));
         return 0;
     }
+    if (result == 0 && nodeFailure_.empty())
+        nodeFailure_ = entries.failureMessage();
     if (result == 0 && !nodeFailure_.empty())
         report(nodeFailure_);
     return result;
 }
 
-int NetlistReader::readNetworkEntries() {
+// The plain entries are read by their own grammar, on several threads where the section is
+// large; this reads only what they refuse, token by token, and hands back to them wherever it
+// stands between two entries again. Every node goes through the entries' lookups.
+int NetlistReader::readNetworkSection(NetworkEntries& entries) {
     int depth = 1;
     int netIndex = -1;
-    queued_ = partsLooked_ = kept_ = 0;
     design_.pendingNodes.clear();
     design_.pendingPropertyLinks.clear();
-    if (takeNetworkScans(netIndex) == 1)
-        return 1;
-    while (next()) {
+    PendingScans<NetworkScan> scans(
+        ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads));
+    if (NetworkScan* first = scans.first()) {
+        ScanEnd end = takeNetworkScan(*first, entries, netIndex);
+        if (end == ScanEnd::kSectionEnd || end == ScanEnd::kFailed)
+            return end == ScanEnd::kSectionEnd ? 1 : 0;
+    }
+    for (;;) {
+        if (depth == 1) {
+            ScanEnd end = readNetworkEntries(entries, scans, netIndex);
+            if (end == ScanEnd::kSectionEnd || end == ScanEnd::kFailed)
+                return end == ScanEnd::kSectionEnd ? 1 : 0;
+        }
+        if (!next())
+            break;
         if (isOpen(token_)) {
             ++depth;
         } else if (isClose(token_)) {
             if (--depth == 0)
-                return flushNodes() ? 1 : 0;
+                return entries.flush() ? 1 : 0;
         } else if (EqualsKeyword(token_, "net")) {
             if (!next())
                 break;
@@ -370,47 +387,75 @@ int NetlistReader::readNetworkEntries() {
         } else if (EqualsKeyword(token_, "pins")) {
             continue;
         } else if (depth == 3 && EqualsKeyword(token_, "property")) {
-            if (netIndex < 0)
+            if (netIndex < 0 || !entries.flush())
                 return 0;
             if (ReadNetProperties(netIndex) == 0)
                 break;
             --depth;
         } else if (depth == 4 && EqualsKeyword(token_, "property")) {
-            if (!flushNodes() || design_.pendingNodes.empty())
+            if (!entries.flush() || design_.pendingNodes.empty())
                 return 0;
             if (ReadPropertyList(lastNodeProperties()) == 0)
                 break;
             --depth;
-        } else if (!queueNode(netIndex)) {
-            return 0;
+        } else {
+            std::string_view reference;
+            std::string_view pin;
+            if (!splitNode(token_, reference, pin)) {
+                entries.flush();
+                return 0;
+            }
+            if (!entries.queueNode(reference, pin, netIndex))
+                return 0;
         }
     }
     // The end of the file inside the section: the nodes read so far still count.
-    flushNodes();
+    entries.flush();
     return 0;
 }
 
-// The section as far as the scans on several threads take it: their nets and nodes in file
-// order, the reader left where the last scan taken ended. 1 when that was the section's end.
-int NetlistReader::takeNetworkScans(int& netIndex) {
-    std::vector<NetworkScan> scans =
-        ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
-    auto take = [&](NetworkScan& scan) {
-        std::size_t node = 0;
-        for (const ScannedNet& scanned : scan.nets) {
-            NetRecord& net = AddNet(design_, scanned.name, netIndex);
-            if (scanned.nodeCount > 0) {
-                net.firstNode = static_cast<std::uint32_t>(design_.netNodes.size() +
-                                                           design_.pendingNodes.size());
-                net.nodeCount = scanned.nodeCount;
-            }
-            for (std::uint32_t n = 0; n < scanned.nodeCount; ++n)
-                design_.pendingNodes.push_back(scan.nodes[node++]);
+// Plain entries from between two entries, taking the scan of each stretch arrived at, up to
+// what they refuse (kStopped), a node that fails, or the section's end.
+ScanEnd NetlistReader::readNetworkEntries(NetworkEntries& entries, PendingScans<NetworkScan>& scans,
+                                          int& netIndex) {
+    for (;;) {
+        std::size_t endToken = 0;
+        ScanEnd end = entries.read(scans.nextStart(), endToken, netIndex);
+        if (end != ScanEnd::kBound)
+            return end;
+        if (NetworkScan* scan = scans.arrivedAt(endToken, true)) {
+            end = takeNetworkScan(*scan, entries, netIndex);
+            if (end != ScanEnd::kBound)
+                return end;
         }
-        design_.pinCount += static_cast<int>(node);
-        scan.nodes.clear();
-    };
-    return TakeScansInOrder(scans, tokens_, take, [](const NetworkScan&) { return true; });
+    }
+}
+
+// A scan's nets and nodes in file order after those read before, the reader left where the
+// scan ended.
+ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entries, int& netIndex) {
+    if (!entries.flush())
+        return ScanEnd::kFailed;
+    std::size_t node = 0;
+    for (const ScannedNet& scanned : scan.nets) {
+        NetRecord& net = AddNet(design_, scanned.name, netIndex);
+        if (scanned.nodeCount > 0) {
+            net.firstNode =
+                static_cast<std::uint32_t>(design_.netNodes.size() + design_.pendingNodes.size());
+            net.nodeCount = scanned.nodeCount;
+        }
+        for (std::uint32_t n = 0; n < scanned.nodeCount; ++n)
+            design_.pendingNodes.push_back(scan.nodes[node++]);
+    }
+    design_.pinCount += static_cast<int>(node);
+    scan.nodes.clear();
+    if (scan.end == ScanEnd::kFailed) {
+        ++design_.pinCount;
+        nodeFailure_ = NodeFailureMessage(scan.failedNode);
+        return ScanEnd::kFailed;
+    }
+    tokens_.resume(scan.resume);
+    return scan.end;
 }
 
 // The property list of the last node read, made at its first property list.
@@ -423,78 +468,6 @@ PropertyList& NetlistReader::lastNodeProperties() {
         design_.nodeProperties.emplace_back();
     }
     return design_.nodeProperties[links.back().list];
-}
-
-bool NetlistReader::queueNode(int netIndex) {
-    std::string_view reference;
-    std::string_view pinText;
-    if (!splitNode(token_, reference, pinText)) {
-        flushNodes();
-        return false;
-    }
-    PrepareNodeLookups(design_);
-    QueuedNode& queued = queue_[queued_++ % kPipeline];
-    queued.reference = reference;
-    queued.pin = pinText;
-    queued.netIndex = netIndex;
-    queued.hash = PartIndex::hashOf(reference);
-    design_.partIndex.prefetch(queued.hash);
-    if (queued_ - partsLooked_ > kPartLookupDistance)
-        lookUpPart();
-    if (partsLooked_ - kept_ > kPinLookupDistance)
-        return keepNode();
-    return true;
-}
-
-void NetlistReader::lookUpPart() {
-    QueuedNode& queued = queue_[partsLooked_++ % kPipeline];
-    queued.partIndex =
-        design_.partIndex.find(queued.reference, queued.hash, design_.parts, queued.pinLookup);
-    if (queued.partIndex >= 0 && (queued.pinLookup & Design::kMappedPins) == 0)
-        PrefetchRecord(&design_.pinKeys[queued.pinLookup]);
-}
-
-// Keeps the oldest node looked up; false, with the pipeline emptied, when it fails.
-bool NetlistReader::keepNode() {
-    const QueuedNode& queued = queue_[kept_++ % kPipeline];
-    auto fail = [&] {
-        partsLooked_ = kept_ = queued_;
-        return false;
-    };
-    ++design_.pinCount;
-    if (queued.partIndex < 0) {
-        nodeFailure_ = formatMessage(24);
-        return fail();
-    }
-    int pin = FindComponentPin(design_, queued.pinLookup, queued.pin);
-    if (pin < 0) {
-        nodeFailure_ =
-            formatMessage(23, {textArgument(queued.reference), textArgument(queued.pin)});
-        return fail();
-    }
-    // A node belongs to the net named before it; without one the file is bad.
-    if (queued.netIndex < 0)
-        return fail();
-    // A net's nodes follow one another in file order, after those of the sections before:
-    // its stretch starts at its first node.
-    NetRecord& net = design_.nets[static_cast<std::size_t>(queued.netIndex)];
-    if (net.nodeCount++ == 0) {
-        net.firstNode =
-            static_cast<std::uint32_t>(design_.netNodes.size() + design_.pendingNodes.size());
-    }
-    design_.pendingNodes.push_back({.pin = static_cast<std::uint32_t>(pin),
-                                    .partIndex = static_cast<std::uint32_t>(queued.partIndex)});
-    return true;
-}
-
-bool NetlistReader::flushNodes() {
-    while (partsLooked_ < queued_)
-        lookUpPart();
-    while (kept_ < queued_) {
-        if (!keepNode())
-            return false;
-    }
-    return true;
 }
 
 int NetlistReader::ReadDescription() {
@@ -573,7 +546,22 @@ int NetlistReader::ReadPipeText() {
 
 }  // namespace
 
+int ReadNetlistFile(Formatter::CallState& state, const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return 0;
+    TokenReader tokens(file, state.whileReadingNetlist);
+    std::fclose(file);
+    return tokens.readWhole() ? ReadNetlist(state, tokens) : 0;
+}
+
 int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
+    if (std::optional<std::size_t> line = tokens.firstLongLine()) {
+        Report(state, "WARNING: line " + std::to_string(*line) +
+                          " of the intermediate file is longer than " +
+                          std::to_string(TokenReader::kLinePiece) +
+                          " characters and is read as several lines");
+    }
     Design& design = state.design;
     design.parts.clear();
     design.components.clear();

@@ -234,6 +234,30 @@ std::vector<ScanCase> scanCases() {
         {"KeywordsAmongNodes",
          network(netEntries(1, 50) + "  (net K (pins U65-17 net L U66-17 pins U67-17))\n" +
                  "  (net M (pins U68-17 property (x y)))\n" + netEntries(51, 100))},
+        {"OddEntriesThroughout",
+         [] {
+             // The reader takes on an odd entry, then the scans again, over and over.
+             std::string body;
+             for (int block = 0; block < 12; ++block) {
+                 body += netEntries(1 + block * 8, 7 + block * 8);
+                 body += block % 2 == 0 ? "  (net P" + std::to_string(block) +
+                                              " (pins U53-17) (property (nettype S)))\n"
+                                        : "  (net Q" + std::to_string(block) +
+                                              "\n   (pins U54-17 (property (a b))))\n";
+             }
+             return network(body);
+         }()},
+        {"PlacementOddPartsThroughout",
+         [] {
+             // A part the scans refuse every few hundred bytes.
+             std::string text = placementAndLibrary();
+             for (std::size_t at = text.find("(place U5)"); at != std::string::npos;
+                  at = text.find("(place U", at + 400)) {
+                 text.insert(text.rfind('\n', at) + 1,
+                             "   (place Y" + std::to_string(at) + " (other list))\n");
+             }
+             return text + " (network\n" + netEntries(1, 100) + " )\n)\n";
+         }()},
         {"KeywordsInOtherCase",
          network(netEntries(1, 50) + "  (NET M (PINS U63-17 U64-17))\n" + netEntries(51, 100))},
     };

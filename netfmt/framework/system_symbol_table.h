@@ -1,5 +1,6 @@
 #pragma once
-// The fixed table of system symbols 0 to 40: each symbol's kind and where its value comes from.
+// The framework's fixed table of system symbols 0 to 40: each symbol's kind and where its value
+// comes from. (Format code names the ids through the formats' system_symbol_ids.h.)
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Names for the system symbols the formats read (the current net, part and node, the design's
-// description texts and the counters).
+// The ids by which format code names the system symbols it reads (the current net, part and
+// node, the design's description texts and the counters). What each id reads is the
+// framework's own table.
 
 namespace netfmt::symbols {
 

@@ -1,4 +1,7 @@
-#include "write_pieces.h"
+// Writing lines from pieces: fixed texts and symbols, as the formats build their messages and
+// output lines.
+
+#include "netfmt_framework.h"
 
 namespace netfmt {
 

@@ -1,4 +1,4 @@
-#include "system_symbols.h"
+#include "system_symbol_table.h"
 
 #include <array>
 

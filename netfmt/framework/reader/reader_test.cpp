@@ -396,6 +396,41 @@ TEST_F(ReaderTest, LinesAreReadInPiecesOf1023Characters) {
     EXPECT_EQ(read(netlist + "U1-1)))\n"), 0);
 }
 
+// A line longer than a piece is still read in pieces, and a warning names the first such line.
+TEST_F(ReaderTest, ALineLongerThanAPieceIsNamed) {
+    struct LongLineCase {
+        const char* name;
+        std::string netlist;
+        std::vector<std::string> messages;
+    };
+    auto line = [](std::size_t characters) { return std::string(characters, ' ') + "x\n"; };
+    auto warning = [](int number) {
+        return "WARNING: line " + std::to_string(number) +
+               " of the intermediate file is longer than 1023 characters and is read as "
+               "several lines";
+    };
+    const LongLineCase cases[] = {
+        {.name = "OnePiece", .netlist = "(pcb\n" + line(1022) + ")\n", .messages = {}},
+        {.name = "CarriageReturnDropped",
+         .netlist = "(pcb\r\n" + line(1022).insert(1023, "\r") + ")\n",
+         .messages = {}},
+        {.name = "OneCharacterMore",
+         .netlist = "(pcb\n\n" + line(1023) + ")\n",
+         .messages = {warning(3)}},
+        {.name = "FirstOfTwo",
+         .netlist = "(pcb\n" + line(10) + line(5000) + line(3000) + ")\n",
+         .messages = {warning(3)}},
+        {.name = "LastWithoutLineEnd",
+         .netlist = "(pcb\n)" + std::string(1024, ' '),
+         .messages = {warning(2)}},
+    };
+    for (const LongLineCase& each : cases) {
+        messages.clear();
+        read(each.netlist);
+        EXPECT_EQ(messages, each.messages) << each.name;
+    }
+}
+
 TEST_F(ReaderTest, PinTypeAndNetDirection) {
     ASSERT_EQ(read(testing::testData("design.KNL")), 1);
     int it = formatter.DeclareSymbol("it");

@@ -3,11 +3,14 @@
 // give it (a carriage return before a line feed is dropped), line by line in pieces of at
 // most 1023 characters; a piece ends at its first NUL character.
 //
-// The whole file is taken into one buffer (mapped where it can be) and tokens are handed out as
+// The whole file is read into one buffer before the first token, and tokens are handed out as
 // views into it; only a token that escapes or quotes is put together apart, in storage the reader
-// keeps.
+// keeps. The file is read, not mapped: another program that shortens a mapped file while it is
+// read kills the reader with a bus error.
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +20,10 @@ namespace netfmt {
 
 class TokenReader {
   public:
-    explicit TokenReader(std::FILE* file);
+    // Reads the whole of `file` (not yet read from); `whileReading`, when given, runs once the
+    // first stretch of a regular file is read, so that tests can change the file at a known
+    // place.
+    explicit TokenReader(std::FILE* file, const std::function<void()>& whileReading = {});
     explicit TokenReader(std::string_view text);
     ~TokenReader();
     TokenReader(const TokenReader&) = delete;
@@ -29,6 +35,16 @@ class TokenReader {
     int NextToken(std::string_view& token);
 
     static constexpr std::size_t kLinePiece = 1023;
+
+    // False when the file could not be read whole: a read failed, or its size or change time
+    // differed afterwards (another program changed it meanwhile).
+    bool readWhole() const { return readWhole_; }
+    // Gives back the memory of the text before the current piece, which the reader is done
+    // with: nothing is read there again, and texts kept from it are copies. Only a large file's.
+    void ReleaseTextRead();
+    // The number (from 1) of the first line longer than kLinePiece characters, which is read
+    // as several lines; none when no line is.
+    std::optional<std::size_t> firstLongLine() const;
 
     // Where a reader stands in its text, as offsets: readers of one text go on from one
     // another's places.
@@ -51,18 +67,20 @@ class TokenReader {
     std::size_t lastTokenStart() const { return static_cast<std::size_t>(tokenStart_ - data_); }
 
   private:
-    bool mapFile(std::FILE* file);
+    bool readRegularFile(std::FILE* file, const std::function<void()>& whileReading);
+    void readStream(std::FILE* file);
     void prepare();
     bool readLine();
     std::string_view assemble(std::size_t start);
 
-    // The whole file, CR LF made LF: a private mapping of a regular file (no copy), or
-    // `owned_`.
+    // The whole file, CR LF made LF: a block mapped for a large regular file, or `owned_`.
     char* data_ = nullptr;
     std::size_t size_ = 0;
-    void* mapping_ = nullptr;
-    std::size_t mappingSize_ = 0;
+    void* block_ = nullptr;
+    std::size_t blockSize_ = 0;
+    std::size_t released_ = 0;  // the text before this has been given back
     std::string owned_;
+    bool readWhole_ = true;
     std::size_t bufferPosition_ = 0;
     bool hasNul_ = false;
 

@@ -2,14 +2,39 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace netfmt {
 namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
+// A regular file is read in stretches of this many bytes.
+constexpr std::size_t kReadStretch = std::size_t{4} << 20;
+// A file this large is read into memory mapped apart, backed by huge pages where the system
+// offers them: its pages are made as the reads fill them, a few faults for the whole file.
+constexpr std::size_t kMappedBuffer = std::size_t{1} << 20;
+
+// What says whether a file changed between two looks.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Reads up to `size` bytes at the descriptor's place; how many, or -1 on a failure.
+long readSome(int descriptor, char* into, std::size_t size) {
+    for (;;) {
+        ssize_t count = ::read(descriptor, into, size);
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
 
 // What each character is to the tokenizer, in one look-up: a bare word takes plain
 // characters only.
@@ -62,24 +87,28 @@ std::size_t dropCarriageReturns(char* begin, std::size_t size) {
 
 }  // namespace
 
-TokenReader::TokenReader(std::FILE* file) {
-    if (!mapFile(file)) {
-        // Taken in chunks until the end (or a failure), so that a file that cannot say its
-        // size reads as far as it goes.
-        for (;;) {
-            std::size_t size = owned_.size();
-            std::size_t room =
-                owned_.capacity() > size ? owned_.capacity() - size : std::max(kChunk, size);
-            owned_.resize(size + room);
-            std::size_t count = std::fread(owned_.data() + size, 1, room, file);
-            owned_.resize(size + count);
-            if (count == 0)
-                break;
-        }
-        data_ = owned_.data();
-        size_ = owned_.size();
-    }
+TokenReader::TokenReader(std::FILE* file, const std::function<void()>& whileReading) {
+    if (!readRegularFile(file, whileReading))
+        readStream(file);
     prepare();
+}
+
+// Taken in chunks until the end (or a failure), for a file that cannot say its size.
+void TokenReader::readStream(std::FILE* file) {
+    for (;;) {
+        std::size_t size = owned_.size();
+        std::size_t room =
+            owned_.capacity() > size ? owned_.capacity() - size : std::max(kChunk, size);
+        owned_.resize(size + room);
+        std::size_t count = std::fread(owned_.data() + size, 1, room, file);
+        owned_.resize(size + count);
+        if (count == 0)
+            break;
+    }
+    if (std::ferror(file))
+        readWhole_ = false;
+    data_ = owned_.data();
+    size_ = owned_.size();
 }
 
 TokenReader::TokenReader(std::string_view text) : owned_(text) {
@@ -110,28 +139,74 @@ void TokenReader::resume(const Place& place) {
 }
 
 TokenReader::~TokenReader() {
-    if (mapping_ != nullptr)
-        munmap(mapping_, mappingSize_);
+    if (block_ != nullptr)
+        munmap(block_, blockSize_);
 }
 
-// A regular file not yet read from is mapped privately: the pages come from the file cache
-// without a copy, and the CR LF pass writes only to the pages it changes.
-bool TokenReader::mapFile(std::FILE* file) {
-    struct stat status {};
+// A regular file is read into a block of its size, and looked at again afterwards: a file
+// shortened, extended or rewritten meanwhile is not read whole.
+bool TokenReader::readRegularFile(std::FILE* file, const std::function<void()>& whileReading) {
+    struct stat before {};
     int descriptor = fileno(file);
-    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size <= 0 || std::ftell(file) != 0) {
+    if (descriptor < 0 || fstat(descriptor, &before) != 0 || !S_ISREG(before.st_mode) ||
+        before.st_size <= 0) {
         return false;
     }
-    auto size = static_cast<std::size_t>(status.st_size);
-    void* mapping = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
-    if (mapping == MAP_FAILED)
-        return false;
-    mapping_ = mapping;
-    mappingSize_ = size;
-    data_ = static_cast<char*>(mapping);
-    size_ = size;
+    auto size = static_cast<std::size_t>(before.st_size);
+    if (size >= kMappedBuffer) {
+        void* block =
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        // Only advice: without huge pages the buffer works the same.
+        madvise(block, size, MADV_HUGEPAGE);
+        block_ = block;
+        blockSize_ = size;
+        data_ = static_cast<char*>(block);
+    } else {
+        owned_.resize(size);
+        data_ = owned_.data();
+    }
+    std::size_t got = 0;
+    while (got < size) {
+        long count = readSome(descriptor, data_ + got, std::min(kReadStretch, size - got));
+        if (count <= 0)
+            break;
+        if (got == 0 && whileReading)
+            whileReading();
+        got += static_cast<std::size_t>(count);
+    }
+    char beyond = 0;
+    struct stat after {};
+    readWhole_ = got == size && readSome(descriptor, &beyond, 1) == 0 &&
+                 fstat(descriptor, &after) == 0 && sameFile(before, after);
+    size_ = got;
     return true;
+}
+
+void TokenReader::ReleaseTextRead() {
+    if (block_ == nullptr)
+        return;
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t done = static_cast<std::size_t>(line_ - data_) / pageSize * pageSize;
+    if (done > released_) {
+        // Only advice: where it is not taken, the memory stays as it was.
+        madvise(data_ + released_, done - released_, MADV_DONTNEED);
+        released_ = done;
+    }
+}
+
+std::optional<std::size_t> TokenReader::firstLongLine() const {
+    // Each step looks at the next kLinePiece + 1 characters from a line's start: without a
+    // line feed among them the line is too long, else the last one is the next line's start.
+    std::size_t line = 0;
+    while (size_ - line > kLinePiece) {
+        const void* lastLineFeed = memrchr(data_ + line, '\n', kLinePiece + 1);
+        if (lastLineFeed == nullptr)
+            return std::count(data_, data_ + line, '\n') + 1;
+        line = static_cast<std::size_t>(static_cast<const char*>(lastLineFeed) - data_) + 1;
+    }
+    return std::nullopt;
 }
 
 void TokenReader::prepare() {
