@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "dos_path.h"
+#include "shared_desktop_table_file.h"
 #include "shared_desktop_wire.h"
 
 namespace desktop::shared {
@@ -75,76 +76,20 @@ void serveCall(WindowTable& table, Result (WindowTable::*method)(Args...) const,
     callWith<Args...>(in, out, [&](auto&... arguments) { return (table.*method)(arguments...); });
 }
 
-// The table as the broker keeps it on disk: the programs' processes, then the table's image.
-inline constexpr std::string_view tableName = "desktop.table";
-inline constexpr std::string_view tableDraftName = "desktop.table.new";
-inline constexpr std::uint32_t tableFormat = 1;
-// A table file longer than this is not one the broker wrote.
-constexpr std::size_t maximumTableFile = 64u << 20;
 // How long the broker leaves the listener alone when it cannot take a connection (out of
 // descriptors): the connection waits in the queue meanwhile instead of waking the broker.
 constexpr std::chrono::milliseconds acceptPause{100};
 // How often the broker looks whether the programs of an earlier broker are still there.
 constexpr std::chrono::milliseconds unclaimedCheck{250};
 
-struct SavedTable {
-    std::map<ProcessId, ProcessIdentity> processes;
-    WindowTableImage image;
-};
-
-std::string encodeTable(const SavedTable& saved) {
-    std::string out;
-    wire::put(out, tableFormat);
-    wire::put(out, static_cast<std::uint32_t>(saved.processes.size()));
-    for (const auto& [process, identity] : saved.processes) {
-        wire::put(out, process);
-        wire::put(out, static_cast<std::uint32_t>(identity.pid));
-        wire::put(out, identity.started);
-    }
-    wire::put(out, saved.image);
-    return out;
-}
-
-// The table that a broker before this one left; empty when there is none or it is damaged.
-SavedTable loadTable(int folder) {
-    std::string name(tableName);
-    FileDescriptor file(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    std::string content;
-    char buffer[65536];
-    ssize_t got = 0;
-    while (file.valid() && (got = read(file.get(), buffer, sizeof buffer)) > 0 &&
-           content.size() < maximumTableFile) {
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    if (!file.valid() || got < 0 || content.size() >= maximumTableFile) {
-        return {};
-    }
-    wire::Reader in(content);
-    SavedTable saved;
-    if (in.get<std::uint32_t>() != tableFormat) {
-        return {};
-    }
-    std::uint32_t count = in.get<std::uint32_t>();
-    for (std::uint32_t i = 0; i < count && !in.failed(); ++i) {
-        ProcessId process = in.get<std::uint32_t>();
-        pid_t pid = static_cast<pid_t>(in.get<std::uint32_t>());
-        saved.processes[process] = {.pid = pid, .started = in.get<std::uint64_t>()};
-    }
-    saved.image = in.get<WindowTableImage>();
-    if (in.failed() || !in.atEnd()) {
-        return {};
-    }
-    return saved;
-}
-
 class Broker {
   public:
     Broker(BrokerSockets& sockets, std::chrono::milliseconds linger)
-        : Broker(sockets, linger, loadTable(sockets.folder.get())) {}
+        : Broker(sockets, linger, TableFile(sockets.folder.get())) {}
     void run();
 
   private:
-    Broker(BrokerSockets& sockets, std::chrono::milliseconds linger, const SavedTable& saved);
+    Broker(BrokerSockets& sockets, std::chrono::milliseconds linger, TableFile file);
 
     struct Proxy final : WindowOwner {
         Proxy(Broker& b, int c) : broker(b), connection(c) {}
@@ -222,6 +167,8 @@ class Broker {
 
     BrokerSockets& sockets_;
     std::chrono::milliseconds linger_;
+    TableFile file_;
+    SavedTable loaded_;  // what the broker before this one left, until it is in the table
     InProcessWindowTable table_;
     // Programs that a broker before this one held, kept with their windows until their process
     // joins again and claims them, or ends.
@@ -233,7 +180,6 @@ class Broker {
     std::map<std::uint64_t, int> outstanding_;  // key batches not yet processed, by receiver
     std::vector<Waiter> waiters_;
     Clock::time_point acceptPausedUntil_{};
-    std::string saved_;  // the table file as last written
 };
 
 const Broker::Route Broker::routes[] = {
@@ -268,16 +214,21 @@ const Broker::Route Broker::routes[] = {
     {Kind::KeysDone, &Broker::keysDone},
 };
 
-Broker::Broker(BrokerSockets& sockets, std::chrono::milliseconds linger, const SavedTable& saved)
-    : sockets_(sockets), linger_(linger), table_(saved.image) {
-    for (const WindowTableImage::Process& process : table_.image().processes) {
-        auto identity = saved.processes.find(process.id);
-        if (identity != saved.processes.end()) {
+Broker::Broker(BrokerSockets& sockets, std::chrono::milliseconds linger, TableFile file)
+    : sockets_(sockets),
+      linger_(linger),
+      file_(std::move(file)),
+      loaded_(file_.load()),
+      table_(loaded_.image) {
+    for (const WindowTableImage::Process& process : loaded_.image.processes) {
+        auto identity = loaded_.processes.find(process.id);
+        if (identity != loaded_.processes.end()) {
             unclaimed_[process.id] = identity->second;
         } else {
             table_.detachProcess(process.id);
         }
     }
+    loaded_ = {};
     dropEndedUnclaimed();
     save();
 }
@@ -351,8 +302,7 @@ void Broker::run() {
     std::string name(socketName);
     unlinkat(sockets_.folder.get(), name.c_str(), 0);
     if (unclaimed_.empty()) {
-        std::string table(tableName);
-        unlinkat(sockets_.folder.get(), table.c_str(), 0);
+        file_.remove();
     }
 }
 
@@ -612,8 +562,7 @@ void Broker::dropEndedUnclaimed() {
     });
 }
 
-// Writes the table beside its file and renames it over, when it changed: a broker killed at
-// any moment leaves the table whole as of a moment before.
+// Keeps the table on disk as it is now, with the process that holds each program.
 void Broker::save() {
     SavedTable now{.processes = unclaimed_, .image = table_.image()};
     for (const auto& [id, connection] : connections_) {
@@ -623,30 +572,7 @@ void Broker::save() {
             }
         }
     }
-    std::string content = encodeTable(now);
-    if (content == saved_) {
-        return;
-    }
-    std::string draft(tableDraftName);
-    std::string table(tableName);
-    FileDescriptor file(openat(sockets_.folder.get(), draft.c_str(),
-                               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
-    bool written = file.valid();
-    for (std::string_view rest = content; written && !rest.empty();) {
-        ssize_t wrote = write(file.get(), rest.data(), rest.size());
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        written = wrote > 0;
-        rest.remove_prefix(written ? static_cast<std::size_t>(wrote) : 0);
-    }
-    written = close(file.release()) == 0 && written;
-    if (written &&
-        renameat(sockets_.folder.get(), draft.c_str(), sockets_.folder.get(), table.c_str()) == 0) {
-        saved_ = std::move(content);
-    } else {
-        unlinkat(sockets_.folder.get(), draft.c_str(), 0);
-    }
+    file_.save(now);
 }
 
 bool Broker::owns(int id, ProcessId process) const {

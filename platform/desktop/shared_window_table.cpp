@@ -142,6 +142,7 @@ struct JoinedWindowTable::State {
     bool alive = false;              // joined to a broker
     // The broker left a request unanswered: calls fail at once until it answers again.
     bool stalled = false;
+    bool greeting = false;  // a broker that does not answer the greeting is not joined at all
     Clock::time_point nextRejoin{};
     std::uint32_t generation = 0;  // of the broker joined, counted from 1
     std::uint32_t nextId = 1;
@@ -206,7 +207,9 @@ struct JoinedWindowTable::State {
             ++generation;
             std::string hello;
             wire::put(hello, wire::protocolVersion);
+            greeting = true;
             std::optional<std::string> reply = request(Kind::Hello, hello);
+            greeting = false;
             if (!reply && stalled) {
                 lose();
                 reason = "the desktop broker does not answer";
@@ -373,13 +376,13 @@ struct JoinedWindowTable::State {
                     deadline = Clock::now() + answerTimeout;
                     continue;
                 }
-                if (alive && !stalled) {
-                    stalled = true;
+                if (alive && !stalled && !greeting) {
                     report("the desktop broker has not answered for " +
                            std::to_string(answerTimeout.count() / 1000) +
                            " seconds: the windows of other programs are out of reach until it "
                            "does");
                 }
+                stalled = alive;
                 abandoned.insert(id);
                 return std::nullopt;
             }

@@ -417,6 +417,76 @@ TEST(SharedDesktopBroker, TwoProgramsOfOneProcessGetTheirWindowsAndKeysFromTheNe
         << "the program is its own again";
 }
 
+// The table files that a killed broker left, damaged before the next broker reads them.
+struct DamagedTableCase {
+    const char* name;
+    // Damages the files; `newest` is the one written last (it holds the new title).
+    void (*damage)(const std::string& newest, const std::string& older);
+    const char* titleAfter;  // of the frame, as the next broker has it; empty: gone
+};
+
+void overwrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+}
+
+const DamagedTableCase damagedTableCases[] = {
+    {.name = "Whole",
+     .damage = [](const std::string&, const std::string&) {},
+     .titleAfter = "Changed"},
+    {.name = "TheNewestTornInTheMiddle",
+     .damage =
+         [](const std::string& newest, const std::string&) {
+             std::filesystem::resize_file(newest, std::filesystem::file_size(newest) / 2);
+         },
+     .titleAfter = "Norvane Skemra"},
+    {.name = "TheNewestWithAWrongByte",
+     .damage = [](const std::string& newest,
+                  const std::string&) { overwrite(newest, std::string(30, 'x')); },
+     .titleAfter = "Norvane Skemra"},
+    {.name = "BothGarbage",
+     .damage =
+         [](const std::string& newest, const std::string& older) {
+             std::ofstream(newest, std::ios::binary) << "garbage";
+             std::ofstream(older, std::ios::binary) << std::string(100, '\xff');
+         },
+     .titleAfter = ""},
+};
+
+void PrintTo(const DamagedTableCase& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+class DamagedTableFiles : public ::testing::TestWithParam<DamagedTableCase> {};
+
+TEST_P(DamagedTableFiles, TheNextBrokerTakesWhatIsWholeAndTheProgramGoesOn) {
+    TestDesktop desktop;
+    auto table = desktop.join();
+    RecordingOwner owner;
+    ProcessId editor = table->attachProcess("SKEMRA", &owner);
+    Handle frame = table->createWindow(editor, spec("NvSkemraFrame", "Norvane Skemra"));
+    ASSERT_TRUE(table->setWindowText(frame, "Changed"));
+    ASSERT_EQ(kill(testing::theBrokerOf(desktop.folder()), SIGKILL), 0);
+
+    std::string files[2] = {desktop.folder() + "/desktop.table-a",
+                            desktop.folder() + "/desktop.table-b"};
+    bool firstIsNewest = readFile(files[0]).find("Changed") != std::string::npos;
+    GetParam().damage(files[firstIsNewest ? 0 : 1], files[firstIsNewest ? 1 : 0]);
+
+    EXPECT_TRUE(eventually([&] {
+        table->waitAndDeliver(10);
+        return table->connected() && table->getDesktopWindow() != 0;
+    }));
+    EXPECT_EQ(table->getWindowText(frame), GetParam().titleAfter);
+    EXPECT_EQ(table->findWindow("NvSkemraFrame", std::nullopt) != 0,
+              std::string(GetParam().titleAfter) != "");
+    ProcessId again = table->attachProcess("SKEMRA", &owner);
+    EXPECT_NE(table->createWindow(again, spec("NvSkemraFrame", "Norvane Skemra")), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedDesktopBroker, DamagedTableFiles,
+                         ::testing::ValuesIn(damagedTableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SharedDesktopBroker, ConcurrentJoinsShareOneBroker) {
     TestDesktop desktop;
     std::vector<std::unique_ptr<SharedWindowTable>> tables(6);
@@ -478,8 +548,12 @@ TEST(SharedDesktopBroker, TheBrokerEndsAfterTheLastParticipantLeft) {
     desktop.join().reset();
     std::string socketPath = desktop.folder() + "/desktop.socket";
     EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketPath); }));
-    EXPECT_FALSE(std::filesystem::exists(desktop.folder() + "/desktop.table"))
-        << "nothing is kept for a broker after one that ended as it should";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(desktop.folder())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"desktop.lock"})
+        << "no table is kept after a broker that ended as it should";
     auto again = desktop.join();  // started afresh on demand
     EXPECT_TRUE(again->connected());
 }

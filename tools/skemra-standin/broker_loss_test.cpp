@@ -161,6 +161,21 @@ TEST_F(BrokerLossTest, AStoppedBrokerFailsRequestsWithAMessageAndTheTableOutlive
     EXPECT_EQ(filesOf(work), workFiles);
 }
 
+TEST_F(BrokerLossTest, AStoppedBrokerDoesNotHoldLessonarFromItsOrderlyEnd) {
+    StartEditorAndLessonar();
+    const pid_t broker = theBrokerOf(desktop.folder());
+    ASSERT_NE(broker, 0);
+    ASSERT_EQ(kill(broker, SIGSTOP), 0);
+    lessonar->signal(SIGTERM);
+    EXPECT_EQ(lessonar->wait(), 0) << "ended within five seconds";
+    EXPECT_EQ(filesOf(work),
+              (std::map<std::string, std::string>{{"SKEMRA.LRN", workFiles.at("SKEMRA.LRN")}}))
+        << "the work files are removed, the record kept";
+    ASSERT_EQ(kill(broker, SIGCONT), 0);
+    EXPECT_TRUE(eventually([&] { return findStartUp() == 0; })) << "its windows went with it";
+    EXPECT_EQ(findEditor(), editorFrame);
+}
+
 TEST_F(BrokerLossTest, TheEditorThatCannotJoinAgainEndsWithAWord) {
     editor = std::make_unique<RunningProgram>(std::vector<std::string>{STANDIN_PROGRAM},
                                               std::string(), runtimeFile("editor.err"));
