@@ -10,10 +10,15 @@ set(LESSONAR_STAGE_NETFMT_DIR ${LESSONAR_STAGE_DIR}/netfmt)
 set(LESSONAR_STAGE_BIN_DIR ${LESSONAR_STAGE_DIR}/bin)
 file(MAKE_DIRECTORY ${LESSONAR_STAGE_TUTORIAL_DIR} ${LESSONAR_STAGE_NETFMT_DIR} ${LESSONAR_STAGE_BIN_DIR})
 
-# lessonar_stage_target(<target> <folder>): puts the built file of <target> into <folder>
-# after every build, under an optional NAME.
+# What `cmake --install` makes of the tutorial's folder, below the prefix: laid out as staged,
+# so that Lessonar finds its help file, its exercise sources and its desktop broker beside it.
+set(LESSONAR_INSTALL_TUTORIAL_DIR SKEMRA/TUTORIAL)
+
+# lessonar_stage_target(<target> <folder> [NAME <name>] [INSTALL <destination>]): puts the
+# built file of <target> into <folder> after every build, under an optional NAME, and installs
+# it (under its own name) into <destination> below the prefix when one is given.
 function(lessonar_stage_target target folder)
-    cmake_parse_arguments(ARG "" "NAME" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;INSTALL" "" ${ARGN})
     if(ARG_NAME)
         set(name ${ARG_NAME})
     else()
@@ -23,4 +28,7 @@ function(lessonar_stage_target target folder)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${folder}/${name}
         VERBATIM)
+    if(ARG_INSTALL)
+        install(TARGETS ${target} RUNTIME DESTINATION ${ARG_INSTALL})
+    endif()
 endfunction()

@@ -18,7 +18,10 @@ struct BenchDesktop {
         runtime = mkdtemp(pattern.data());
         settings = desktop::Settings({{"XDG_RUNTIME_DIR", runtime}});
     }
-    ~BenchDesktop() { std::filesystem::remove_all(runtime); }
+    ~BenchDesktop() {
+        std::error_code ignored;  // the broker may still be ending in there
+        std::filesystem::remove_all(runtime, ignored);
+    }
     std::string runtime;
     desktop::Settings settings;
 };
@@ -81,6 +84,17 @@ void WalkTheEditorsChildren(benchmark::State& state) {
     });
 }
 BENCHMARK(WalkTheEditorsChildren)->Arg(0)->Arg(1)->ArgName("shared");
+
+// A call that changes the table: on the shared desktop the broker also writes the table to its
+// file before it answers.
+void ShowAndHideAForm(benchmark::State& state) {
+    Measure(state, state.range(0) != 0, [](desktop::WindowTable& table) {
+        desktop::Handle form = table.findWindow("LessonarForm", "Form 3");
+        table.showWindow(form, desktop::ShowCommand::ShowNoActivate);
+        table.showWindow(form, desktop::ShowCommand::Hide);
+    });
+}
+BENCHMARK(ShowAndHideAForm)->Arg(0)->Arg(1)->ArgName("shared");
 
 }  // namespace
 

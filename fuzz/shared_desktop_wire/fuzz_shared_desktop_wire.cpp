@@ -1,5 +1,6 @@
-// The broker of the shared desktop reads whatever a participant sends: message framing and
-// every payload value must hold up against any bytes.
+// The broker of the shared desktop reads whatever a participant sends, and the table that an
+// earlier broker left on disk: message framing, every payload value and a table made from any
+// image must hold up against any bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         in.get<std::vector<std::uint32_t>>();
         in.get<std::string>();
         in.get<bool>();
+    }
+    desktop::wire::Reader in(std::string_view(reinterpret_cast<const char*>(data), size));
+    desktop::InProcessWindowTable table(in.get<desktop::WindowTableImage>());
+    for (desktop::Handle window : table.topLevelWindows()) {
+        table.getWindow(window, desktop::WindowRelation::Child);
+        table.getLastActivePopup(window);
+        table.isWindowVisible(window);
+        table.bringWindowToTop(window);
+    }
+    while (!table.topLevelWindows().empty()) {
+        table.destroyWindow(table.topLevelWindows().front());
     }
     return 0;
 }

@@ -204,8 +204,8 @@ struct Formatter::CallState {
     int partSortKey = 0;
     // A placement or network section with at least two stretches of this many bytes still to
     // read is scanned on several threads, and the nodes of many parts are ordered on several
-    // threads (at most `readThreads`; 0: as many as the machine runs at once, up to eight).
-    // Tests make the stretches small.
+    // threads (`readThreads`; 0: ThreadsToUse(), the processors the process may run on, up to
+    // eight; never more than those). Tests make the stretches small.
     std::size_t sectionStretchBytes = std::size_t{128} << 10;
     unsigned readThreads = 0;
     // Runs once the first stretch of the netlist file is read: tests change the file there.

@@ -37,25 +37,6 @@ int fail(Formatter& formatter, int message) {
     return kErrors;
 }
 
-// An output that is the netlist or the other output would be emptied before it is read or
-// written: refused before any file is opened.
-bool refuseSharedFiles(Formatter& formatter, bool twoOutputs, const FormatterCall& call,
-                       const std::string& netlistPath) {
-    auto refuse = [&](std::string_view output, std::string_view other) {
-        if (!IsSameFile(output, other))
-            return false;
-        Report(formatter.state(),
-               formatText(kSameFileText, {textArgument(output), textArgument(other)}));
-        return true;
-    };
-    if (refuse(call.firstOutputPath, netlistPath))
-        return true;
-    if (!twoOutputs || call.secondOutputPath.empty())
-        return false;
-    return refuse(call.secondOutputPath, netlistPath) ||
-           refuse(call.secondOutputPath, call.firstOutputPath);
-}
-
 // Text 16, then the path looked for and why it could not be opened.
 int failMissingNetlist(Formatter& formatter, const std::string& netlistPath, int error) {
     fail(formatter, 16);
@@ -70,8 +51,14 @@ int failMissingNetlist(Formatter& formatter, const std::string& netlistPath, int
 int runCall(Formatter& formatter, const FormatModule& module, const FormatterCall& call) {
     bool twoOutputs = module.switchDeclaration.find("/2") != std::string_view::npos;
     std::string netlistPath = std::string(call.designPath) + ".KNL";
-    if (refuseSharedFiles(formatter, twoOutputs, call, netlistPath))
+    // An output that is the netlist or the other output would be emptied before it is read
+    // or written: refused before any file is opened.
+    if (std::optional<SharedFile> shared = FindSharedFile(
+            netlistPath, call.firstOutputPath, twoOutputs ? call.secondOutputPath : "")) {
+        Report(formatter.state(), formatText(kSameFileText, {textArgument(shared->output),
+                                                             textArgument(shared->other)}));
         return kErrors;
+    }
     OpenedFiles opened(formatter.state());
     if (formatter.OpenChannel(kFirstOutputChannel, std::string(call.firstOutputPath)) == 0)
         return fail(formatter, 12);

@@ -2,6 +2,9 @@
 // calls do not see each other.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -100,6 +103,14 @@ TEST_F(EntryTest, AppendsKnlToTheDesignPathAsItStands) {
     // A design path that already ends in an extension keeps it.
     writeFile("BOARD.SCH.KNL", testing::testData("design.KNL"));
     EXPECT_EQ(run(kOneFile, kNetNames, "BOARD.SCH"), 0);
+    // A design given with the netlist's own ending gets it once more: callers name designs.
+    writeFile("DESIGN.KNL", testing::testData("design.KNL"));
+    messages_.clear();
+    EXPECT_EQ(run(kOneFile, kNetNames, "DESIGN.KNL"), 2);
+    EXPECT_EQ(messages_,
+              (std::vector<std::string>{"[FMT0016] Internal error - can't open intermediate file",
+                                        "Looked for " + path("DESIGN.KNL.KNL").string() +
+                                            ": No such file or directory"}));
 }
 
 TEST_F(EntryTest, LongPathsAreNeverCut) {
@@ -490,6 +501,36 @@ const WriteFailure kWriteFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Entry, WriteFailureTest, ::testing::ValuesIn(kWriteFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// More than the file size limit set below, into the work file only.
+int writeMuchToTheWorkFile(Formatter& f) {
+    std::string line(1000, 'w');
+    line += '\n';
+    for (int i = 0; i < 1000; ++i)
+        f.WriteString(3, line);
+    f.WriteString(1, "first\n");
+    return 0;
+}
+
+constexpr FormatHooks kWriteMuchToTheWorkFile = {.FormatInit = writeMuchToTheWorkFile};
+
+TEST_F(EntryTest, AFailedWriteToTheWorkFileFailsTheCall) {
+    // A limit on the size of files this process writes: past it, writes fail with EFBIG.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    int result = run(kOneFile, kWriteMuchToTheWorkFile);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(messages_.back(), "[FMT0025] Can't write the temporary file: File too large");
+    EXPECT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(testing::readFile(path("out1.net")), "");
+    EXPECT_EQ(folderContent(folder_), (std::vector<std::string>{"DESIGN.KNL", "out1.net"}));
+}
 
 // Symbols, table texts, pipetext position and format state from one call must not reach the
 // next one.

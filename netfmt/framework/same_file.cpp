@@ -34,9 +34,7 @@ fs::path resolvedPath(std::string_view given) {
     return path;
 }
 
-}  // namespace
-
-bool IsSameFile(std::string_view first, std::string_view second) {
+bool isSameFile(std::string_view first, std::string_view second) {
     struct stat a {};
     struct stat b {};
     if (::stat(std::string(first).c_str(), &a) == 0 &&
@@ -45,6 +43,22 @@ bool IsSameFile(std::string_view first, std::string_view second) {
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     }
     return resolvedPath(first) == resolvedPath(second);
+}
+
+}  // namespace
+
+std::optional<SharedFile> FindSharedFile(std::string_view netlistPath,
+                                         std::string_view firstOutputPath,
+                                         std::string_view secondOutputPath) {
+    if (isSameFile(firstOutputPath, netlistPath))
+        return SharedFile{.output = firstOutputPath, .other = netlistPath};
+    if (secondOutputPath.empty())
+        return std::nullopt;
+    if (isSameFile(secondOutputPath, netlistPath))
+        return SharedFile{.output = secondOutputPath, .other = netlistPath};
+    if (isSameFile(secondOutputPath, firstOutputPath))
+        return SharedFile{.output = secondOutputPath, .other = firstOutputPath};
+    return std::nullopt;
 }
 
 }  // namespace netfmt

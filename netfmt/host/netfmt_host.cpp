@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -86,24 +88,21 @@ bool takeDesignEnding(HostOptions& options, std::FILE* err) {
 
 bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err) {
     std::string netlist = options.designPath + std::string(kNetlistEnding);
-    std::vector<std::string_view> outputs = {options.firstOutputPath};
-    if (twoOutputs && !options.secondOutputPath.empty())
-        outputs.push_back(options.secondOutputPath);
-    for (std::string_view output : outputs) {
-        if (IsSameFile(output, netlist)) {
-            std::fprintf(err,
-                         "netfmt: the output %.*s is the netlist %s: give another output file\n",
-                         static_cast<int>(output.size()), output.data(), netlist.c_str());
-            return true;
-        }
-    }
-    if (outputs.size() == 2 && IsSameFile(outputs[0], outputs[1])) {
+    // The views that FindSharedFile hands back point into these strings.
+    std::string_view second = twoOutputs ? std::string_view(options.secondOutputPath) : "";
+    std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath, second);
+    if (!shared)
+        return false;
+    std::string output(shared->output);
+    if (shared->other == netlist) {
+        std::fprintf(err, "netfmt: the output %s is the netlist %s: give another output file\n",
+                     output.c_str(), netlist.c_str());
+    } else {
         std::fprintf(err,
                      "netfmt: the outputs %s and %s are the same file: give two different files\n",
-                     options.firstOutputPath.c_str(), options.secondOutputPath.c_str());
-        return true;
+                     options.firstOutputPath.c_str(), output.c_str());
     }
-    return false;
+    return true;
 }
 
 std::string usageText() {
@@ -227,7 +226,13 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
     int result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
                        options.secondOutputPath.c_str(), options.switches.c_str(), printMessage,
                        handle.get());
-    std::fflush(stdout);
+    // The messages are the user's report of the run: when they cannot be printed, the run
+    // cannot count as done.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(err, "netfmt: cannot print the formatter's messages: %s\n",
+                     std::strerror(errno));
+        return std::max(result, static_cast<int>(kErrors));
+    }
     return result;
 }
 

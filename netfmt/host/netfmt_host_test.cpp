@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,6 +161,8 @@ struct HostFault {
     // The files the run writes, each with what it holds after it ("golden": the test
     // formatter's expected output); every other file of the folder stays as it was.
     std::map<std::string, std::string> written;
+    // A limit on the size of each file the run writes, as a nearly full disk sets one.
+    rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 void PrintTo(const HostFault& value, std::ostream* out) {
     *out << value.name;
@@ -179,7 +184,17 @@ TEST_P(HostFaultTest, NothingOfTheUsersChanges) {
     if (c.prepare != nullptr)
         c.prepare(folder_);
     std::map<std::string, std::string> before = folderSnapshot(folder_);
-    Outcome result = run(c.arguments);
+    // Set in this process for the run it starts: past the limit, writes fail with EFBIG.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = std::min(c.fileSizeLimit, previous.rlim_max);
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    pid_t child = start(c.arguments);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, SIG_DFL);
+    Outcome result = finish(child);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, withFolder(c.out, folder_));
     EXPECT_EQ(result.err, c.err);
@@ -211,6 +226,14 @@ const HostFault kHostFaults[] = {
      .out = kFormatterRan + kDiskFull,
      .err = "",
      .written = {}},
+    {.name = "OutputCutShort",
+     .prepare = nullptr,
+     .arguments = {"netftest", "DESIGN", "out.net"},
+     .status = 2,
+     .out = kFormatterRan + "[FMT0025] Can't write out.net: File too large\n",
+     .err = "",
+     .written = {{"out.net", ""}},
+     .fileSizeLimit = 200},
     {.name = "OutputIsTheNetlist",
      .prepare = nullptr,
      .arguments = {"netfa", "DESIGN", "DESIGN.KNL"},
@@ -332,6 +355,54 @@ TEST_F(HostTest, RunsAtOnceInOneFolderKeepTheirOwnWork) {
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out, kFormatterRan);
         EXPECT_EQ(readFile(folder_ / ("out" + n + ".net")), readFile(testData("design.netftest")));
+    }
+}
+
+// The messages are the run's report: a message stream that cannot take them fails the run,
+// whether the disk is full or the reader of a pipe has gone.
+TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
+    struct Case {
+        const char* name;
+        std::string reason;
+        bool pipe;
+    };
+    const Case cases[] = {{"full disk", "No space left on device", false},
+                          {"pipe without a reader", "Broken pipe", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int out = -1;
+        int pipeEnds[2] = {-1, -1};
+        if (c.pipe) {
+            ASSERT_EQ(pipe(pipeEnds), 0);
+            close(pipeEnds[0]);
+            out = pipeEnds[1];
+        } else {
+            out = open("/dev/full", O_WRONLY);
+        }
+        ASSERT_GE(out, 0);
+        std::string program = (fs::path(NETFMT_STAGE_DIR) / "netfmt").string();
+        std::vector<std::string> arguments = {program, "netftest", "DESIGN", "out.net"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
+        posix_spawn_file_actions_addopen(&actions, 2, (folder_ / "stderr.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = -1;
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ),
+                  0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(readFile(folder_ / "stderr.txt"),
+                  "netfmt: cannot print the formatter's messages: " + c.reason + "\n");
+        EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
     }
 }
 

@@ -57,15 +57,19 @@ class FileSystem {
     virtual std::vector<std::string> list(std::string_view pattern) const = 0;
 
     virtual FileError readFile(std::string_view path, std::string& content) const = 0;
-    // Creates the file or replaces its whole content.
+    // Creates the file or replaces its whole content, by way of a new file beside it: a failure
+    // leaves no part of the new content and the old file as it was. The content is on the disk
+    // when None comes back.
     virtual FileError writeFile(std::string_view path, std::string_view content) = 0;
-    // FileCopy: the target is replaced whole; a failure leaves it as it was.
+    // FileCopy: the target is replaced whole, as writeFile does, but not flushed to the disk
+    // (a copy can be made again); a failure leaves it as it was and no part of the copy.
     virtual FileError copyFile(std::string_view from, std::string_view to) = 0;
     // Kill of one file (never a folder).
     virtual FileError deleteFile(std::string_view path) = 0;
     // A new empty file; AlreadyExists when the name is taken.
     virtual FileError createExclusive(std::string_view path) = 0;
-    // Name: the file gets the new name, replacing a file of that name.
+    // Name: the file gets the new name, replacing a file of that name; the new name is on the
+    // disk when None comes back.
     virtual FileError renameFile(std::string_view from, std::string_view to) = 0;
     // MkDir, also of the missing folders above it; None when the folder exists.
     virtual FileError createFolder(std::string_view path) = 0;

@@ -1,3 +1,5 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -239,6 +241,36 @@ TEST(HostFileSystem, WriteKeepsThePermissionsOfTheFileItReplaces) {
     stat((temp / "SKEMRA.LRN").c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(temp.read("SKEMRA.LRN"), "new");
+}
+
+// A file size limit fails the writes that do not fit, as a full disk does (and root meets it
+// too): neither a copy nor a write leaves a part of the file behind, and a target that was there
+// keeps its content.
+TEST(HostFileSystem, WhatDoesNotFitLeavesNoPartialFile) {
+    TempFolder temp;
+    temp.write("SOURCE5.DS$", std::string(64 * 1024, 'd'));
+    temp.write("DCLOCK.DSN", "the copy before");
+    HostFileSystem files(DriveTable(std::map<char, std::string>{{'C', temp.path()}}));
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    sigaction(SIGXFSZ, &ignore, &before);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 4096, .rlim_max = limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const FileError newCopy = files.copyFile("C:\\SOURCE5.DS$", "C:\\BENCH.DSN");
+    const FileError overCopy = files.copyFile("C:\\SOURCE5.DS$", "C:\\DCLOCK.DSN");
+    const FileError write = files.writeFile("C:\\SKEMRA.LRN", std::string(8192, '0'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_EQ(newCopy, FileError::WriteFault);
+    EXPECT_EQ(overCopy, FileError::WriteFault);
+    EXPECT_EQ(write, FileError::WriteFault);
+    EXPECT_EQ(files.list("C:\\*"), (std::vector<std::string>{"DCLOCK.DSN", "SOURCE5.DS$"}));
+    EXPECT_EQ(temp.read("DCLOCK.DSN"), "the copy before");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 2)
+        << "no new file was left beside the targets";
 }
 
 TEST(WindowsDirectory, FromTheSettingCreatedOnFirstUse) {

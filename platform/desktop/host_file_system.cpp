@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <map>
 #include <random>
 
 #include "desktop.h"
@@ -98,9 +99,23 @@ bool isReadOnly(const struct stat& info) {
     return (info.st_mode & 0222) == 0;
 }
 
+// Puts the folder's entries (a name just made or renamed) on the disk.
+FileError flushFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return FileError::WriteFault;
+    }
+    // Some file systems cannot flush a folder at all; that is no failure of the write.
+    bool flushed = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    close(fd);
+    return flushed ? FileError::None : FileError::WriteFault;
+}
+
 // Writes `content` to a new file beside `target` and renames it over the target, so a failure
-// never leaves a half-written file.
-FileError replaceWhole(const std::string& target, std::string_view content, mode_t mode) {
+// (a disk that is full, a file size limit) never leaves a half-written file. With `flush` the
+// new content is on the disk before the rename, and the rename before the call returns.
+FileError replaceWhole(const std::string& target, std::string_view content, mode_t mode,
+                       bool flush) {
     static thread_local std::mt19937 random{std::random_device{}()};
     std::string temporary;
     int fd = -1;
@@ -128,12 +143,48 @@ FileError replaceWhole(const std::string& target, std::string_view content, mode
         }
         written += static_cast<std::size_t>(n);
     }
-    if (close(fd) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+    if ((flush && fsync(fd) != 0) || close(fd) != 0 ||
+        rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
         unlink(temporary.c_str());
         return error == EISDIR ? FileError::AccessDenied : FileError::WriteFault;
     }
-    return FileError::None;
+    return flush ? flushFolder(hostParent(target)) : FileError::None;
+}
+
+// Why `host` cannot be made or replaced (None when it can), and the permissions it keeps.
+FileError checkReplaceable(const std::string& host, const std::map<std::string, int>& held,
+                           mode_t& mode) {
+    struct stat info {};
+    mode = 0644;
+    if (stat(host.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode) || isReadOnly(info)) {
+            return FileError::AccessDenied;
+        }
+        if (held.count(host)) {
+            return FileError::SharingViolation;
+        }
+        mode = info.st_mode & 07777;
+        return FileError::None;
+    }
+    if (errno != ENOENT) {
+        return fromErrno(errno);
+    }
+    return missing(host) == FileError::NotFound ? FileError::None : missing(host);
+}
+
+// Replaces the file at `host` whole unless it may not be replaced.
+FileError replaceChecked(const std::optional<std::string>& host,
+                         const std::map<std::string, int>& held, std::string_view content,
+                         bool flush) {
+    if (!host) {
+        return FileError::DriveNotReady;
+    }
+    mode_t mode = 0644;
+    if (FileError error = checkReplaceable(*host, held, mode); error != FileError::None) {
+        return error;
+    }
+    return replaceWhole(*host, content, mode, flush);
 }
 
 }  // namespace
@@ -262,26 +313,7 @@ FileError HostFileSystem::readFile(std::string_view path, std::string& content) 
 }
 
 FileError HostFileSystem::writeFile(std::string_view path, std::string_view content) {
-    auto host = hostPath(path);
-    if (!host) {
-        return FileError::DriveNotReady;
-    }
-    struct stat info {};
-    mode_t mode = 0644;
-    if (stat(host->c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode) || isReadOnly(info)) {
-            return FileError::AccessDenied;
-        }
-        if (held_.count(*host)) {
-            return FileError::SharingViolation;
-        }
-        mode = info.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        return fromErrno(errno);
-    } else if (FileError way = missing(*host); way != FileError::NotFound) {
-        return way;
-    }
-    return replaceWhole(*host, content, mode);
+    return replaceChecked(hostPath(path), held_, content, true);
 }
 
 FileError HostFileSystem::copyFile(std::string_view from, std::string_view to) {
@@ -289,7 +321,7 @@ FileError HostFileSystem::copyFile(std::string_view from, std::string_view to) {
     if (FileError error = readFile(from, content); error != FileError::None) {
         return error;
     }
-    return writeFile(to, content);
+    return replaceChecked(hostPath(to), held_, content, false);
 }
 
 FileError HostFileSystem::deleteFile(std::string_view path) {
@@ -347,7 +379,10 @@ FileError HostFileSystem::renameFile(std::string_view from, std::string_view to)
             return FileError::SharingViolation;
         }
     }
-    return rename(source->c_str(), target->c_str()) == 0 ? FileError::None : fromErrno(errno);
+    if (rename(source->c_str(), target->c_str()) != 0) {
+        return fromErrno(errno);
+    }
+    return flushFolder(hostParent(*target));
 }
 
 FileError HostFileSystem::createFolder(std::string_view path) {

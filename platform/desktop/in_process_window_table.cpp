@@ -186,7 +186,88 @@ struct InProcessWindowTable::State {
 
 InProcessWindowTable::InProcessWindowTable() : state_(std::make_unique<State>()) {}
 
+InProcessWindowTable::InProcessWindowTable(const WindowTableImage& image)
+    : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    for (const WindowTableImage::Process& process : image.processes) {
+        if (process.id != 0) {
+            state.processes.try_emplace(process.id, State::Process{.name = process.name});
+            state.nextProcess = std::max(state.nextProcess, process.id + 1);
+        }
+    }
+    for (const WindowTableImage::Window& entry : image.windows) {
+        const WindowSpec& spec = entry.spec;
+        State::Window* parent = spec.parent != 0 ? state.find(spec.parent) : nullptr;
+        if (entry.handle == 0 || entry.handle == desktopHandle || state.find(entry.handle) ||
+            !state.processes.count(entry.process) || (spec.parent != 0 && parent == nullptr)) {
+            continue;
+        }
+        state.windows[entry.handle] = State::Window{.process = entry.process,
+                                                    .className = spec.className,
+                                                    .title = spec.title,
+                                                    .parent = spec.parent,
+                                                    .visible = spec.visible,
+                                                    .minimised = spec.minimised,
+                                                    .topmost = spec.parent == 0 && spec.topmost,
+                                                    .lastActivePopup = entry.lastActivePopup};
+        (parent != nullptr ? parent->children : state.topLevel).push_back(entry.handle);
+        state.nextHandle = std::max(state.nextHandle, entry.handle + 4);
+    }
+    // Owners last: a pop-up may lie below the window that owns it.
+    for (const WindowTableImage::Window& entry : image.windows) {
+        State::Window* window = state.find(entry.handle);
+        if (window != nullptr && window->parent == 0 && entry.spec.owner != entry.handle &&
+            state.find(entry.spec.owner) != nullptr) {
+            window->owner = entry.spec.owner;
+        }
+    }
+    state.foreground = state.find(image.foreground) ? image.foreground : 0;
+    state.keyTarget = state.find(image.keyTarget) ? image.keyTarget : state.foreground;
+    state.nextProcess = std::max(state.nextProcess, image.nextProcess);
+    state.nextHandle = std::max(state.nextHandle, image.nextHandle);
+}
+
 InProcessWindowTable::~InProcessWindowTable() = default;
+
+WindowTableImage InProcessWindowTable::image() const {
+    const State& state = *state_;
+    WindowTableImage image{.foreground = state.foreground,
+                           .keyTarget = state.keyTarget,
+                           .nextProcess = state.nextProcess,
+                           .nextHandle = state.nextHandle};
+    for (const auto& [id, process] : state.processes) {
+        image.processes.push_back({.id = id, .name = process.name});
+    }
+    auto add = [&](auto& self, Handle handle) -> void {
+        const State::Window& window = state.windows.at(handle);
+        image.windows.push_back({.handle = handle,
+                                 .process = window.process,
+                                 .spec = {.className = window.className,
+                                          .title = window.title,
+                                          .parent = window.parent,
+                                          .owner = window.owner,
+                                          .visible = window.visible,
+                                          .minimised = window.minimised,
+                                          .topmost = window.topmost},
+                                 .lastActivePopup = window.lastActivePopup});
+        for (Handle child : window.children) {
+            self(self, child);
+        }
+    };
+    for (Handle handle : state.topLevel) {
+        add(add, handle);
+    }
+    return image;
+}
+
+bool InProcessWindowTable::adoptProcess(ProcessId process, WindowOwner* owner) {
+    auto found = state_->processes.find(process);
+    if (found == state_->processes.end()) {
+        return false;
+    }
+    found->second.owner = owner;
+    return true;
+}
 
 ProcessId InProcessWindowTable::attachProcess(std::string_view programName, WindowOwner* owner) {
     ProcessId id = state_->nextProcess++;

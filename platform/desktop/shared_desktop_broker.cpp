@@ -14,11 +14,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
 
 #include "dos_path.h"
+#include "shared_desktop_table_file.h"
 #include "shared_desktop_wire.h"
 
 namespace desktop::shared {
@@ -74,13 +76,21 @@ void serveCall(WindowTable& table, Result (WindowTable::*method)(Args...) const,
     callWith<Args...>(in, out, [&](auto&... arguments) { return (table.*method)(arguments...); });
 }
 
+// How long the broker leaves the listener alone when it cannot take a connection (out of
+// descriptors): the connection waits in the queue meanwhile instead of waking the broker.
+constexpr std::chrono::milliseconds acceptPause{100};
+// How often the broker looks whether the programs of an earlier broker are still there.
+constexpr std::chrono::milliseconds unclaimedCheck{250};
+
 class Broker {
   public:
     Broker(BrokerSockets& sockets, std::chrono::milliseconds linger)
-        : sockets_(sockets), linger_(linger) {}
+        : Broker(sockets, linger, TableFile(sockets.folder.get())) {}
     void run();
 
   private:
+    Broker(BrokerSockets& sockets, std::chrono::milliseconds linger, TableFile file);
+
     struct Proxy final : WindowOwner {
         Proxy(Broker& b, int c) : broker(b), connection(c) {}
         void receiveKeys(Handle target, std::span<const forms::KeyStroke> keys) override {
@@ -93,6 +103,7 @@ class Broker {
     };
     struct Connection {
         FileDescriptor socket;
+        std::optional<ProcessIdentity> peer;
         std::string in;
         std::string out;
         bool greeted = false;
@@ -106,37 +117,129 @@ class Broker {
         std::uint64_t lastBatch = 0;  // the reply waits until every batch up to it is done
         bool result = false;
     };
+    // One message being served: its payload read off, its result written.
+    struct Request {
+        int connection = 0;
+        std::uint32_t id = 0;
+        wire::Reader in;
+        std::string result = {};
+        bool answer = true;  // a reply goes back once the handler is done
+    };
+    using Handler = void (Broker::*)(Request&);
+    struct Route {
+        Kind kind;
+        Handler handler;
+    };
+    static const Route routes[];
+
+    // The handlers of the requests.
+    void hello(Request& request);
+    void attach(Request& request);
+    void detach(Request& request);
+    void rejoin(Request& request);
+    void programsNamedCall(Request& request);
+    void createWindow(Request& request);
+    void destroyWindow(Request& request);
+    void sendKeys(Request& request);
+    void keysDone(Request& request);
+    // Every other call: the table's function of that name, open to any participant.
+    template <auto method>
+    void tableCall(Request& request) {
+        serveCall(table_, method, request.in, request.result);
+    }
 
     void accept();
     void receive(int id);
     void serve(int id, const wire::Message& message);
-    bool serveTableCall(Kind kind, wire::Reader& in, std::string& out);
     void send(int id, std::string message);
     void flush(Connection& connection);
+    void flushAll();
     void drop(int id);
     void sweep();
     void releaseWaiters();
+    void dropEndedUnclaimed();
+    void save();
     bool owns(int id, ProcessId process) const;
+    Proxy& adopt(int id, ProcessId process);
     void keysFor(int id, ProcessId process, Handle target, std::span<const forms::KeyStroke> keys);
     void changed(int id, ProcessId process, Handle window);
     std::vector<std::uint32_t> programsNamed(std::string_view name) const;
 
     BrokerSockets& sockets_;
     std::chrono::milliseconds linger_;
+    TableFile file_;
+    SavedTable loaded_;  // what the broker before this one left, until it is in the table
     InProcessWindowTable table_;
+    // Programs that a broker before this one held, kept with their windows until their process
+    // joins again and claims them, or ends.
+    std::map<ProcessId, ProcessIdentity> unclaimed_;
     std::map<int, Connection> connections_;
     int nextConnection_ = 1;
     int serving_ = 0;
     std::uint64_t nextBatch_ = 1;
     std::map<std::uint64_t, int> outstanding_;  // key batches not yet processed, by receiver
     std::vector<Waiter> waiters_;
+    Clock::time_point acceptPausedUntil_{};
 };
+
+const Broker::Route Broker::routes[] = {
+    {Kind::Hello, &Broker::hello},
+    {Kind::Attach, &Broker::attach},
+    {Kind::Detach, &Broker::detach},
+    {Kind::Rejoin, &Broker::rejoin},
+    {Kind::ProgramName, &Broker::tableCall<&WindowTable::programName>},
+    {Kind::ProgramsNamed, &Broker::programsNamedCall},
+    {Kind::CreateWindow, &Broker::createWindow},
+    {Kind::DestroyWindow, &Broker::destroyWindow},
+    {Kind::IsWindow, &Broker::tableCall<&WindowTable::isWindow>},
+    {Kind::SetWindowText, &Broker::tableCall<&WindowTable::setWindowText>},
+    {Kind::SetTopmost, &Broker::tableCall<&WindowTable::setTopmost>},
+    {Kind::FindWindow, &Broker::tableCall<&WindowTable::findWindow>},
+    {Kind::TopLevelWindows, &Broker::tableCall<&WindowTable::topLevelWindows>},
+    {Kind::GetWindow, &Broker::tableCall<&WindowTable::getWindow>},
+    {Kind::GetParent, &Broker::tableCall<&WindowTable::getParent>},
+    {Kind::GetClassName, &Broker::tableCall<&WindowTable::getClassName>},
+    {Kind::GetWindowText, &Broker::tableCall<&WindowTable::getWindowText>},
+    {Kind::WindowProcess, &Broker::tableCall<&WindowTable::windowProcess>},
+    {Kind::GetDesktopWindow, &Broker::tableCall<&WindowTable::getDesktopWindow>},
+    {Kind::IsWindowVisible, &Broker::tableCall<&WindowTable::isWindowVisible>},
+    {Kind::IsIconic, &Broker::tableCall<&WindowTable::isIconic>},
+    {Kind::IsTopmost, &Broker::tableCall<&WindowTable::isTopmost>},
+    {Kind::ShowWindow, &Broker::tableCall<&WindowTable::showWindow>},
+    {Kind::SetForegroundWindow, &Broker::tableCall<&WindowTable::setForegroundWindow>},
+    {Kind::GetForegroundWindow, &Broker::tableCall<&WindowTable::getForegroundWindow>},
+    {Kind::BringWindowToTop, &Broker::tableCall<&WindowTable::bringWindowToTop>},
+    {Kind::GetLastActivePopup, &Broker::tableCall<&WindowTable::getLastActivePopup>},
+    {Kind::SendKeys, &Broker::sendKeys},
+    {Kind::KeysDone, &Broker::keysDone},
+};
+
+Broker::Broker(BrokerSockets& sockets, std::chrono::milliseconds linger, TableFile file)
+    : sockets_(sockets),
+      linger_(linger),
+      file_(std::move(file)),
+      loaded_(file_.load()),
+      table_(loaded_.image) {
+    for (const WindowTableImage::Process& process : loaded_.image.processes) {
+        auto identity = loaded_.processes.find(process.id);
+        if (identity != loaded_.processes.end()) {
+            unclaimed_[process.id] = identity->second;
+        } else {
+            table_.detachProcess(process.id);
+        }
+    }
+    loaded_ = {};
+    dropEndedUnclaimed();
+    save();
+}
 
 void Broker::run() {
     Clock::time_point idleSince = Clock::now();
     for (;;) {
+        Clock::time_point now = Clock::now();
+        bool listening = now >= acceptPausedUntil_;
         std::vector<pollfd> watched{
-            {.fd = sockets_.listener.get(), .events = POLLIN, .revents = 0}};
+            {.fd = listening ? sockets_.listener.get() : -1, .events = POLLIN, .revents = 0}};
         std::vector<int> ids;
         for (auto& [id, connection] : connections_) {
             short events = POLLIN;
@@ -146,17 +249,26 @@ void Broker::run() {
             watched.push_back({.fd = connection.socket.get(), .events = events, .revents = 0});
             ids.push_back(id);
         }
-        int timeout = -1;
+        Clock::time_point wake = Clock::time_point::max();
         if (connections_.empty()) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(idleSince + linger_ -
-                                                                              Clock::now());
+            wake = idleSince + linger_;
+        }
+        if (!listening) {
+            wake = std::min(wake, acceptPausedUntil_);
+        }
+        if (!unclaimed_.empty()) {
+            wake = std::min(wake, now + unclaimedCheck);
+        }
+        int timeout = -1;
+        if (wake != Clock::time_point::max()) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now);
             timeout = static_cast<int>(std::max<std::int64_t>(left.count(), 0));
         }
         int ready = poll(watched.data(), watched.size(), timeout);
         if (ready < 0 && errno != EINTR) {
             break;
         }
-        if (ready == 0 && connections_.empty()) {
+        if (ready == 0 && connections_.empty() && Clock::now() >= idleSince + linger_) {
             // Last look for a participant that connected just now; else the broker ends.
             accept();
             if (connections_.empty()) {
@@ -175,19 +287,23 @@ void Broker::run() {
             if ((watched[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
                 receive(ids[i]);
             }
-            found = connections_.find(ids[i]);
-            if (found != connections_.end() && (watched[i + 1].revents & POLLOUT) != 0) {
-                flush(found->second);
-            }
         }
+        dropEndedUnclaimed();
         bool hadConnections = !connections_.empty();
         sweep();
         if (hadConnections && connections_.empty()) {
             idleSince = Clock::now();
         }
+        // The table is on disk before any answer leaves: a program that got its answer finds
+        // what it did in the table of a broker that follows this one.
+        save();
+        flushAll();
     }
     std::string name(socketName);
     unlinkat(sockets_.folder.get(), name.c_str(), 0);
+    if (unclaimed_.empty()) {
+        file_.remove();
+    }
 }
 
 void Broker::accept() {
@@ -195,13 +311,18 @@ void Broker::accept() {
         FileDescriptor socket(
             accept4(sockets_.listener.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!socket.valid()) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                acceptPausedUntil_ = Clock::now() + acceptPause;
+            }
             return;
         }
         std::optional<uid_t> peer = peerUser(socket.get());
         if (!peer || *peer != geteuid()) {
             continue;  // another user: closed unheard
         }
-        connections_[nextConnection_++].socket = std::move(socket);
+        Connection& connection = connections_[nextConnection_++];
+        connection.peer = peerProcess(socket.get());
+        connection.socket = std::move(socket);
     }
 }
 
@@ -238,177 +359,124 @@ void Broker::receive(int id) {
 
 void Broker::serve(int id, const wire::Message& message) {
     Connection& connection = connections_.at(id);
-    if (!connection.greeted && message.kind != Kind::Hello) {
+    const Route* route = std::find_if(std::begin(routes), std::end(routes),
+                                      [&](const Route& r) { return r.kind == message.kind; });
+    if (route == std::end(routes) || (!connection.greeted && message.kind != Kind::Hello)) {
         drop(id);
         return;
     }
-    wire::Reader in(message.payload);
-    std::string result;
-    bool answer = message.id != 0;
+    Request request{.connection = id,
+                    .id = message.id,
+                    .in = wire::Reader(message.payload),
+                    .answer = message.id != 0};
     serving_ = id;
     connection.notes.clear();
-    switch (message.kind) {
-        case Kind::Hello:
-            connection.greeted = in.get<std::uint32_t>() == wire::protocolVersion;
-            wire::put(result, wire::protocolVersion);
-            break;
-        case Kind::Attach: {
-            std::string name = in.get<std::string>();
-            if (in.failed()) {
-                break;
-            }
-            auto proxy = std::make_unique<Proxy>(*this, id);
-            proxy->process = table_.attachProcess(name, proxy.get());
-            wire::put(result, proxy->process);
-            connection.proxies.push_back(std::move(proxy));
-            break;
-        }
-        case Kind::Detach: {
-            ProcessId process = in.get<std::uint32_t>();
-            if (owns(id, process)) {
-                table_.detachProcess(process);
-                std::erase_if(connection.proxies,
-                              [process](const auto& proxy) { return proxy->process == process; });
-            }
-            break;
-        }
-        case Kind::ProgramsNamed:
-            wire::put(result, programsNamed(in.get<std::string>()));
-            break;
-        case Kind::CreateWindow: {
-            ProcessId process = in.get<std::uint32_t>();
-            WindowSpec spec = in.get<WindowSpec>();
-            // A program makes windows of its own only.
-            wire::put(result, owns(id, process) ? table_.createWindow(process, spec) : Handle{0});
-            break;
-        }
-        case Kind::DestroyWindow: {
-            Handle window = in.get<std::uint32_t>();
-            if (owns(id, table_.windowProcess(window))) {
-                table_.destroyWindow(window);
-            }
-            break;
-        }
-        case Kind::SendKeys: {
-            std::vector<forms::KeyStroke> keys = in.get<std::vector<forms::KeyStroke>>();
-            KeyWait wait = in.get<KeyWait>();
-            if (in.failed()) {
-                break;
-            }
-            // The table hands the keys to the receiver's proxy at once, which numbers them.
-            bool sent = table_.sendKeys(keys, KeyWait::Wait);
-            if (wait == KeyWait::Wait && sent && answer) {
-                waiters_.push_back({.connection = id,
-                                    .id = message.id,
-                                    .lastBatch = nextBatch_ - 1,
-                                    .result = true});
-                answer = false;
-            } else {
-                wire::put(result, sent);
-            }
-            break;
-        }
-        case Kind::KeysDone: {
-            std::uint64_t batch = in.get<std::uint64_t>();
-            auto found = outstanding_.find(batch);
-            if (found != outstanding_.end() && found->second == id) {
-                outstanding_.erase(found);
-            }
-            answer = false;
-            break;
-        }
-        default:
-            if (!serveTableCall(message.kind, in, result)) {
-                drop(id);
-                serving_ = 0;
-                return;
-            }
-    }
+    (this->*route->handler)(request);
     serving_ = 0;
-    if (in.failed() || !in.atEnd() || !connection.greeted) {
+    if (request.in.failed() || !request.in.atEnd() || !connection.greeted) {
         drop(id);
         return;
     }
-    if (answer) {
+    if (request.answer) {
         std::string payload;
         wire::put(payload, static_cast<std::uint32_t>(connection.notes.size()));
         for (const wire::Notification& note : connection.notes) {
             wire::put(payload, note.process);
             wire::put(payload, note.window);
         }
-        payload += result;
+        payload += request.result;
         send(id, wire::frame(message.id, Kind::Reply, payload));
     }
     connection.notes.clear();
     releaseWaiters();
 }
 
-bool Broker::serveTableCall(Kind kind, wire::Reader& in, std::string& out) {
-    WindowTable& t = table_;
-    switch (kind) {
-        case Kind::ProgramName:
-            serveCall(t, &WindowTable::programName, in, out);
-            return true;
-        case Kind::IsWindow:
-            serveCall(t, &WindowTable::isWindow, in, out);
-            return true;
-        case Kind::SetWindowText:
-            serveCall(t, &WindowTable::setWindowText, in, out);
-            return true;
-        case Kind::SetTopmost:
-            serveCall(t, &WindowTable::setTopmost, in, out);
-            return true;
-        case Kind::FindWindow:
-            serveCall(t, &WindowTable::findWindow, in, out);
-            return true;
-        case Kind::TopLevelWindows:
-            serveCall(t, &WindowTable::topLevelWindows, in, out);
-            return true;
-        case Kind::GetWindow:
-            serveCall(t, &WindowTable::getWindow, in, out);
-            return true;
-        case Kind::GetParent:
-            serveCall(t, &WindowTable::getParent, in, out);
-            return true;
-        case Kind::GetClassName:
-            serveCall(t, &WindowTable::getClassName, in, out);
-            return true;
-        case Kind::GetWindowText:
-            serveCall(t, &WindowTable::getWindowText, in, out);
-            return true;
-        case Kind::WindowProcess:
-            serveCall(t, &WindowTable::windowProcess, in, out);
-            return true;
-        case Kind::GetDesktopWindow:
-            serveCall(t, &WindowTable::getDesktopWindow, in, out);
-            return true;
-        case Kind::IsWindowVisible:
-            serveCall(t, &WindowTable::isWindowVisible, in, out);
-            return true;
-        case Kind::IsIconic:
-            serveCall(t, &WindowTable::isIconic, in, out);
-            return true;
-        case Kind::IsTopmost:
-            serveCall(t, &WindowTable::isTopmost, in, out);
-            return true;
-        case Kind::ShowWindow:
-            serveCall(t, &WindowTable::showWindow, in, out);
-            return true;
-        case Kind::SetForegroundWindow:
-            serveCall(t, &WindowTable::setForegroundWindow, in, out);
-            return true;
-        case Kind::GetForegroundWindow:
-            serveCall(t, &WindowTable::getForegroundWindow, in, out);
-            return true;
-        case Kind::BringWindowToTop:
-            serveCall(t, &WindowTable::bringWindowToTop, in, out);
-            return true;
-        case Kind::GetLastActivePopup:
-            serveCall(t, &WindowTable::getLastActivePopup, in, out);
-            return true;
-        default:
-            return false;
+void Broker::hello(Request& request) {
+    connections_.at(request.connection).greeted =
+        request.in.get<std::uint32_t>() == wire::protocolVersion;
+    wire::put(request.result, wire::protocolVersion);
+}
+
+void Broker::attach(Request& request) {
+    std::string name = request.in.get<std::string>();
+    if (request.in.failed()) {
+        return;
     }
+    ProcessId process = table_.attachProcess(name, nullptr);
+    adopt(request.connection, process);
+    wire::put(request.result, process);
+}
+
+void Broker::detach(Request& request) {
+    ProcessId process = request.in.get<std::uint32_t>();
+    if (owns(request.connection, process)) {
+        table_.detachProcess(process);
+        std::erase_if(connections_.at(request.connection).proxies,
+                      [process](const auto& proxy) { return proxy->process == process; });
+    }
+}
+
+// A program of an earlier broker goes back to its own process only.
+void Broker::rejoin(Request& request) {
+    std::vector<std::uint32_t> processes = request.in.get<std::vector<std::uint32_t>>();
+    const Connection& connection = connections_.at(request.connection);
+    std::vector<std::uint32_t> claimed;
+    for (ProcessId process : processes) {
+        auto found = unclaimed_.find(process);
+        if (found != unclaimed_.end() && connection.peer && found->second == *connection.peer) {
+            unclaimed_.erase(found);
+            adopt(request.connection, process);
+            claimed.push_back(process);
+        }
+    }
+    wire::put(request.result, claimed);
+}
+
+void Broker::programsNamedCall(Request& request) {
+    wire::put(request.result, programsNamed(request.in.get<std::string>()));
+}
+
+void Broker::createWindow(Request& request) {
+    ProcessId process = request.in.get<std::uint32_t>();
+    WindowSpec spec = request.in.get<WindowSpec>();
+    // A program makes windows of its own only.
+    wire::put(request.result,
+              owns(request.connection, process) ? table_.createWindow(process, spec) : Handle{0});
+}
+
+void Broker::destroyWindow(Request& request) {
+    Handle window = request.in.get<std::uint32_t>();
+    if (owns(request.connection, table_.windowProcess(window))) {
+        table_.destroyWindow(window);
+    }
+}
+
+void Broker::sendKeys(Request& request) {
+    std::vector<forms::KeyStroke> keys = request.in.get<std::vector<forms::KeyStroke>>();
+    KeyWait wait = request.in.get<KeyWait>();
+    if (request.in.failed()) {
+        return;
+    }
+    // The table hands the keys to the receiver's proxy at once, which numbers them.
+    bool sent = table_.sendKeys(keys, KeyWait::Wait);
+    if (wait == KeyWait::Wait && sent && request.answer) {
+        waiters_.push_back({.connection = request.connection,
+                            .id = request.id,
+                            .lastBatch = nextBatch_ - 1,
+                            .result = true});
+        request.answer = false;
+    } else {
+        wire::put(request.result, sent);
+    }
+}
+
+void Broker::keysDone(Request& request) {
+    std::uint64_t batch = request.in.get<std::uint64_t>();
+    auto found = outstanding_.find(batch);
+    if (found != outstanding_.end() && found->second == request.connection) {
+        outstanding_.erase(found);
+    }
+    request.answer = false;
 }
 
 void Broker::send(int id, std::string message) {
@@ -418,9 +486,11 @@ void Broker::send(int id, std::string message) {
     }
     Connection& connection = found->second;
     connection.out += message;
-    flush(connection);
     if (connection.out.size() > maximumBacklog) {
-        drop(id);
+        flush(connection);
+        if (connection.out.size() > maximumBacklog) {
+            drop(id);
+        }
     }
 }
 
@@ -434,6 +504,14 @@ void Broker::flush(Connection& connection) {
             continue;
         } else {
             return;  // full for now, or gone (the read side notices)
+        }
+    }
+}
+
+void Broker::flushAll() {
+    for (auto& [id, connection] : connections_) {
+        if (!connection.closing) {
+            flush(connection);
         }
     }
 }
@@ -474,11 +552,43 @@ void Broker::releaseWaiters() {
     }
 }
 
+void Broker::dropEndedUnclaimed() {
+    std::erase_if(unclaimed_, [this](const auto& entry) {
+        if (isRunning(entry.second)) {
+            return false;
+        }
+        table_.detachProcess(entry.first);
+        return true;
+    });
+}
+
+// Keeps the table on disk as it is now, with the process that holds each program.
+void Broker::save() {
+    SavedTable now{.processes = unclaimed_, .image = table_.image()};
+    for (const auto& [id, connection] : connections_) {
+        for (const auto& proxy : connection.proxies) {
+            if (!connection.closing && connection.peer) {
+                now.processes[proxy->process] = *connection.peer;
+            }
+        }
+    }
+    file_.save(now);
+}
+
 bool Broker::owns(int id, ProcessId process) const {
     auto found = connections_.find(id);
     return process != 0 && found != connections_.end() &&
            std::any_of(found->second.proxies.begin(), found->second.proxies.end(),
                        [process](const auto& proxy) { return proxy->process == process; });
+}
+
+Broker::Proxy& Broker::adopt(int id, ProcessId process) {
+    Connection& connection = connections_.at(id);
+    auto proxy = std::make_unique<Proxy>(*this, id);
+    proxy->process = process;
+    table_.adoptProcess(process, proxy.get());
+    connection.proxies.push_back(std::move(proxy));
+    return *connection.proxies.back();
 }
 
 void Broker::keysFor(int id, ProcessId process, Handle target,
@@ -516,6 +626,11 @@ std::vector<std::uint32_t> Broker::programsNamed(std::string_view name) const {
                 equalsIgnoringCase(table_.programName(proxy->process), name)) {
                 found.push_back(proxy->process);
             }
+        }
+    }
+    for (const auto& [process, identity] : unclaimed_) {
+        if (equalsIgnoringCase(table_.programName(process), name)) {
+            found.push_back(process);
         }
     }
     std::sort(found.begin(), found.end());

@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -118,6 +120,61 @@ std::optional<uid_t> peerUser(int socket) {
     return credentials.uid;
 }
 
+namespace {
+
+// The state and start time from /proc/<pid>/stat: the fields after the name in parentheses,
+// which may itself hold blanks and parentheses.
+std::optional<std::pair<char, std::uint64_t>> processState(pid_t pid) {
+    std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    char buffer[1024];
+    ssize_t got = file.valid() ? read(file.get(), buffer, sizeof buffer - 1) : -1;
+    if (got <= 0) {
+        return std::nullopt;
+    }
+    std::string_view text(buffer, static_cast<std::size_t>(got));
+    std::size_t nameEnd = text.rfind(')');
+    if (nameEnd == std::string_view::npos || nameEnd + 2 >= text.size()) {
+        return std::nullopt;
+    }
+    text.remove_prefix(nameEnd + 2);
+    char state = text.front();
+    // The start time is the 20th field from the state on.
+    for (int field = 0; field < 19; ++field) {
+        std::size_t blank = text.find(' ');
+        if (blank == std::string_view::npos) {
+            return std::nullopt;
+        }
+        text.remove_prefix(blank + 1);
+    }
+    std::uint64_t started = 0;
+    auto parsed = std::from_chars(text.data(), text.data() + text.size(), started);
+    if (parsed.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return std::pair{state, started};
+}
+
+}  // namespace
+
+std::optional<ProcessIdentity> peerProcess(int socket) {
+    struct ucred credentials {};
+    socklen_t size = sizeof credentials;
+    if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) {
+        return std::nullopt;
+    }
+    auto state = processState(credentials.pid);
+    if (!state) {
+        return std::nullopt;
+    }
+    return ProcessIdentity{.pid = credentials.pid, .started = state->second};
+}
+
+bool isRunning(const ProcessIdentity& process) {
+    auto state = processState(process.pid);
+    return state && state->first != 'Z' && state->first != 'X' && state->second == process.started;
+}
+
 ConnectResult connectToBroker(int folder, FileDescriptor& connection, std::string& error) {
     struct stat info {};
     std::string name(socketName);
@@ -142,10 +199,18 @@ ConnectResult connectToBroker(int folder, FileDescriptor& connection, std::strin
         error = std::string("no socket: ") + std::strerror(errno);
         return ConnectResult::Refused;
     }
+    // A broker that takes no connections (stopped, or out of descriptors) must not hold the
+    // program in connect for ever.
+    timeval patience{.tv_sec = connectTimeoutMs / 1000, .tv_usec = connectTimeoutMs % 1000 * 1000};
+    setsockopt(socketFd.get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     if (::connect(socketFd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
         0) {
         if (errno == ECONNREFUSED || errno == ENOENT) {
             return ConnectResult::NoBroker;
+        }
+        if (errno == EAGAIN || errno == EINPROGRESS) {
+            error = "the desktop broker takes no connection";
+            return ConnectResult::Refused;
         }
         error = std::string("the desktop broker cannot be reached: ") + std::strerror(errno);
         return ConnectResult::Refused;
@@ -159,7 +224,7 @@ ConnectResult connectToBroker(int folder, FileDescriptor& connection, std::strin
     return ConnectResult::Connected;
 }
 
-bool sendAll(int socket, std::string_view bytes) {
+bool sendAll(int socket, std::string_view bytes, int timeoutMs) {
     while (!bytes.empty()) {
         ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent > 0) {
@@ -168,7 +233,9 @@ bool sendAll(int socket, std::string_view bytes) {
             continue;
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd wait{.fd = socket, .events = POLLOUT, .revents = 0};
-            poll(&wait, 1, -1);
+            if (poll(&wait, 1, timeoutMs) == 0) {
+                return false;
+            }
         } else {
             return false;
         }

@@ -5,6 +5,7 @@
 // connection checks that the other runs as this user.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,14 +47,30 @@ std::string pathInFolder(int folder, std::string_view name);
 // The user a connected Unix socket's other end runs as.
 std::optional<uid_t> peerUser(int socket);
 
+// A process told apart from one that later takes the same id: its id and the time it started.
+struct ProcessIdentity {
+    pid_t pid = 0;
+    std::uint64_t started = 0;  // in clock ticks after boot
+    bool operator==(const ProcessIdentity&) const = default;
+};
+
+// The process at a connected Unix socket's other end.
+std::optional<ProcessIdentity> peerProcess(int socket);
+// Whether that very process still runs (a zombie counts as ended).
+bool isRunning(const ProcessIdentity& process);
+
 enum class ConnectResult { Connected, NoBroker, Refused };
+
+// How long connecting and sending wait for a broker that takes nothing in.
+inline constexpr int connectTimeoutMs = 3000;
 
 // Connects to the broker in `folder`. NoBroker when no socket is there or nobody listens on
 // it; Refused (with the reason in `error`) when the socket or its peer fails a check.
 ConnectResult connectToBroker(int folder, FileDescriptor& connection, std::string& error);
 
-// Writes all of `bytes` to a blocking or non-blocking socket, waiting as needed; false when
-// the other end has gone.
-bool sendAll(int socket, std::string_view bytes);
+// Writes all of `bytes` to a blocking or non-blocking socket, waiting as needed (up to
+// `timeoutMs` milliseconds at a time; -1: for ever); false when the other end has gone or did
+// not take them in time, which may leave part of them sent.
+bool sendAll(int socket, std::string_view bytes, int timeoutMs = -1);
 
 }  // namespace desktop::shared

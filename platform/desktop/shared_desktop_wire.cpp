@@ -55,6 +55,60 @@ void put(std::string& out, const std::vector<std::uint32_t>& handles) {
     }
 }
 
+void put(std::string& out, const WindowTableImage& image) {
+    put(out, static_cast<std::uint32_t>(image.processes.size()));
+    for (const WindowTableImage::Process& process : image.processes) {
+        put(out, process.id);
+        put(out, std::string_view(process.name));
+    }
+    put(out, static_cast<std::uint32_t>(image.windows.size()));
+    for (const WindowTableImage::Window& window : image.windows) {
+        put(out, window.handle);
+        put(out, window.process);
+        put(out, window.spec);
+        put(out, window.lastActivePopup);
+    }
+    put(out, image.foreground);
+    put(out, image.keyTarget);
+    put(out, image.nextProcess);
+    put(out, image.nextHandle);
+}
+
+WindowSpec Reader::spec() {
+    WindowSpec spec;
+    spec.className = text();
+    spec.title = text();
+    spec.parent = number();
+    spec.owner = number();
+    spec.visible = flag();
+    spec.minimised = flag();
+    spec.topmost = flag();
+    return spec;
+}
+
+WindowTableImage Reader::image() {
+    WindowTableImage image;
+    std::uint32_t processes = number();
+    for (std::uint32_t i = 0; i < processes && !failed_; ++i) {
+        ProcessId id = number();
+        image.processes.push_back({.id = id, .name = text()});
+    }
+    std::uint32_t windows = number();
+    for (std::uint32_t i = 0; i < windows && !failed_; ++i) {
+        WindowTableImage::Window window;
+        window.handle = number();
+        window.process = number();
+        window.spec = spec();
+        window.lastActivePopup = number();
+        image.windows.push_back(std::move(window));
+    }
+    image.foreground = number();
+    image.keyTarget = number();
+    image.nextProcess = number();
+    image.nextHandle = number();
+    return failed_ ? WindowTableImage{} : image;
+}
+
 bool Reader::take(std::size_t count) {
     if (failed_ || data_.size() - position_ < count) {
         failed_ = true;

@@ -12,6 +12,9 @@
 //   keystrokes                 their count, then per stroke: key code, character byte, shift
 //   window spec                class, title, parent, owner, visible, minimised, topmost
 //   list of handles            its count, then the handles
+//   table image                its processes (count, then id and name each), its windows
+//                              (count, then handle, process, window spec, last active pop-up
+//                              each), foreground, key target, next process, next handle
 // A reply begins with the windows of the caller's programs that the call changed (a count,
 // then process and window per entry), then the call's result.
 #include <cstdint>
@@ -27,7 +30,7 @@
 
 namespace desktop::wire {
 
-inline constexpr std::uint32_t protocolVersion = 1;
+inline constexpr std::uint32_t protocolVersion = 2;
 // No message of the protocol comes near this; a longer one is a fault, not a large window.
 inline constexpr std::uint32_t maximumMessage = 1u << 20;
 
@@ -62,6 +65,7 @@ enum class Kind : std::uint8_t {
     GetLastActivePopup,
     SendKeys,
     KeysDone,  // note: the keys of one batch have been processed
+    Rejoin,    // the programs of this process that a broker before this one held
     // Events.
     KeysEvent = 100,  // batch number, process, target window, keystrokes
     WindowChanged,    // process, window
@@ -85,6 +89,7 @@ void put(std::string& out, const std::optional<std::string_view>& text);
 void put(std::string& out, std::span<const forms::KeyStroke> keys);
 void put(std::string& out, const WindowSpec& spec);
 void put(std::string& out, const std::vector<std::uint32_t>& handles);
+void put(std::string& out, const WindowTableImage& image);
 template <typename Enum>
 requires std::is_enum_v<Enum>
 void put(std::string& out, Enum value) {
@@ -109,6 +114,8 @@ class Reader {
     std::uint8_t byte();
     bool flag();
     std::string text();
+    WindowSpec spec();
+    WindowTableImage image();
     bool take(std::size_t count);
 
     std::string_view data_;
@@ -145,15 +152,9 @@ T Reader::get() {
         }
         return failed_ ? std::vector<forms::KeyStroke>{} : keys;
     } else if constexpr (std::is_same_v<T, WindowSpec>) {
-        WindowSpec spec;
-        spec.className = text();
-        spec.title = text();
-        spec.parent = number();
-        spec.owner = number();
-        spec.visible = flag();
-        spec.minimised = flag();
-        spec.topmost = flag();
-        return spec;
+        return spec();
+    } else if constexpr (std::is_same_v<T, WindowTableImage>) {
+        return image();
     } else if constexpr (std::is_same_v<T, std::vector<std::uint32_t>>) {
         std::vector<std::uint32_t> handles;
         std::uint32_t count = number();

@@ -1,5 +1,6 @@
 #pragma once
 // Programs and desktop folders for the tests of the shared desktop.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -62,7 +65,9 @@ class TestDesktop {
 // A program started for a test, killed (if it still runs) and reaped at the end.
 class RunningProgram {
   public:
-    explicit RunningProgram(std::vector<std::string> arguments, const std::string& folder = {}) {
+    // `errors`: a file that takes the program's error output.
+    explicit RunningProgram(std::vector<std::string> arguments, const std::string& folder = {},
+                            const std::string& errors = {}) {
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
@@ -72,6 +77,10 @@ class RunningProgram {
         posix_spawn_file_actions_init(&actions);
         if (!folder.empty()) {
             posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        }
+        if (!errors.empty()) {
+            posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
         int failure = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -87,6 +96,17 @@ class RunningProgram {
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Sends `number` (SIGTERM, SIGSTOP...) to the program while it runs.
+    void signal(int number) const {
+        if (pid_ > 0) {
+            kill(pid_, number);
+        }
+    }
+
+    pid_t pid() const { return pid_; }
+    // Whether it still runs (it has not ended or been reaped).
+    bool running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
     void killNow() {
         kill(pid_, SIGKILL);
@@ -108,5 +128,38 @@ class RunningProgram {
   private:
     pid_t pid_ = 0;
 };
+
+// The processes that serve as the broker of the desktop folder `folder` (each broker's command
+// line names its folder).
+inline std::vector<pid_t> brokersOf(const std::string& folder) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+        std::string line(std::istreambuf_iterator<char>(in), {});
+        std::ifstream status(entry.path() / "stat");
+        std::string stat(std::istreambuf_iterator<char>(status), {});
+        bool zombie = stat.find(") Z") != std::string::npos;
+        if (!zombie &&
+            line.find(std::string("--folder") + '\0' + folder + '\0') != std::string::npos) {
+            found.push_back(static_cast<pid_t>(std::stoi(name)));
+        }
+    }
+    return found;
+}
+
+// The one broker of `folder` once exactly one runs; 0 when there are none or several after
+// five seconds.
+inline pid_t theBrokerOf(const std::string& folder) {
+    std::vector<pid_t> brokers;
+    eventually([&] {
+        brokers = brokersOf(folder);
+        return brokers.size() == 1;
+    });
+    return brokers.size() == 1 ? brokers.front() : 0;
+}
 
 }  // namespace desktop::testing

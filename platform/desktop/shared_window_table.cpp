@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "host_spawn.h"
@@ -27,8 +30,13 @@ namespace {
 
 using wire::Kind;
 
-constexpr int helloTimeoutMs = 5000;
+using Clock = std::chrono::steady_clock;
+
 constexpr int joinAttempts = 20;
+// How long a request waits for the broker before the table counts it as stalled.
+constexpr std::chrono::milliseconds answerTimeout{3000};
+// How long a program whose broker has gone waits between attempts to join again.
+constexpr std::chrono::milliseconds rejoinPause{1000};
 
 bool isProgramFile(const std::string& path) {
     struct stat info {};
@@ -121,21 +129,174 @@ class JoinedWindowTable final : public SharedWindowTable {
 };
 
 struct JoinedWindowTable::State {
+    explicit State(const Settings& s) : settings(s), folderPath(sharedDesktopFolder(s)) {}
+
+    Settings settings;  // to start a broker again
+    std::string folderPath;
     shared::FileDescriptor socket;
     // What an event loop watches: readable while the socket is, and while events that came
-    // with an answer wait in `events` (the socket shows nothing of those any more).
+    // with an answer wait in `events` (the socket shows nothing of those any more). It stays
+    // the same descriptor when the table joins a new broker.
     shared::FileDescriptor watched;
     shared::FileDescriptor waiting;  // an event counter, set while `events` holds some
-    bool alive = true;
+    bool alive = false;              // joined to a broker
+    // The broker left a request unanswered: calls fail at once until it answers again.
+    bool stalled = false;
+    bool greeting = false;  // a broker that does not answer the greeting is not joined at all
+    Clock::time_point nextRejoin{};
+    std::uint32_t generation = 0;  // of the broker joined, counted from 1
     std::uint32_t nextId = 1;
     std::string in;
     std::map<std::uint32_t, std::string> replies;  // arrived, not yet taken
-    std::deque<wire::Message> events;
+    std::set<std::uint32_t> abandoned;             // requests that no longer wait
+    struct Event {
+        std::uint32_t generation = 0;
+        wire::Message message;
+    };
+    std::deque<Event> events;
     std::map<ProcessId, WindowOwner*> owners;
 
     enum class Arrival { Lost, Nothing, Some };
 
-    // Reads what has arrived, waiting up to `timeoutMs` (-1: for ever) for something.
+    static void report(const std::string& text) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+    }
+
+    // Readies the descriptor that an event loop watches.
+    bool watchable() {
+        watched = shared::FileDescriptor(epoll_create1(EPOLL_CLOEXEC));
+        waiting = shared::FileDescriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+        epoll_event interest{.events = EPOLLIN, .data = {.fd = waiting.get()}};
+        return watched.valid() && waiting.valid() &&
+               epoll_ctl(watched.get(), EPOLL_CTL_ADD, waiting.get(), &interest) == 0;
+    }
+
+    // Connects to the user's broker, starting one when none runs, and greets it.
+    bool connect(std::string& reason) {
+        for (int attempt = 0; attempt < joinAttempts; ++attempt) {
+            shared::FileDescriptor folder = shared::openPrivateFolder(folderPath, true, reason);
+            if (!folder.valid()) {
+                return false;
+            }
+            shared::FileDescriptor fresh;
+            switch (shared::connectToBroker(folder.get(), fresh, reason)) {
+                case shared::ConnectResult::Refused:
+                    return false;
+                case shared::ConnectResult::NoBroker: {
+                    int started = startBroker(settings, folderPath, reason);
+                    if (started == shared::brokerFailed) {
+                        return false;
+                    }
+                    if (started == shared::brokerAlreadyRunning) {
+                        // Another program's broker is starting: give it a moment to listen.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    }
+                    continue;
+                }
+                case shared::ConnectResult::Connected:
+                    break;
+            }
+            epoll_event interest{.events = EPOLLIN, .data = {.fd = fresh.get()}};
+            if (epoll_ctl(watched.get(), EPOLL_CTL_ADD, fresh.get(), &interest) != 0) {
+                reason = std::string("no event descriptor: ") + std::strerror(errno);
+                return false;
+            }
+            socket = std::move(fresh);
+            alive = true;
+            stalled = false;
+            ++generation;
+            std::string hello;
+            wire::put(hello, wire::protocolVersion);
+            greeting = true;
+            std::optional<std::string> reply = request(Kind::Hello, hello);
+            greeting = false;
+            if (!reply && stalled) {
+                lose();
+                reason = "the desktop broker does not answer";
+                return false;
+            }
+            if (!reply) {
+                continue;  // a broker that was just ending: start another
+            }
+            wire::Reader answer(*reply);
+            answer.get<std::uint32_t>();  // no changed windows
+            if (answer.get<std::uint32_t>() != wire::protocolVersion) {
+                lose();
+                reason = "the desktop broker speaks another version";
+                return false;
+            }
+            return true;
+        }
+        reason = "the desktop broker cannot be reached: " + reason;
+        return false;
+    }
+
+    // The broker has gone: its connection is closed and no longer watched.
+    void lose() {
+        if (socket.valid()) {
+            epoll_ctl(watched.get(), EPOLL_CTL_DEL, socket.get(), nullptr);
+            socket = shared::FileDescriptor();
+        }
+        alive = false;
+        stalled = false;
+        in.clear();
+        replies.clear();
+        abandoned.clear();
+    }
+
+    // Joins the desktop again after its broker has gone: the broker that follows it holds
+    // this program's windows as the old one left them, and hands them back to this process.
+    void rejoin() {
+        std::string reason;
+        if (!connect(reason)) {
+            report("the desktop broker has gone and the desktop cannot be joined again: " + reason);
+            nextRejoin = Clock::now() + rejoinPause;
+            wake();  // the event loop hears of it, also when a call outside it found the loss
+            return;
+        }
+        std::vector<std::uint32_t> processes;
+        for (const auto& [process, owner] : owners) {
+            processes.push_back(process);
+        }
+        std::vector<std::uint32_t> claimed =
+            call<std::vector<std::uint32_t>>(Kind::Rejoin, processes);
+        if (claimed.size() != processes.size()) {
+            report("the desktop broker has gone and took some of this program's windows along");
+        }
+    }
+
+    // Joins again when the broker has gone and it is time to try.
+    bool joined() {
+        if (!alive && Clock::now() >= nextRejoin) {
+            rejoin();
+        }
+        return alive;
+    }
+
+    void wake() {
+        std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t written = write(waiting.get(), &one, sizeof one);
+    }
+
+    void received(std::string_view bytes) {
+        in.append(bytes);
+        bool broken = false;
+        while (std::optional<wire::Message> message = wire::takeMessage(in, broken)) {
+            if (message->kind != Kind::Reply) {
+                events.push_back({.generation = generation, .message = std::move(*message)});
+            } else if (abandoned.erase(message->id) == 0) {
+                replies[message->id] = std::move(message->payload);
+            }
+        }
+        if (!events.empty()) {
+            wake();
+        }
+        if (broken) {
+            lose();
+        }
+    }
+
+    // Reads what has arrived, waiting up to `timeoutMs` for something.
     Arrival read(int timeoutMs) {
         if (!alive) {
             return Arrival::Lost;
@@ -151,56 +312,39 @@ struct JoinedWindowTable::State {
             return Arrival::Nothing;
         }
         if (got <= 0) {
-            alive = false;
+            lose();
             return Arrival::Lost;
         }
-        in.append(buffer, static_cast<std::size_t>(got));
-        bool broken = false;
-        while (std::optional<wire::Message> message = wire::takeMessage(in, broken)) {
-            if (message->kind == Kind::Reply) {
-                replies[message->id] = std::move(message->payload);
-            } else {
-                events.push_back(std::move(*message));
-            }
+        if (stalled) {
+            stalled = false;
+            report("the desktop broker answers again");
         }
-        if (!events.empty()) {
-            std::uint64_t one = 1;
-            [[maybe_unused]] ssize_t written = write(waiting.get(), &one, sizeof one);
-        }
-        if (broken) {
-            alive = false;
-            return Arrival::Lost;
-        }
-        return Arrival::Some;
-    }
-
-    // Readies the descriptor that an event loop watches.
-    bool watchable() {
-        watched = shared::FileDescriptor(epoll_create1(EPOLL_CLOEXEC));
-        waiting = shared::FileDescriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
-        if (!watched.valid() || !waiting.valid()) {
-            return false;
-        }
-        for (int fd : {socket.get(), waiting.get()}) {
-            epoll_event interest{.events = EPOLLIN, .data = {.fd = fd}};
-            if (epoll_ctl(watched.get(), EPOLL_CTL_ADD, fd, &interest) != 0) {
-                return false;
-            }
-        }
-        return true;
+        received(std::string_view(buffer, static_cast<std::size_t>(got)));
+        return alive ? Arrival::Some : Arrival::Lost;
     }
 
     bool post(std::uint32_t id, Kind kind, std::string_view payload) {
-        if (alive && !shared::sendAll(socket.get(), wire::frame(id, kind, payload))) {
-            alive = false;
+        if (alive && !shared::sendAll(socket.get(), wire::frame(id, kind, payload),
+                                      shared::connectTimeoutMs)) {
+            lose();  // gone, or a message cut off: the connection is of no more use
         }
         return alive;
     }
 
+    // Whether the broker still answers while a request waits for other programs.
+    bool brokerAnswers() {
+        std::optional<std::string> reply = request(Kind::GetDesktopWindow, {});
+        return reply.has_value();
+    }
+
     // Sends a request and waits for its answer. With `pump`, this program's events are
-    // delivered meanwhile (their handlers may make calls of their own).
-    std::optional<std::string> request(Kind kind, std::string_view payload, bool pump = false,
-                                       int timeoutMs = -1) {
+    // delivered meanwhile (their handlers may make calls of their own). A broker that leaves a
+    // request unanswered for a while stalls the table (a message says so); a request that
+    // waits for another program (`pump`) waits as long as the broker answers.
+    std::optional<std::string> request(Kind kind, std::string_view payload, bool pump = false) {
+        if (stalled && read(0) == Arrival::Nothing) {
+            return std::nullopt;
+        }
         std::uint32_t id = nextId++;
         if (nextId == 0) {
             nextId = 1;
@@ -208,6 +352,7 @@ struct JoinedWindowTable::State {
         if (!post(id, kind, payload)) {
             return std::nullopt;
         }
+        Clock::time_point deadline = Clock::now() + answerTimeout;
         for (;;) {
             auto found = replies.find(id);
             if (found != replies.end()) {
@@ -219,12 +364,26 @@ struct JoinedWindowTable::State {
                 deliver();
                 continue;
             }
-            Arrival arrival = read(timeoutMs);
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            Arrival arrival = read(static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
             if (arrival == Arrival::Lost) {
                 return std::nullopt;
             }
-            if (arrival == Arrival::Nothing && timeoutMs >= 0) {
-                alive = false;  // the broker did not answer in time
+            if (arrival == Arrival::Some) {
+                deadline = Clock::now() + answerTimeout;
+            } else if (Clock::now() >= deadline) {
+                if (pump && !stalled && brokerAnswers()) {
+                    deadline = Clock::now() + answerTimeout;
+                    continue;
+                }
+                if (alive && !stalled && !greeting) {
+                    report("the desktop broker has not answered for " +
+                           std::to_string(answerTimeout.count() / 1000) +
+                           " seconds: the windows of other programs are out of reach until it "
+                           "does");
+                }
+                stalled = alive;
+                abandoned.insert(id);
                 return std::nullopt;
             }
         }
@@ -240,14 +399,21 @@ struct JoinedWindowTable::State {
     }
 
     // Sends a request and reads its answer: the changes to this program's windows, which reach
-    // their owners before the result is returned, then the result.
+    // their owners before the result is returned, then the result. A broker that has gone is
+    // followed by another first; the call that it cut off gives a null result.
     template <typename Result, typename... Args>
     Result call(Kind kind, const Args&... arguments) {
+        if (!joined()) {
+            return Result();  // also for void, where clang refuses void{}
+        }
         std::string payload;
         (wire::put(payload, arguments), ...);
         std::optional<std::string> reply = request(kind, payload);
         if (!reply) {
-            return Result();  // also for void, where clang refuses void{}
+            if (!alive) {
+                rejoin();
+            }
+            return Result();
         }
         wire::Reader answer(*reply);
         std::vector<wire::Notification> notes(answer.get<std::uint32_t>());
@@ -263,29 +429,34 @@ struct JoinedWindowTable::State {
             return answer.failed() ? Result{} : result;
         }
     }
-    void deliverOne(const wire::Message& event) {
-        wire::Reader payload(event.payload);
-        if (event.kind == Kind::KeysEvent) {
+
+    void deliverOne(const Event& event) {
+        wire::Reader payload(event.message.payload);
+        if (event.message.kind == Kind::KeysEvent) {
             std::uint64_t batch = payload.get<std::uint64_t>();
             ProcessId process = payload.get<std::uint32_t>();
             Handle target = payload.get<std::uint32_t>();
             auto keys = payload.get<std::vector<forms::KeyStroke>>();
             // The batch counts as processed however its handler leaves, even by ending the
-            // program, so that nobody waits for it in vain.
+            // program, so that nobody waits for it in vain. A batch of a broker that has gone
+            // is nobody's concern at the next one.
             struct Done {
                 State& state;
                 std::uint64_t batch;
+                std::uint32_t generation;
                 ~Done() {
-                    std::string note;
-                    wire::put(note, batch);
-                    state.post(0, Kind::KeysDone, note);
+                    if (generation == state.generation && state.alive) {
+                        std::string note;
+                        wire::put(note, batch);
+                        state.post(0, Kind::KeysDone, note);
+                    }
                 }
-            } done{*this, batch};
+            } done{*this, batch, event.generation};
             auto owner = owners.find(process);
             if (!payload.failed() && owner != owners.end() && owner->second != nullptr) {
                 owner->second->receiveKeys(target, keys);
             }
-        } else if (event.kind == Kind::WindowChanged) {
+        } else if (event.message.kind == Kind::WindowChanged) {
             ProcessId process = payload.get<std::uint32_t>();
             Handle window = payload.get<std::uint32_t>();
             if (!payload.failed()) {
@@ -298,7 +469,7 @@ struct JoinedWindowTable::State {
         std::uint64_t count = 0;
         [[maybe_unused]] ssize_t got = ::read(waiting.get(), &count, sizeof count);
         while (!events.empty()) {
-            wire::Message event = std::move(events.front());
+            Event event = std::move(events.front());
             events.pop_front();
             deliverOne(event);
         }
@@ -323,6 +494,7 @@ bool JoinedWindowTable::waitAndDeliver(int timeoutMs) {
     }
     while (state_->read(0) == State::Arrival::Some) {
     }
+    state_->joined();  // the broker's end shows here first, in the event loop
     bool any = !state_->events.empty();
     state_->deliver();
     return any;
@@ -457,55 +629,17 @@ bool JoinedWindowTable::sendKeys(std::span<const forms::KeyStroke> keys, KeyWait
 
 std::unique_ptr<SharedWindowTable> SharedWindowTable::join(const Settings& settings,
                                                            std::string* error) {
+    auto state = std::make_unique<JoinedWindowTable::State>(settings);
     std::string reason;
-    auto fail = [&](std::string why) -> std::unique_ptr<SharedWindowTable> {
-        if (error != nullptr) {
-            *error = std::move(why);
-        }
-        return nullptr;
-    };
-    const std::string folderPath = sharedDesktopFolder(settings);
-    for (int attempt = 0; attempt < joinAttempts; ++attempt) {
-        shared::FileDescriptor folder = shared::openPrivateFolder(folderPath, true, reason);
-        if (!folder.valid()) {
-            return fail(reason);
-        }
-        auto state = std::make_unique<JoinedWindowTable::State>();
-        switch (shared::connectToBroker(folder.get(), state->socket, reason)) {
-            case shared::ConnectResult::Refused:
-                return fail(reason);
-            case shared::ConnectResult::NoBroker: {
-                int started = startBroker(settings, folderPath, reason);
-                if (started == shared::brokerFailed) {
-                    return fail(reason);
-                }
-                if (started == shared::brokerAlreadyRunning) {
-                    // Another program's broker is starting: give it a moment to listen.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                }
-                continue;
-            }
-            case shared::ConnectResult::Connected:
-                break;
-        }
-        std::string hello;
-        wire::put(hello, wire::protocolVersion);
-        std::optional<std::string> reply =
-            state->request(Kind::Hello, hello, false, helloTimeoutMs);
-        if (!reply) {
-            continue;  // a broker that was just ending: start another
-        }
-        wire::Reader answer(*reply);
-        answer.get<std::uint32_t>();  // no changed windows
-        if (answer.get<std::uint32_t>() != wire::protocolVersion) {
-            return fail("the desktop broker speaks another version");
-        }
-        if (!state->watchable()) {
-            return fail(std::string("no event descriptor: ") + std::strerror(errno));
-        }
+    if (!state->watchable()) {
+        reason = std::string("no event descriptor: ") + std::strerror(errno);
+    } else if (state->connect(reason)) {
         return std::make_unique<JoinedWindowTable>(std::move(state));
     }
-    return fail("the desktop broker cannot be reached: " + reason);
+    if (error != nullptr) {
+        *error = std::move(reason);
+    }
+    return nullptr;
 }
 
 }  // namespace desktop

@@ -26,8 +26,16 @@ namespace desktop {
 // waits, the events of this program are delivered too, so two programs that send each other
 // keys with waiting do not wait for each other for ever.
 //
-// One thread of the program uses the table. Once the broker has gone, every call gives null
-// results and connected() is false.
+// The broker keeps the table on disk as well. When it ends unasked (killed), each program
+// notices at once, as its connection closes, and joins again: the first starts a new broker,
+// which takes the table over from the file, and each program gets its own windows back, under
+// the same handles. A call that the broker's end cut off gives a null result. A broker that
+// leaves a request unanswered for three seconds (stopped) stalls the table: that call and every
+// call after it give null results at once, with a message on the error output, until it
+// answers again.
+//
+// One thread of the program uses the table. While no broker can be joined, every call gives
+// null results and connected() is false; a call tries to join again at most once a second.
 
 // $XDG_RUNTIME_DIR/lessonar-desktop, else /tmp/lessonar-desktop-<user id>.
 std::string sharedDesktopFolder(const Settings& settings);

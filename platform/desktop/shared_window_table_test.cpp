@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
 #include <gtest/gtest.h>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "desktop.h"
 #include "forms.h"
@@ -344,6 +346,147 @@ TEST_F(SharedDesktopProcesses, AProgramThatEndsNormallyLeavesToo) {
     EXPECT_TRUE(eventually([&] { return table->topLevelWindows().empty(); }));
 }
 
+// A program that cannot join again at once (stopped) keeps its windows on the next broker
+// while its process is there, gets them back when it goes on, and loses them when it dies.
+TEST_F(SharedDesktopProcesses, AKilledBrokersNextKeepsTheWindowsOfAProgramThatIsStillThere) {
+    auto editor = startProbe("Norvane Skemra", "editor.log");
+    auto viewer = startProbe("Dclock - Notepad", "viewer.log");
+    const Handle frame = table->findWindow("NvSkemraFrame", "Norvane Skemra");
+    const Handle notepad = table->findWindow("NvSkemraFrame", "Dclock - Notepad");
+    ASSERT_EQ(kill(editor->pid(), SIGSTOP), 0);
+    ASSERT_EQ(kill(viewer->pid(), SIGSTOP), 0);
+    ASSERT_EQ(kill(testing::theBrokerOf(desktop.folder()), SIGKILL), 0);
+
+    EXPECT_TRUE(
+        eventually([&] { return table->findWindow("NvSkemraFrame", "Norvane Skemra") == frame; }));
+    EXPECT_EQ(table->programsNamed("SKEMRA").size(), 2u) << "a second editor would see both";
+
+    ASSERT_EQ(kill(editor->pid(), SIGCONT), 0);
+    viewer->killNow();
+    EXPECT_TRUE(eventually([&] {
+        return table->findWindow(std::nullopt, "Dclock - Notepad") == 0;
+    })) << "the windows of a program that died go";
+    EXPECT_NE(notepad, 0u);
+    // The editor has its window back, keys and all.
+    ASSERT_TRUE(table->setForegroundWindow(frame));
+    EXPECT_TRUE(eventually([&] {
+        return sendKeys(*table, "%FO", KeyWait::Wait) && readFile(log("editor.log")).size() > 0;
+    }));
+    EXPECT_NE(readFile(log("editor.log")).find("%FO\n"), std::string::npos);
+    sendKeys(*table, "{F12}", KeyWait::NoWait);
+    EXPECT_EQ(editor->wait(), 0);
+    EXPECT_TRUE(eventually([&] { return table->findWindow("NvSkemraFrame", std::nullopt) == 0; }));
+}
+
+TEST(SharedDesktopBroker, TwoProgramsOfOneProcessGetTheirWindowsAndKeysFromTheNextBroker) {
+    TestDesktop desktop;
+    auto tutorialSide = desktop.join();
+    auto editorSide = desktop.join();
+    RecordingOwner editorOwner;
+    ProcessId editor = editorSide->attachProcess("SKEMRA", &editorOwner);
+    ProcessId tutorial = tutorialSide->attachProcess("LESSONAR", nullptr);
+    Handle frame = editorSide->createWindow(editor, spec("NvSkemraFrame", "Norvane Skemra"));
+    Handle area = editorSide->createWindow(editor, {.className = "MDIClient", .parent = frame});
+    Handle steps = tutorialSide->createWindow(tutorial, spec("LessonarForm", "Skemra Exercises"));
+    const pid_t broker = testing::theBrokerOf(desktop.folder());
+    ASSERT_EQ(kill(broker, SIGKILL), 0);
+
+    // Both notice in their event loops and race to start the next broker.
+    std::thread other([&] {
+        while (editorSide->findWindow(std::nullopt, "Skemra Exercises") != steps) {
+            editorSide->waitAndDeliver(20);
+        }
+    });
+    while (tutorialSide->findWindow("NvSkemraFrame", std::nullopt) != frame) {
+        tutorialSide->waitAndDeliver(20);
+    }
+    other.join();
+    EXPECT_TRUE(tutorialSide->connected());
+    EXPECT_TRUE(editorSide->connected());
+    EXPECT_EQ(testing::brokersOf(desktop.folder()).size(), 1u);
+    EXPECT_EQ(tutorialSide->getWindow(frame, WindowRelation::Child), area);
+    EXPECT_EQ(tutorialSide->windowProcess(steps), tutorial);
+    EXPECT_EQ(tutorialSide->programName(editor), "SKEMRA");
+
+    ASSERT_TRUE(tutorialSide->setForegroundWindow(area));
+    ASSERT_TRUE(sendKeys(*tutorialSide, "{ESC}", KeyWait::NoWait));
+    EXPECT_TRUE(eventually(
+        [&] { return editorSide->waitAndDeliver(10) || !editorOwner.received.empty(); }));
+    EXPECT_EQ(editorOwner.received, std::vector<std::string>{std::to_string(area) + ":{ESC}"});
+    EXPECT_NE(editorSide->createWindow(editor, spec("#32770", "Open")), 0u)
+        << "the program is its own again";
+}
+
+// The table files that a killed broker left, damaged before the next broker reads them.
+struct DamagedTableCase {
+    const char* name;
+    // Damages the files; `newest` is the one written last (it holds the new title).
+    void (*damage)(const std::string& newest, const std::string& older);
+    const char* titleAfter;  // of the frame, as the next broker has it; empty: gone
+};
+
+void overwrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+}
+
+const DamagedTableCase damagedTableCases[] = {
+    {.name = "Whole",
+     .damage = [](const std::string&, const std::string&) {},
+     .titleAfter = "Changed"},
+    {.name = "TheNewestTornInTheMiddle",
+     .damage =
+         [](const std::string& newest, const std::string&) {
+             std::filesystem::resize_file(newest, std::filesystem::file_size(newest) / 2);
+         },
+     .titleAfter = "Norvane Skemra"},
+    {.name = "TheNewestWithAWrongByte",
+     .damage = [](const std::string& newest,
+                  const std::string&) { overwrite(newest, std::string(30, 'x')); },
+     .titleAfter = "Norvane Skemra"},
+    {.name = "BothGarbage",
+     .damage =
+         [](const std::string& newest, const std::string& older) {
+             std::ofstream(newest, std::ios::binary) << "garbage";
+             std::ofstream(older, std::ios::binary) << std::string(100, '\xff');
+         },
+     .titleAfter = ""},
+};
+
+void PrintTo(const DamagedTableCase& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+class DamagedTableFiles : public ::testing::TestWithParam<DamagedTableCase> {};
+
+TEST_P(DamagedTableFiles, TheNextBrokerTakesWhatIsWholeAndTheProgramGoesOn) {
+    TestDesktop desktop;
+    auto table = desktop.join();
+    RecordingOwner owner;
+    ProcessId editor = table->attachProcess("SKEMRA", &owner);
+    Handle frame = table->createWindow(editor, spec("NvSkemraFrame", "Norvane Skemra"));
+    ASSERT_TRUE(table->setWindowText(frame, "Changed"));
+    ASSERT_EQ(kill(testing::theBrokerOf(desktop.folder()), SIGKILL), 0);
+
+    std::string files[2] = {desktop.folder() + "/desktop.table-a",
+                            desktop.folder() + "/desktop.table-b"};
+    bool firstIsNewest = readFile(files[0]).find("Changed") != std::string::npos;
+    GetParam().damage(files[firstIsNewest ? 0 : 1], files[firstIsNewest ? 1 : 0]);
+
+    EXPECT_TRUE(eventually([&] {
+        table->waitAndDeliver(10);
+        return table->connected() && table->getDesktopWindow() != 0;
+    }));
+    EXPECT_EQ(table->getWindowText(frame), GetParam().titleAfter);
+    EXPECT_EQ(table->findWindow("NvSkemraFrame", std::nullopt) != 0,
+              std::string(GetParam().titleAfter) != "");
+    ProcessId again = table->attachProcess("SKEMRA", &owner);
+    EXPECT_NE(table->createWindow(again, spec("NvSkemraFrame", "Norvane Skemra")), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedDesktopBroker, DamagedTableFiles,
+                         ::testing::ValuesIn(damagedTableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SharedDesktopBroker, ConcurrentJoinsShareOneBroker) {
     TestDesktop desktop;
     std::vector<std::unique_ptr<SharedWindowTable>> tables(6);
@@ -405,6 +548,12 @@ TEST(SharedDesktopBroker, TheBrokerEndsAfterTheLastParticipantLeft) {
     desktop.join().reset();
     std::string socketPath = desktop.folder() + "/desktop.socket";
     EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(socketPath); }));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(desktop.folder())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"desktop.lock"})
+        << "no table is kept after a broker that ended as it should";
     auto again = desktop.join();  // started afresh on demand
     EXPECT_TRUE(again->connected());
 }

@@ -132,12 +132,42 @@ class WindowTable {
     virtual void deliverPendingKeys() = 0;
 };
 
+// What a table holds, without the programs' owners: what the broker of the shared desktop keeps
+// on disk, so that the table outlives a broker that dies.
+struct WindowTableImage {
+    struct Process {
+        ProcessId id = 0;
+        std::string name = {};
+    };
+    struct Window {
+        Handle handle = 0;
+        ProcessId process = 0;
+        WindowSpec spec = {};  // the window's state now; the owner of a top-level window
+        Handle lastActivePopup = 0;
+    };
+    std::vector<Process> processes = {};
+    // Top-level windows in Z order, each followed by its children in Z order, depth first.
+    std::vector<Window> windows = {};
+    Handle foreground = 0;
+    Handle keyTarget = 0;
+    ProcessId nextProcess = 0;  // the first id and handle that the table has not given out
+    Handle nextHandle = 0;
+};
+
 // The table of one process: every program that takes part lives in this process (tests, and
 // the tutorial beside the stand-in editor model).
 class InProcessWindowTable final : public WindowTable {
   public:
     InProcessWindowTable();
+    // A table as the image holds it, with no owner for its programs yet. Whatever in the image
+    // does not fit a table (a window of no program, or of a parent that comes after it, a
+    // handle given twice) is left out, so any image gives a sound table.
+    explicit InProcessWindowTable(const WindowTableImage& image);
     ~InProcessWindowTable() override;
+
+    WindowTableImage image() const;
+    // Gives an attached program its owner; false when the program is not attached.
+    bool adoptProcess(ProcessId process, WindowOwner* owner);
 
     ProcessId attachProcess(std::string_view programName, WindowOwner* owner) override;
     void detachProcess(ProcessId process) override;

@@ -317,5 +317,164 @@ TEST(WindowTableForeground, AClosedDialogHandsTheForegroundBackToItsOwner) {
     EXPECT_EQ(table.getForegroundWindow(), steps);
 }
 
+// Everything a program can ask of a table, as text: two tables that answer alike give the same.
+std::string describe(const WindowTable& table) {
+    std::string text = "foreground " + std::to_string(table.getForegroundWindow()) + "\n";
+    auto walk = [&](auto& self, Handle window, int depth) -> void {
+        text += std::string(depth * 2, ' ') + std::to_string(window) + " " +
+                table.programName(table.windowProcess(window)) + " " + table.getClassName(window) +
+                " '" + table.getWindowText(window) + "'" + " owner " +
+                std::to_string(table.getWindow(window, WindowRelation::Owner)) +
+                (table.isWindowVisible(window) ? " visible" : "") +
+                (table.isIconic(window) ? " iconic" : "") +
+                (table.isTopmost(window) ? " topmost" : "") + " popup " +
+                std::to_string(table.getLastActivePopup(window)) + "\n";
+        for (Handle child = table.getWindow(window, WindowRelation::Child); child != 0;
+             child = table.getWindow(child, WindowRelation::Next)) {
+            self(self, child, depth + 1);
+        }
+    };
+    for (Handle window : table.topLevelWindows()) {
+        walk(walk, window, 0);
+    }
+    return text;
+}
+
+// A table as the tutorial and the editor leave it in the middle of an exercise.
+struct BusyTable {
+    InProcessWindowTable table;
+    ProcessId editor = table.attachProcess("SKEMRA", nullptr);
+    ProcessId tutorial = table.attachProcess("LESSONAR", nullptr);
+    ProcessId idle = table.attachProcess("NOTEPAD", nullptr);  // a program without windows
+    Handle steps = table.createWindow(
+        tutorial, {.className = "LessonarForm", .title = "Skemra Exercises", .topmost = true});
+    Handle menu = table.createWindow(
+        tutorial, {.className = "LessonarForm", .title = "Lesson menu", .visible = false});
+    Handle frame =
+        table.createWindow(editor, {.className = "NvSkemraFrame", .title = "Norvane Skemra"});
+    Handle area = table.createWindow(editor, {.className = "MDIClient", .parent = frame});
+    Handle first =
+        table.createWindow(editor, {.className = "Design", .title = "A", .parent = area});
+    Handle second =
+        table.createWindow(editor, {.className = "Design", .title = "B", .parent = area});
+    Handle bar = table.createWindow(editor, {.className = "ControlBar", .parent = frame});
+    Handle dialog =
+        table.createWindow(editor, {.className = "#32770", .title = "Open", .owner = frame});
+    BusyTable() {
+        table.bringWindowToTop(first);
+        table.setForegroundWindow(dialog);
+        table.showWindow(menu, ShowCommand::ShowMinNoActive);
+        table.setForegroundWindow(steps);
+        table.destroyWindow(second);
+    }
+};
+
+TEST(WindowTableImage, ATableMadeFromTheImageAnswersAsTheOriginal) {
+    BusyTable busy;
+    InProcessWindowTable copy(busy.table.image());
+    EXPECT_EQ(describe(copy), describe(busy.table));
+    EXPECT_EQ(copy.programName(busy.idle), "NOTEPAD");
+    // Handles are never given twice, the original's included.
+    Handle added = copy.createWindow(busy.editor, {.className = "Design", .parent = busy.area});
+    EXPECT_GT(added, busy.dialog);
+    EXPECT_GT(copy.attachProcess("WORDPAD", nullptr), busy.idle);
+}
+
+TEST(WindowTableImage, ProgramsGetTheirOwnerBack) {
+    BusyTable busy;
+    InProcessWindowTable copy(busy.table.image());
+    RecordingOwner editorOwner;
+    EXPECT_TRUE(copy.adoptProcess(busy.editor, &editorOwner));
+    EXPECT_FALSE(copy.adoptProcess(99, &editorOwner));
+    copy.setForegroundWindow(busy.frame);
+    ASSERT_TRUE(sendKeys(copy, "{ESC}", KeyWait::Wait));
+    EXPECT_EQ(editorOwner.received.size(), 1u);
+    EXPECT_FALSE(editorOwner.changed.empty());
+}
+
+// An image from a damaged file: what does not fit a table is left out, the rest stands. The
+// image holds the upper window, its two children and the lower window, in that order.
+struct DamagedImageCase {
+    const char* name;
+    void (*damage)(WindowTableImage& image);
+    std::vector<std::string> titlesLeft;  // the top-level windows' titles, top first
+    std::size_t windowsLeft;              // children too
+};
+
+const DamagedImageCase damagedImageCases[] = {
+    {.name = "WindowOfNoProgram",
+     .damage = [](WindowTableImage& image) { image.windows[0].process = 77; },
+     .titlesLeft = {"Lower"},
+     .windowsLeft = 1},
+    {.name = "ChildBeforeItsParent",
+     .damage = [](WindowTableImage& image) { std::swap(image.windows[0], image.windows[1]); },
+     .titlesLeft = {"Upper", "Lower"},
+     .windowsLeft = 3},
+    {.name = "HandleGivenTwice",
+     .damage = [](WindowTableImage& image) { image.windows[2].handle = image.windows[3].handle; },
+     .titlesLeft = {"Upper"},  // the first to come keeps it
+     .windowsLeft = 3},
+    {.name = "NoHandle",
+     .damage = [](WindowTableImage& image) { image.windows[3].handle = 0; },
+     .titlesLeft = {"Upper"},
+     .windowsLeft = 3},
+    {.name = "OwnerItself",
+     .damage =
+         [](WindowTableImage& image) { image.windows[0].spec.owner = image.windows[0].handle; },
+     .titlesLeft = {"Upper", "Lower"},
+     .windowsLeft = 4},
+    {.name = "ForegroundAndTargetGone",
+     .damage =
+         [](WindowTableImage& image) {
+             image.foreground = 12345;
+             image.keyTarget = 54321;
+         },
+     .titlesLeft = {"Upper", "Lower"},
+     .windowsLeft = 4},
+    {.name = "ProgramOfNoId",
+     .damage = [](WindowTableImage& image) { image.processes[0].id = 0; },
+     .titlesLeft = {},
+     .windowsLeft = 0},
+};
+
+void PrintTo(const DamagedImageCase& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+class DamagedImage : public ::testing::TestWithParam<DamagedImageCase> {};
+
+TEST_P(DamagedImage, GivesASoundTable) {
+    InProcessWindowTable table;
+    ProcessId program = table.attachProcess("SKEMRA", nullptr);
+    Handle lower = table.createWindow(program, {.className = "Frame", .title = "Lower"});
+    Handle upper = table.createWindow(program, {.className = "Frame", .title = "Upper"});
+    table.createWindow(program, {.className = "Child", .parent = upper});
+    table.createWindow(program, {.className = "Child", .parent = upper});
+    table.setForegroundWindow(upper);
+    ASSERT_NE(lower, 0u);
+    WindowTableImage image = table.image();
+    ASSERT_EQ(image.windows.size(), 4u);
+    GetParam().damage(image);
+
+    InProcessWindowTable damaged(image);
+    std::vector<std::string> titles;
+    for (Handle window : damaged.topLevelWindows()) {
+        titles.push_back(damaged.getWindowText(window));
+    }
+    EXPECT_EQ(titles, GetParam().titlesLeft);
+    EXPECT_EQ(damaged.image().windows.size(), GetParam().windowsLeft);
+    // Every call keeps working on what is left.
+    describe(damaged);
+    for (Handle window : damaged.topLevelWindows()) {
+        damaged.showWindow(window, ShowCommand::Minimize);
+        damaged.destroyWindow(window);
+    }
+    EXPECT_TRUE(damaged.topLevelWindows().empty());
+    EXPECT_EQ(damaged.getForegroundWindow(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowTableImage, DamagedImage, ::testing::ValuesIn(damagedImageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace desktop

@@ -204,7 +204,11 @@ int App::msgBox(std::string_view text, int style, std::string_view title) {
     MessageBoxRequest request{.text = std::string(text),
                               .style = style,
                               .title = std::string(title.empty() ? title_ : title)};
-    return dialogs_->messageBox(request);
+    const int answer = dialogs_->messageBox(request);
+    if (ended_ && !scope.outermost()) {
+        throw ProgramEnded();  // the program ended while the box was open (App::interject)
+    }
+    return answer;
 }
 
 void App::doEvents() {
@@ -219,11 +223,14 @@ void App::doEvents() {
     pending.swap(posted_);
     for (const auto& work : pending) {
         if (ended_) {
-            return;
+            break;
         }
         work();
     }
     runDueTimers();
+    if (ended_ && !scope.outermost()) {
+        throw ProgramEnded();  // the handler that let events run ends with the program
+    }
 }
 
 void App::post(std::function<void()> work) {
@@ -241,6 +248,14 @@ void App::run(const std::function<void()>& work) {
         if (!scope.outermost()) {
             throw;
         }
+    }
+}
+
+void App::interject(const std::function<void()>& work) {
+    try {
+        run(work);
+    } catch (const ProgramEnded&) {
+        // Ended beneath a running handler: that one unwinds once it gets control back.
     }
 }
 
@@ -332,15 +347,14 @@ void App::discard(Form& form) {
     if (found == forms_.end() || found->second.get() != &form) {
         return;
     }
-    if (form.visible_) {
-        form.visible_ = false;
-        zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-        if (activeForm_ == &form) {
-            // The form is gone, so it hears no Deactivate; the next one is activated.
-            activeForm_ = nullptr;
-            setActive(zOrder_.empty() ? nullptr : zOrder_.front());
-        }
+    // The form leaves the registry before anything else runs: the next form's Activate may
+    // unload forms again, and must find this one gone.
+    const bool wasActive = activeForm_ == &form;
+    if (wasActive) {
+        activeForm_ = nullptr;  // the form is gone, so it hears no Deactivate
     }
+    form.visible_ = false;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
     form.loaded_ = false;
     discarded_.push_back(std::move(found->second));
     forms_.erase(found);
@@ -350,6 +364,9 @@ void App::discard(Form& form) {
         listener->formUnloaded(form);
     }
     armClock();
+    if (wasActive && !ended_) {
+        setActive(zOrder_.empty() ? nullptr : zOrder_.front());
+    }
 }
 
 void App::armClock() {

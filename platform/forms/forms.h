@@ -684,15 +684,23 @@ class App {
     void setPreviousInstance(bool value) { previousInstance_ = value; }
 
     // A modal message box: answer of the Dialogs service. An empty title shows the program's.
+    // When the program ended while the box was open, a handler's call throws ProgramEnded.
     int msgBox(std::string_view text, int style = style::okOnly, std::string_view title = {});
 
     // Lets pending events and due timer ticks run, then returns. Handlers may call it again.
+    // When the program ended meanwhile, a handler's call throws ProgramEnded.
     void doEvents();
     // Queues work to run as a pending event (doEvents or the view's loop runs it).
     void post(std::function<void()> work);
     // Runs `work` as one event of the run time: ProgramEnded stops it quietly, listeners hear
     // eventsSettled at the end. For tests and for callers outside any handler.
     void run(const std::function<void()>& work);
+
+    // Runs `work` as one event that comes from outside the program's handlers (a signal, the
+    // desktop session's end), also while a handler waits in a message box or in doEvents.
+    // ProgramEnded stops it here; the waiting handler unwinds as soon as the box or doEvents
+    // returns to it, which then throws ProgramEnded.
+    void interject(const std::function<void()>& work);
 
     // Ends the program at once: every form is discarded without QueryUnload or Unload handlers,
     // timers stop, and ProgramEnded is thrown to unwind the running handlers.

@@ -169,6 +169,25 @@ TEST_F(AppTest, AHandlerMayUnloadItsOwnFormAndGoOn) {
     EXPECT_FALSE(app.isLoaded("L1"));
 }
 
+// The menu below comes up when the exercise window goes, and its Activate closes the exercise
+// window once more (as the tutorial's menus do): the second unload finds the form gone.
+TEST_F(AppTest, TheNextFormsActivateMayUnloadTheFormBeingUnloaded) {
+    app.show("Sel_menu");
+    app.show("Steps");
+    app.form("Sel_menu").events.activate = [this] {
+        log.push_back("Sel_menu.Activate");
+        app.unload("Steps");
+    };
+    log.clear();
+    app.run([&] { app.unload("Steps"); });
+    EXPECT_FALSE(app.isLoaded("Steps"));
+    EXPECT_EQ(app.activeForm(), app.loadedForm("Sel_menu"));
+    EXPECT_EQ(log, (std::vector<std::string>{"Steps.QueryUnload 1", "Steps.Unload",
+                                             "Sel_menu.Activate"}));
+    app.run([&] { app.show("Steps"); });  // the registry is whole: the form loads afresh
+    EXPECT_EQ(app.activeForm(), app.loadedForm("Steps"));
+}
+
 TEST_F(AppTest, EndSessionAsksEveryFormWithItsReason) {
     app.show("L1");
     app.form("Steps");

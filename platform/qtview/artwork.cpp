@@ -15,7 +15,7 @@
 #include <numbers>
 #include <optional>
 
-#include "qtview.h"
+#include "view_parts.h"
 
 namespace qtview {
 namespace {
@@ -116,16 +116,36 @@ QFont fittingFont(QFont font, const QRectF& box, const QString& text, int flags,
     return font;
 }
 
-void paintScreen(QPainter& p, const QRectF& r, const Artwork& art) {
+// The parts of a mock window filling `r`: its frame, title bar and client area.
+struct ScreenParts {
+    QRectF inner;  // within the frame
+    QRectF titleBar;
+    QRectF client;
+};
+
+ScreenParts screenParts(const QRectF& r) {
     // Outer frame of a sizable window: grey border between a dark outline and the client.
+    const qreal border = r.width() > 60 && r.height() > 40 ? 3 : 1;
+    ScreenParts parts;
+    parts.inner = r.adjusted(border, border, -border, -border);
+    const qreal titleHeight = std::clamp(parts.inner.height() / 8.0, 8.0, 18.0);
+    parts.titleBar =
+        QRectF(parts.inner.left(), parts.inner.top(), parts.inner.width(), titleHeight);
+    parts.client = QRectF(parts.inner.left(), parts.titleBar.bottom() + 1, parts.inner.width(),
+                          parts.inner.bottom() - parts.titleBar.bottom() - 1);
+    return parts;
+}
+
+constexpr int DescriptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int LargestDescriptionPixels = 15;
+
+void paintScreen(QPainter& p, const QRectF& r, const Artwork& art, const QRect& textArea) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(192, 192, 192));
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    const qreal border = r.width() > 60 && r.height() > 40 ? 3 : 1;
-    const QRectF inner = r.adjusted(border, border, -border, -border);
-
-    const qreal titleHeight = std::clamp(inner.height() / 8.0, 8.0, 18.0);
-    const QRectF titleBar(inner.left(), inner.top(), inner.width(), titleHeight);
+    const ScreenParts parts = screenParts(r);
+    const QRectF& titleBar = parts.titleBar;
+    const qreal titleHeight = titleBar.height();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 128));
     p.drawRect(titleBar);
@@ -153,22 +173,19 @@ void paintScreen(QPainter& p, const QRectF& r, const Artwork& art) {
                                                              static_cast<int>(titleText.width()));
     p.drawText(titleText, Qt::AlignLeft | Qt::AlignVCenter, title);
 
-    const QRectF client = QRectF(inner.left(), titleBar.bottom() + 1, inner.width(),
-                                 inner.bottom() - titleBar.bottom() - 1);
+    const QRectF& client = parts.client;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(client);
-    if (client.height() < 8 || art.text.empty()) {
+    if (client.height() < 8 || art.text.empty() || textArea.isEmpty()) {
         return;
     }
-    const QRectF textBox = client.adjusted(6, 4, -6, -4);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const QString body = toQString(art.text);
-    p.setFont(fittingFont(QFont("Liberation Sans"), textBox, body, flags, 15));
+    const detail::DescriptionLayout layout = detail::layoutDescription(textArea, art.text);
+    p.setFont(layout.font);
     p.setPen(QColor(32, 32, 32));
     p.save();
-    p.setClipRect(client);
-    p.drawText(textBox, flags, body);
+    p.setClipRect(client.intersected(QRectF(textArea)));
+    p.drawText(QRectF(textArea), DescriptionFlags, toQString(art.text));
     p.restore();
 }
 
@@ -281,7 +298,7 @@ void paintIcon(QPainter& p, const QRectF& r, const Artwork& art) {
     p.drawText(box, flags, label);
 }
 
-void paintCheck(QPainter& p, const QRectF& r) {
+void paintCheckMark(QPainter& p, const QRectF& r) {
     const qreal side = std::min(r.width(), r.height());
     const QRectF square(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     const auto at = [&](qreal x, qreal y) {
@@ -357,6 +374,28 @@ Artwork describeArtwork(std::string_view pictureName, std::string_view descripti
 }
 
 void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art) {
+    detail::paintArtwork(painter, area, art, detail::screenTextBox(area));
+}
+
+namespace detail {
+
+QRect screenTextBox(const QRect& area) {
+    return screenParts(QRectF(area)).client.adjusted(6, 4, -6, -4).toRect();
+}
+
+DescriptionLayout layoutDescription(const QRect& textArea, std::string_view text) {
+    const QString body = toQString(text);
+    DescriptionLayout layout;
+    layout.font = fittingFont(QFont("Liberation Sans"), QRectF(textArea), body, DescriptionFlags,
+                              LargestDescriptionPixels);
+    const QRectF needed =
+        QFontMetricsF(layout.font).boundingRect(QRectF(textArea), DescriptionFlags, body);
+    layout.fits = !textArea.isEmpty() && needed.width() <= textArea.width() &&
+                  needed.height() <= textArea.height();
+    return layout;
+}
+
+void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art, const QRect& textArea) {
     if (area.width() <= 0 || area.height() <= 0) {
         return;
     }
@@ -364,7 +403,7 @@ void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art) {
     const QRectF r(area);
     switch (art.kind) {
         case ArtKind::Screen:
-            paintScreen(painter, r, art);
+            paintScreen(painter, r, art, textArea);
             break;
         case ArtKind::Pointer:
             paintPointer(painter, r, art.pointing);
@@ -376,7 +415,7 @@ void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art) {
             paintIcon(painter, r, art);
             break;
         case ArtKind::Check:
-            paintCheck(painter, r);
+            paintCheckMark(painter, r);
             break;
         case ArtKind::Banner:
             paintBanner(painter, r, art);
@@ -384,5 +423,7 @@ void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art) {
     }
     painter.restore();
 }
+
+}  // namespace detail
 
 }  // namespace qtview

@@ -118,11 +118,109 @@ void paintLabel(QPainter& p, const forms::Control& label, QRect r) {
     p.restore();
 }
 
+// What hides parts of the graphic element `element` from view, in its container's pixels: the
+// child windows of its container, which lie over every graphic element, and the opaque
+// elements drawn after it (filled shapes, opaque labels, screen pictures).
+std::vector<QRect> coveringOf(const forms::Control& element) {
+    std::vector<QRect> covering;
+    bool above = false;
+    for (forms::Control* other : element.form().childrenInPaintOrder(element.container())) {
+        if (other == &element) {
+            above = true;
+            continue;
+        }
+        if (!other->visible()) {
+            continue;
+        }
+        bool hides = forms::isChildWindow(other->kind());
+        if (above && !hides) {
+            switch (other->kind()) {
+                case forms::ControlKind::Shape:
+                    hides = other->fillStyle() == forms::FillStyle::Solid;
+                    break;
+                case forms::ControlKind::Label:
+                    hides = other->backStyle() == forms::BackStyle::Opaque;
+                    break;
+                case forms::ControlKind::Image:
+                    hides = !other->picture().empty() &&
+                            describeArtwork(other->picture(), pictureDescriptionOf(*other)).kind ==
+                                ArtKind::Screen;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (hides) {
+            covering.push_back(rectOf(*other));
+        }
+    }
+    return covering;
+}
+
+// The surface of the element's container, in its own pixels.
+QRect surfaceOf(const forms::Control& element) {
+    if (const forms::Control* container = element.container()) {
+        return QRect(0, 0, pixels(container->width()), pixels(container->height()));
+    }
+    return QRect(0, 0, pixels(element.form().clientWidth()), pixels(element.form().clientHeight()));
+}
+
+// The largest rectangle within `box` that none of `covering` overlaps.
+QRect largestUncovered(const QRect& box, const std::vector<QRect>& covering) {
+    std::vector<QRect> inside;
+    std::vector<int> xs = {box.left(), box.right() + 1};
+    std::vector<int> ys = {box.top(), box.bottom() + 1};
+    for (const QRect& cover : covering) {
+        const QRect part = cover.intersected(box);
+        if (part.isEmpty()) {
+            continue;
+        }
+        inside.push_back(part);
+        xs.insert(xs.end(), {part.left(), part.right() + 1});
+        ys.insert(ys.end(), {part.top(), part.bottom() + 1});
+    }
+    if (inside.empty()) {
+        return box;
+    }
+    const auto sortUnique = [](std::vector<int>& edges) {
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    };
+    sortUnique(xs);
+    sortUnique(ys);
+    QRect best;
+    long long bestArea = 0;
+    for (std::size_t left = 0; left < xs.size(); ++left) {
+        for (std::size_t right = left + 1; right < xs.size(); ++right) {
+            for (std::size_t top = 0; top < ys.size(); ++top) {
+                for (std::size_t bottom = top + 1; bottom < ys.size(); ++bottom) {
+                    const QRect candidate(QPoint(xs[left], ys[top]),
+                                          QPoint(xs[right] - 1, ys[bottom] - 1));
+                    const long long area =
+                        static_cast<long long>(candidate.width()) * candidate.height();
+                    if (area <= bestArea ||
+                        std::any_of(inside.begin(), inside.end(), [&](const QRect& cover) {
+                            return cover.intersects(candidate);
+                        })) {
+                        continue;
+                    }
+                    best = candidate;
+                    bestArea = area;
+                }
+            }
+        }
+    }
+    return best;
+}
+
 void paintImage(QPainter& p, const forms::Control& image, QRect r) {
     if (image.picture().empty()) {
         return;
     }
-    paintArtwork(p, r, describeArtwork(image.picture(), pictureDescriptionOf(image)));
+    const Artwork art = describeArtwork(image.picture(), pictureDescriptionOf(image));
+    const QRect textArea =
+        art.kind == ArtKind::Screen ? descriptionAreaOf(image, r) : screenTextBox(r);
+    paintArtwork(p, r, art, textArea);
 }
 
 Qt::PenStyle penStyleOf(forms::LineStyle style) {
@@ -257,6 +355,11 @@ CaptionLayout captionLayout(const forms::Control& control, QRect r) {
     return caption;
 }
 
+// Within the surface the picture lies on and under nothing that lies over it.
+QRect descriptionAreaOf(const forms::Control& image, const QRect& r) {
+    return largestUncovered(screenTextBox(r).intersected(surfaceOf(image)), coveringOf(image));
+}
+
 // A picture is described where the layout names it; a picture moved to another control (as a
 // slide show does) keeps the description of the row that first names it.
 std::string_view pictureDescriptionOf(const forms::Control& control) {
@@ -385,6 +488,27 @@ void paintCheck(QPainter& p, const forms::Control& check, QRect r, bool focused)
 }  // namespace qtview::detail
 
 namespace qtview {
+
+std::optional<DescriptionPlace> descriptionPlace(const forms::Control& picture) {
+    if (picture.kind() != forms::ControlKind::Image || !picture.shownOnForm() ||
+        picture.picture().empty()) {
+        return std::nullopt;
+    }
+    const Artwork art = describeArtwork(picture.picture(), detail::pictureDescriptionOf(picture));
+    const QRect r = detail::rectOf(picture);
+    if (art.kind != ArtKind::Screen || art.text.empty() || r.isEmpty()) {
+        return std::nullopt;
+    }
+    const QRect area = detail::descriptionAreaOf(picture, r);
+    // From the container's pixels to the form's.
+    const int offsetLeft = detail::pixels(picture.formLeft()) - r.left();
+    const int offsetTop = detail::pixels(picture.formTop()) - r.top();
+    return DescriptionPlace{.left = area.left() + offsetLeft,
+                            .top = area.top() + offsetTop,
+                            .width = area.width(),
+                            .height = area.height(),
+                            .fits = detail::layoutDescription(area, art.text).fits};
+}
 
 CaptionFit captionFit(const forms::Control& control) {
     const QRect r(QPoint(0, 0), detail::rectOf(control).size());

@@ -105,12 +105,20 @@ int QtDialogs::messageBox(const forms::MessageBoxRequest& request) {
             box.setEscapeButton(button);
         }
     }
+    open_.push_back(&box);
     box.exec();
+    open_.pop_back();
     const auto chosen = answers.find(box.clickedButton());
     if (chosen != answers.end()) {
         return chosen->second;
     }
     return closeAnswer.value_or(forms::defaultAnswerOfStyle(request.style));
+}
+
+void QtDialogs::closeAll() {
+    for (QWidget* box : open_) {
+        static_cast<QMessageBox*>(box)->done(QMessageBox::NoButton);
+    }
 }
 
 }  // namespace qtview

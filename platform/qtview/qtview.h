@@ -22,6 +22,7 @@ class QFont;
 class QImage;
 class QPainter;
 class QRect;
+class QSessionManager;
 class QWidget;
 
 namespace qtview {
@@ -68,6 +69,14 @@ class View {
     // whenever `descriptor` has something to read: the events of another service, such as the
     // shared desktop's. Until the view goes.
     void watch(int descriptor, std::function<void()> ready);
+    // What the program does when it is told to end from outside. `end(mayAsk)` runs as an
+    // event from outside the program's handlers (App::interject), also while a message box is
+    // open or before exec: on SIGTERM, SIGINT and SIGHUP with `mayAsk` false, and at the
+    // desktop session's end (the session manager's commit-data request) with `mayAsk` when the
+    // manager lets the program ask; it returns false to refuse the session's end. Without it
+    // the session's end closes the forms (App::endSession) and the signals do what the system
+    // does by default.
+    void onEndRequest(std::function<bool(bool mayAsk)> end);
     // The window of a loaded form (made when the form has none yet); nullptr when not loaded.
     QWidget* window(std::string_view formName);
     // A PNG of the form's window as the view shows it; false when the form is not loaded or the
@@ -75,6 +84,8 @@ class View {
     bool saveSnapshot(std::string_view formName, const std::filesystem::path& file);
 
   private:
+    void endSession(QSessionManager& manager);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -132,9 +143,12 @@ class QtDialogs final : public forms::Dialogs {
     // `beforeShow` runs before each box opens (the view syncs its windows there).
     explicit QtDialogs(std::function<void()> beforeShow = {});
     int messageBox(const forms::MessageBoxRequest& request) override;
+    // Closes every open box unanswered: the program ended while they were open.
+    void closeAll();
 
   private:
     std::function<void()> beforeShow_;
+    std::vector<QWidget*> open_;  // innermost last
 };
 
 // The clock on Qt's elapsed time; its alarm is a QTimer, which fires in any running event loop
@@ -215,6 +229,20 @@ Artwork describeArtwork(std::string_view pictureName, std::string_view descripti
 
 // Paints `art` filling `area`.
 void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art);
+
+// Where the view writes the description of a shown screen picture of a form, as the form stands:
+// in the form's client pixels, the largest part of the picture's client area that nothing lying
+// over it hides (child windows, and filled shapes, opaque labels and screen pictures in front of
+// it) and the edge of the surface it lies on does not cut; `fits` tells whether the whole
+// description shows there. Nullopt for a control that is not such a picture.
+struct DescriptionPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool fits = false;
+};
+std::optional<DescriptionPlace> descriptionPlace(const forms::Control& picture);
 
 // ---- Snapshots -----------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "termination_signals.h"
 #include "view_parts.h"
 
 namespace qtview {
@@ -31,6 +32,8 @@ struct View::Impl final : forms::AppListener {
     }
 
     void programEnded() override {
+        // The end may come from outside while a box is open (a signal): the box goes unanswered.
+        dialogs.closeAll();
         while (!windows.empty()) {
             dropWindow(windows.begin()->first);
         }
@@ -108,6 +111,14 @@ struct View::Impl final : forms::AppListener {
         overrideCursor = hourglass;
     }
 
+    // A request to end from outside: a signal, or the session's end.
+    void endRequested(bool mayAsk, bool& refused) {
+        if (!endRequest || app.ended()) {
+            return;
+        }
+        app.interject([&] { refused = !endRequest(mayAsk); });
+    }
+
     forms::App& app;
     QtDialogs dialogs;
     QtClock clock;
@@ -120,6 +131,9 @@ struct View::Impl final : forms::AppListener {
     bool overrideCursor = false;
     QMetaObject::Connection sessionEnd;
     std::vector<std::unique_ptr<QSocketNotifier>> watched;
+    std::function<bool(bool)> endRequest;
+    std::unique_ptr<detail::TerminationSignals> terminationSignals;
+    std::unique_ptr<QSocketNotifier> signalNotifier;
 };
 
 View::View(forms::App& app, ViewOptions options)
@@ -137,18 +151,54 @@ View::View(forms::App& app, ViewOptions options)
     }
     app.addListener(*impl_);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        impl_->sessionEnd = QObject::connect(gui, &QGuiApplication::commitDataRequest,
-                                             [this](QSessionManager& manager) {
-                                                 if (!impl_->app.endSession()) {
-                                                     manager.cancel();
-                                                 }
-                                             });
+        impl_->sessionEnd =
+            QObject::connect(gui, &QGuiApplication::commitDataRequest,
+                             [this](QSessionManager& manager) { endSession(manager); });
     }
     impl_->syncAll();
 }
 
+void View::endSession(QSessionManager& manager) {
+    if (!impl_->endRequest) {
+        if (!impl_->app.endSession()) {
+            manager.cancel();
+        }
+        return;
+    }
+    const bool mayAsk = manager.allowsInteraction();
+    bool refused = false;
+    impl_->endRequested(mayAsk, refused);
+    if (mayAsk) {
+        manager.release();
+    }
+    if (refused) {
+        manager.cancel();
+    }
+}
+
+void View::onEndRequest(std::function<bool(bool mayAsk)> end) {
+    impl_->endRequest = std::move(end);
+    if (impl_->terminationSignals) {
+        return;
+    }
+    impl_->terminationSignals = std::make_unique<detail::TerminationSignals>();
+    if (impl_->terminationSignals->descriptor() < 0) {
+        return;
+    }
+    impl_->signalNotifier = std::make_unique<QSocketNotifier>(
+        impl_->terminationSignals->descriptor(), QSocketNotifier::Read);
+    QObject::connect(impl_->signalNotifier.get(), &QSocketNotifier::activated, [this] {
+        if (impl_->terminationSignals->take()) {
+            bool refused = false;
+            impl_->endRequested(false, refused);
+        }
+    });
+}
+
 View::~View() {
     forms::App& app = impl_->app;
+    impl_->signalNotifier.reset();
+    impl_->terminationSignals.reset();
     QObject::disconnect(impl_->sessionEnd);
     app.removeListener(*impl_);
     app.setEventPump({});

@@ -37,6 +37,21 @@ int buttonsOf(Qt::MouseButtons buttons);
 // The character a key types as the run time sees it (0: none).
 int keyAsciiOf(const QKeyEvent& event);
 
+// ---- Placeholder artwork ---------------------------------------------------------------------
+
+// The box where a mock window painted filling `area` writes its description: its client area
+// less a margin.
+QRect screenTextBox(const QRect& area);
+// The font a description is written in within `textArea` (the largest that fits, down to 6
+// pixels), and whether the whole text fits there.
+struct DescriptionLayout {
+    QFont font;
+    bool fits = false;
+};
+DescriptionLayout layoutDescription(const QRect& textArea, std::string_view text);
+// `art` filling `area`, the description of a screen written within `textArea`.
+void paintArtwork(QPainter& painter, const QRect& area, const Artwork& art, const QRect& textArea);
+
 // ---- Painting ------------------------------------------------------------------------------
 
 // The description of the picture a control shows, for its placeholder artwork.
@@ -57,6 +72,10 @@ struct CaptionLayout {
     QString text;
 };
 CaptionLayout captionLayout(const forms::Control& control, QRect r);
+
+// Where the description of the screen picture `image`, painted at `r` in its container's
+// pixels, is written: the largest part of its text box that shows.
+QRect descriptionAreaOf(const forms::Control& image, const QRect& r);
 
 // The surface of a picture box or 3-D panel (background, border or bevel, caption, picture).
 void paintContainer(QPainter& painter, const forms::Control& control, QRect area);

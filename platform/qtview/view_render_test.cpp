@@ -183,6 +183,65 @@ TEST_F(ViewTest, APictureMovedToAnotherControlKeepsItsDescription) {
 
 // The expected look of the sample form, kept as a PNG beside the tests. The comparison
 // tolerates small differences of font rendering.
+// A screen picture partly hidden: its description is written where the picture shows.
+struct HiddenPictureCase {
+    std::string_view name;
+    void (*arrange)(forms::Form& form);
+};
+const HiddenPictureCase HiddenPictureCases[] = {
+    {.name = "AChildWindowOverItsMiddle",
+     .arrange = [](forms::Form& form) { form.control("Go").move(3000, 750, 1500, 450); }},
+    {.name = "AnOpaqueLabelInFrontOfIt",
+     .arrange =
+         [](forms::Form& form) {
+             form.control("Callout").move(3000, 600, 1500, 600);
+             form.control("Callout").bringToFront();
+         }},
+    {.name = "TheWindowEdgeCuttingIt",
+     .arrange = [](forms::Form& form) { form.control("Skm01").move(3900, 300, 2400, 1200); }},
+};
+
+void PrintTo(const HiddenPictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DescriptionPlaceTest : public ViewTest,
+                             public ::testing::WithParamInterface<HiddenPictureCase> {};
+
+TEST_P(DescriptionPlaceTest, TheDescriptionIsWrittenWhereThePictureShows) {
+    forms::Form& form = showForm("Sample");
+    app.run([&] { GetParam().arrange(form); });
+    const forms::Control& picture = form.control("Skm01");
+    const std::optional<DescriptionPlace> place = descriptionPlace(picture);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_TRUE(place->fits);
+    const QRect text(place->left, place->top, place->width, place->height);
+    const QImage image = imageOf("Sample");
+    EXPECT_TRUE(image.rect().contains(text));
+    const QRect go(form.control("Go").left() / 15, form.control("Go").top() / 15,
+                   form.control("Go").width() / 15, form.control("Go").height() / 15);
+    const forms::Control& callout = form.control("Callout");
+    const QRect label(callout.left() / 15, callout.top() / 15, callout.width() / 15,
+                      callout.height() / 15);
+    EXPECT_FALSE(text.intersects(go));
+    if (GetParam().name == "AnOpaqueLabelInFrontOfIt") {
+        EXPECT_FALSE(text.intersects(label));
+    }
+    // The letters of the description are drawn there, in their dark grey.
+    int letterPixels = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+            letterPixels += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(letterPixels, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DescriptionPlaceTest, ::testing::ValuesIn(HiddenPictureCases),
+                         [](const ::testing::TestParamInfo<HiddenPictureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(ViewTest, TheSampleFormLooksAsExpected) {
     showForm("Sample");
     folder.setAutoRemove(false);  // kept for a look when the comparison fails

@@ -36,10 +36,12 @@ int main(int argc, char** argv) {
     view.watch(windows->eventDescriptor(), [&] {
         app.run([&] {
             windows->deliverPendingKeys();
+            standin::ShowEditorState(app, editor, *windows);
             if (!windows->connected()) {
+                // Its designs are released as it ends; the reason came before this.
+                std::fprintf(stderr, "SKEMRA.EXE: the stand-in editor ends without its desktop\n");
                 app.endNow();
             }
-            standin::ShowEditorState(app, editor, *windows);
         });
     });
     return view.exec();

@@ -127,6 +127,34 @@ TEST_F(ReturnToMenuTest, WithTheEditorGoneTheMenuStillComesCentred) {
     EXPECT_NEAR(menu.top(), (app.screenHeight() - menu.height()) / 2, 15);
 }
 
+// The lesson menu stands shown behind the exercise window: closing the window activates the
+// menu, whose Activate closes the exercise window once more.
+TEST_F(ReturnToMenuTest, AShownLessonMenuBehindTheWindowTakesOverOnce) {
+    Run([this] { app.show(window::LessonMenu); });
+    OpenExercises(6);
+    ASSERT_TRUE(app.loadedForm(window::LessonMenu)->visible());
+    t->ExerDone = 1;
+    Press("Return_Tut");
+    EXPECT_FALSE(StepsOpen());
+    EXPECT_EQ(app.activeForm(), app.loadedForm(window::LessonMenu));
+    EXPECT_TRUE(app.loadedForm(window::LessonMenu)->visible());
+}
+
+// A report viewer in front and On Top cleared: the editor is fronted before its dialog is
+// cancelled, so the viewer gets no key.
+TEST_F(ReturnToMenuTest, TheCancelKeyGoesToTheEditorNeverToTheWindowInFront) {
+    OpenExercises(11);
+    Press("On_Top_Check");
+    ASSERT_EQ(Member("On_Top_Check").value(), 0);
+    desktop::StandInViewer notepad(windows, desktop::TextViewer::Notepad, "Dclock.bom - Notepad");
+    windows.setForegroundWindow(notepad.window());
+    editor->setPane(desktop::EditorPane::View);
+    t->ExerDone = 1;
+    Press("Return_Tut");
+    EXPECT_EQ(notepad.receivedKeys(), "");
+    EXPECT_EQ(editor->receivedKeys().substr(0, 1), "C");
+}
+
 // ---- The editor or a design gone -------------------------------------------------------------
 
 struct EditorGoneCase {

@@ -37,7 +37,8 @@ void ReturnToMenu(Tutorial& t) {
     if (editor != 0 && windows.isIconic(editor)) {
         windows.showWindow(editor, desktop::ShowCommand::ShowNoActivate);
     }
-    if (!ProbeEditorWindows(t).isZero()) {
+    // The key cancels an open dialog of the editor; it must reach no other program.
+    if (FrontEditorForKeys(t, editor) && !ProbeEditorWindows(t).isZero()) {
         desktop::sendKeys(windows, "C", desktop::KeyWait::Wait);
     }
     // What Display Skemra does, run directly: the window itself is gone.

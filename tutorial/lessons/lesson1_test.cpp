@@ -210,6 +210,10 @@ constexpr HeldButtonCase HeldButtonCases[] = {
     {.spot = "Image04", .normalFace = "Btn04"},  // an ordinary button
 };
 
+void PrintTo(const HeldButtonCase& c, std::ostream* os) {
+    *os << c.spot;
+}
+
 class HeldToolbarButtonTest : public Lesson1Test,
                               public ::testing::WithParamInterface<HeldButtonCase> {};
 

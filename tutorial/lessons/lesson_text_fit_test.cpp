@@ -1,9 +1,15 @@
-// Every text of every lesson fits its text panel or callout, measured with the fonts that the
-// Qt view draws with: each screen played, slide shows to their end, every visible label checked.
+// What the Qt view makes of every screen of every lesson, each screen played and slide shows
+// frame by frame: every text fits its text panel or callout, measured with the fonts the view
+// draws with, and every screen picture writes its description where the picture shows: inside
+// the window, clear of the text panel and everything else in front of it, and whole.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QRect>
 #include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "lessons_test_support.h"
 #include "qtview.h"
@@ -55,21 +61,64 @@ class LessonTextFitTest : public LessonsTest, public ::testing::WithParamInterfa
 TEST_P(LessonTextFitTest, EveryScreenTextFitsItsPanelAndEveryCalloutItsLabel) {
     MakeLessonsTutorial();
     const LessonScript& script = testing_support::LessonScriptOf(GetParam());
-    forms::Form& form = Open(script.lesson);
-    for (int step = 0; step < static_cast<int>(script.screens.size()); ++step) {
-        if (step > 0) {
-            Continue(form);
-        }
-        // Every frame of a slide show, one interval at a time.
-        while (form["Slideshow"].enabled()) {
-            ExpectEveryTextFits(form, step);
-            Wait(form["Slideshow"].interval());
-        }
-        ExpectEveryTextFits(form, step);
-    }
+    PlayEveryScreen(script, [&](forms::Form& form, int step) { ExpectEveryTextFits(form, step); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonTextFitTest,
+                         ::testing::ValuesIn(testing_support::BuiltLessons()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Lesson" + std::to_string(info.param);
+                         });
+
+QRect PixelsOf(const forms::Control& control) {
+    return QRect(control.formLeft() / TwipsPerPixel, control.formTop() / TwipsPerPixel,
+                 control.width() / TwipsPerPixel, control.height() / TwipsPerPixel);
+}
+
+class PictureDescriptionTest : public LessonsTest, public ::testing::WithParamInterface<int> {
+  protected:
+    int described = 0;  // pictures laid out, all screens together
+
+    void ExpectEveryDescriptionShows(forms::Form& form, int step) {
+        const QRect window(0, 0, form.clientWidth() / TwipsPerPixel,
+                           form.clientHeight() / TwipsPerPixel);
+        // What lies in front of every picture: the text panel with its shadow, the bottom bar.
+        std::vector<QRect> inFront;
+        for (std::string_view name : {"DBox1", "DBox1_Shadow", "Control_Bar"}) {
+            const forms::Control& control = form[name];
+            if (control.shownOnForm()) {
+                inFront.push_back(PixelsOf(control));
+            }
+        }
+        for (const auto& control : form.controls()) {
+            const std::optional<qtview::DescriptionPlace> place =
+                qtview::descriptionPlace(*control);
+            if (!place) {
+                continue;
+            }
+            ++described;
+            const QRect text(place->left, place->top, place->width, place->height);
+            const std::string where = "lesson " + std::to_string(GetParam()) + " step " +
+                                      std::to_string(step) + " " + control->name();
+            EXPECT_TRUE(place->fits) << where << " in " << place->width << " x " << place->height;
+            EXPECT_TRUE(window.contains(text)) << where;
+            for (const QRect& front : inFront) {
+                // A pixel of rounding between the model's twips and the view's pixels.
+                EXPECT_FALSE(front.adjusted(1, 1, -1, -1).intersects(text)) << where;
+            }
+        }
+    }
+};
+
+TEST_P(PictureDescriptionTest, EveryPictureWritesItsDescriptionWhereItShows) {
+    MakeLessonsTutorial();
+    const LessonScript& script = testing_support::LessonScriptOf(GetParam());
+    PlayEveryScreen(script,
+                    [&](forms::Form& form, int step) { ExpectEveryDescriptionShows(form, step); });
+    EXPECT_GE(described, static_cast<int>(script.screens.size()) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PictureDescriptionTest,
                          ::testing::ValuesIn(testing_support::BuiltLessons()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Lesson" + std::to_string(info.param);

@@ -3,6 +3,7 @@
 // steps of a walk through a lesson and a record of what a screen shows.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -94,6 +95,23 @@ class LessonsTest : public tutorial::testing_support::ShellTest {
     void GoBack(forms::Form& form) { form.clickOn(form["Back_1"]); }
     // Lets any slide show that a screen started play to its end.
     void Wait(int milliseconds = LongestSlideShowMs) { app.testClock().advance(milliseconds); }
+
+    // Opens lesson `script.lesson` and plays every screen from the first to the last, each frame
+    // of a slide show one interval at a time, calling `look` on each picture the user sees.
+    void PlayEveryScreen(const LessonScript& script,
+                         const std::function<void(forms::Form& form, int step)>& look) {
+        forms::Form& form = Open(script.lesson);
+        for (int step = 0; step < static_cast<int>(script.screens.size()); ++step) {
+            if (step > 0) {
+                Continue(form);
+            }
+            while (form["Slideshow"].enabled()) {
+                look(form, step);
+                Wait(form["Slideshow"].interval());
+            }
+            look(form, step);
+        }
+    }
 
     static std::string Counter(forms::Form& form) {
         return form.control("Scrn_Count", 1).caption();

@@ -64,6 +64,10 @@ constexpr OptionCase OptionCases[] = {
     {.name = "WithoutAWorkingFolder", .componentDatabase = true, .workingFolder = false},
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CaptionsFitTest : public ShellTest, public testing::WithParamInterface<OptionCase> {
   protected:
     // The program's own windows, started as the program starts, the editor running.

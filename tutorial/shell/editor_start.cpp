@@ -40,7 +40,7 @@ void StartEditor(Tutorial& t) {
         if (t.StartUpOver) {
             AskSaveProgress(t);
         }
-        DeleteWorkFiles(t);
+        CleanUpWorkFolder(t);
         EndProgram(t);
     }
 }

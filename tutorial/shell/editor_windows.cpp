@@ -87,6 +87,15 @@ EditorProbe ProbeEditorWindows(Tutorial& t) {
     return {.kind = EditorProbe::DialogButton, .button = button};
 }
 
+bool FrontEditorForKeys(Tutorial& t, desktop::Handle editor) {
+    desktop::WindowTable& windows = t.desktop.windows;
+    if (editor == 0 || !windows.setForegroundWindow(editor)) {
+        return false;
+    }
+    const desktop::Handle front = windows.getForegroundWindow();
+    return front != 0 && windows.windowProcess(front) == windows.windowProcess(editor);
+}
+
 void OpenEditorPrefs(Tutorial& t) {
     if (FindEditor(t) != 0) {
         SendKeys(t, "{ESC 6}%(O)P{Right}", desktop::KeyWait::Wait);

@@ -32,9 +32,12 @@ bool OpenExerciseDesign(Tutorial& t) {
     const std::optional<desktop::FileInfo> found = t.desktop.files.lookUp(design);
     const bool exists = found && !found->folder;
     const bool noFile = text::EqualsNoCase(t.ExerFiles[0], NoFile);
-    if (!exists && !noFile) {
+    // A file of the user's under the design's name is not the exercise's to open (and change).
+    const bool usersFile = !noFile && IsUsersFile(t, t.ExerFiles[0]);
+    if ((!exists && !noFile) || usersFile) {
         windows.showWindow(steps, desktop::ShowCommand::ShowMinimized);
-        AskMessage(t, message::ExerciseDesignMissing, design);
+        AskMessage(t, usersFile ? message::ExerciseDesignIsUsers : message::ExerciseDesignMissing,
+                   design);
         t.app.unload(window::Exercises);
         ShowHomeMenu(t);
         return false;

@@ -14,12 +14,19 @@ class ExerciseFilesTest : public ShellTest {
     std::string Source(std::string_view name) {
         return std::string(TutorialDir) + "\\" + std::string(name);
     }
-    std::vector<std::string> WorkFolder() { return files.list("C:\\WORK\\*"); }
+    // The working folder's files, without the record of the user's files.
+    std::vector<std::string> WorkFolder() {
+        std::vector<std::string> names = files.list("C:\\WORK\\*");
+        std::erase(names, std::string(UsersFilesRecordName));
+        return names;
+    }
+    bool RecordKept() { return Exists(Work(UsersFilesRecordName)); }
 };
 
 TEST_F(ExerciseFilesTest, CopiesEverySourceUnderItsWorkingName) {
     Tutorial& t = MakeStartedTutorial();
-    files.addFile(Work("PRACTICE.DSN"), "changed by an exercise");
+    Run([&] { CopyExerciseFiles(t); });
+    files.writeFile(Work("PRACTICE.DSN"), "changed by an exercise");
     Run([&] { CopyExerciseFiles(t); });
     for (const ExerciseFile& file : ExerciseFileTable) {
         EXPECT_EQ(files.content(Work(file.working)), "shipped " + std::string(file.working));
@@ -38,7 +45,8 @@ TEST_F(ExerciseFilesTest, AMissingSourceIsSkippedInSilence) {
 
 TEST_F(ExerciseFilesTest, AFileTheEditorHoldsKeepsItsContent) {
     Tutorial& t = MakeStartedTutorial();
-    files.addFile(Work("DCLOCK.DSN"), "being edited");
+    Run([&] { CopyExerciseFiles(t); });
+    files.writeFile(Work("DCLOCK.DSN"), "being edited");
     files.hold(Work("DCLOCK.DSN"));
     Run([&] { CopyExerciseFiles(t); });
     EXPECT_EQ(files.content(Work("DCLOCK.DSN")), "being edited");
@@ -55,16 +63,19 @@ TEST_F(ExerciseFilesTest, CleaningRemovesWhatTheExercisesLeftAndSparesTheUsersFi
     }
     files.addFile(Work("SKEMRA.LRN"), "3,1\r\n");
     files.addFolder(Work("BENCH.OLD"));
+    dialogs().expect({.textContains = "BENCH.DSN", .style = 64});  // it takes a copy's place
     Run([&] { CopyExerciseFiles(t); });
+    EXPECT_EQ(files.content(Work("BENCH.DSN")), "mine");
     // What the exercises make the editor write.
     for (std::string_view made : {"TUTOR.KPJ", "BENCH", "BENCH.BAK", "DCLOCK.XRF", "VKT386.DBK",
                                   "DESIGN1.D~N", "LIBRARY1.KBK"}) {
         files.addFile(Work(made), "made");
     }
-    Run([&] { DeleteWorkFiles(t); });
+    Run([&] { CleanUpWorkFolder(t); });
     EXPECT_EQ(WorkFolder(),
-              (std::vector<std::string>{"BENCH.TXT", "DESIGN1.DSN", "LAYOUT.LOG", "MYBOARD.KPJ",
-                                        "NEW", "NOTES.TXT", "SKEMRA.LRN"}));
+              (std::vector<std::string>{"BENCH.DSN", "BENCH.TXT", "DESIGN1.DSN", "LAYOUT.LOG",
+                                        "MYBOARD.KPJ", "NEW", "NOTES.TXT", "SKEMRA.LRN"}));
+    EXPECT_FALSE(RecordKept());
     EXPECT_TRUE(files.lookUp(Work("BENCH.OLD")).has_value()) << "folders are never deleted";
     EXPECT_EQ(files.content(Work("MYBOARD.KPJ")), "mine");
 }
@@ -76,22 +87,26 @@ TEST_F(ExerciseFilesTest, EverySixteenCopiesAreCleanedIncludingTheWorkbook) {
         DeleteWorkFiles(t);
     });
     EXPECT_TRUE(WorkFolder().empty());
+    EXPECT_TRUE(RecordKept()) << "the run goes on: the menus copy again";
+    Run([&] { CleanUpWorkFolder(t); });
+    EXPECT_FALSE(RecordKept());
 }
 
 TEST_F(ExerciseFilesTest, AHeldFileIsSkippedAndTheRestDeleted) {
     Tutorial& t = MakeStartedTutorial();
     Run([&] { CopyExerciseFiles(t); });
     files.hold(Work("HIERARCH.DSN"));
-    Run([&] { DeleteWorkFiles(t); });
+    Run([&] { CleanUpWorkFolder(t); });
     EXPECT_EQ(WorkFolder(), (std::vector<std::string>{"HIERARCH.DSN"}));
+    EXPECT_TRUE(RecordKept()) << "the next start must know that the copy is the tutorial's";
 }
 
 TEST_F(ExerciseFilesTest, CleaningTwiceIsQuiet) {
     Tutorial& t = MakeStartedTutorial();
     Run([&] {
         CopyExerciseFiles(t);
-        DeleteWorkFiles(t);
-        DeleteWorkFiles(t);
+        CleanUpWorkFolder(t);
+        CleanUpWorkFolder(t);
     });
     EXPECT_TRUE(WorkFolder().empty());
     EXPECT_TRUE(dialogs().shown().empty());

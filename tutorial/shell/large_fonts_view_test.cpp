@@ -30,6 +30,10 @@ const ResolutionCase ResolutionCases[] = {
     {.name = "AnUnusableSettingLeavesTheDesktopsResolution", .dpiSetting = "1000", .warns = true},
 };
 
+void PrintTo(const ResolutionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LargeFontsViewTest : public ShellTest, public testing::WithParamInterface<ResolutionCase> {};
 
 TEST_P(LargeFontsViewTest, WarnsWhenTheResolutionInUseHasLargeFonts) {

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
                          {.appPath = ProgramFolder(files),
                           .commandLine = tutorial::CommandLineFromArguments(arguments)});
     tutorial::DefineTutorialWindows(t);
+    // A signal or the session's end takes the program's own way out, from the event loop.
+    view.onEndRequest([&t](bool mayAsk) { return tutorial::EndOnRequest(t, mayAsk); });
     app.run([&t] { tutorial::Main(t); });
     if (app.ended()) {
         return 0;

@@ -69,6 +69,28 @@ inline constexpr MessageDefinition SaveProgress = {
 inline constexpr MessageDefinition ShutdownSaveProgress = {
     .parts = {{{.text = 67}, {.text = 68, .before = Joint::CrLf2}}},
     .style = forms::style::yesNoCancel + forms::style::question};
+// A progress record that could not be read whole is kept under another name before it is
+// replaced: the save questions name the kept copy.
+inline constexpr std::array<MessagePart, 5> SaveDamagedProgressParts = {
+    {{.text = 516}, {.value = true}, {.text = 517}, {.text = 68, .before = Joint::CrLf2}}};
+inline constexpr MessageDefinition SaveDamagedProgress = {
+    .parts = SaveDamagedProgressParts, .style = forms::style::yesNo + forms::style::question};
+inline constexpr MessageDefinition ShutdownSaveDamagedProgress = {
+    .parts = SaveDamagedProgressParts, .style = forms::style::yesNoCancel + forms::style::question};
+// The value: the user's files that take the places of working copies, one per line.
+inline constexpr MessageDefinition UsersFilesKept = {
+    .parts = {{{.text = 518},
+               {.value = true, .before = Joint::CrLf2},
+               {.text = 519, .before = Joint::CrLf2}}},
+    .style = forms::style::okOnly + forms::style::information};
+inline constexpr MessageDefinition ExerciseFilesDidNotFit = {
+    .parts = {{{.text = 520}, {.value = true}, {.text = 521}}},
+    .style = forms::style::okOnly + forms::style::exclamation};
+inline constexpr MessageDefinition ExerciseDesignIsUsers = {
+    .parts = {{{.value = true},
+               {.text = 522, .before = Joint::CrLf2},
+               {.text = 805, .before = Joint::CrLf2}}},
+    .style = forms::style::okOnly + forms::style::exclamation};
 inline constexpr MessageDefinition ProgressNotSaved = {
     .parts = {{{.text = 514}, {.value = true}, {.text = 515}}},
     .style = forms::style::okOnly + forms::style::exclamation};

@@ -37,11 +37,16 @@ void ReadProgress(Tutorial& t) {
         files.createExclusive(path);
         return;
     }
+    if (info->length == 0) {
+        return;
+    }
     std::string content;
-    if (info->length == 0 || files.readFile(path, content) != desktop::FileError::None) {
+    if (info->folder || files.readFile(path, content) != desktop::FileError::None) {
+        t.ProgressDamaged = true;
         return;
     }
     const ProgressReading reading = ParseProgressRecord(content);
+    t.ProgressDamaged = !reading.whole();
     for (int i = 0; i < reading.count; ++i) {
         const std::int16_t value = reading.values[static_cast<std::size_t>(i)];
         if (i < 15) {
@@ -57,6 +62,46 @@ void ReadProgress(Tutorial& t) {
     ShowProgressMarkers(t);
 }
 
+std::string KeptProgressPath(Tutorial& t) {
+    const desktop::FileSystem& files = t.desktop.files;
+    if (!t.KeptProgressPath.empty() && !files.exists(t.KeptProgressPath)) {
+        return t.KeptProgressPath;
+    }
+    t.KeptProgressPath.clear();
+    for (int number = 1; number <= 99; ++number) {
+        const std::string candidate = t.WorkDir + "\\SKEMRA" + std::to_string(number) + ".LRN";
+        if (!files.exists(candidate)) {
+            t.KeptProgressPath = candidate;
+            break;
+        }
+    }
+    return t.KeptProgressPath;
+}
+
+namespace {
+
+// Moves a damaged record aside under its kept name, never over a file that is there; true when
+// nothing of it can be lost by the save.
+bool KeepDamagedProgress(Tutorial& t) {
+    if (!t.ProgressDamaged) {
+        return true;
+    }
+    desktop::FileSystem& files = t.desktop.files;
+    const std::string path = ProgressPath(t);
+    if (!files.exists(path)) {
+        t.ProgressDamaged = false;  // gone since it was read: nothing left to keep
+        return true;
+    }
+    const std::string kept = KeptProgressPath(t);
+    if (kept.empty() || files.renameFile(path, kept) != desktop::FileError::None) {
+        return false;
+    }
+    t.ProgressDamaged = false;
+    return true;
+}
+
+}  // namespace
+
 bool SaveProgress(Tutorial& t) {
     ProgressValues values{};
     std::copy(t.Progress.begin() + 1, t.Progress.end(), values.begin());
@@ -64,7 +109,8 @@ bool SaveProgress(Tutorial& t) {
     desktop::FileSystem& files = t.desktop.files;
     const std::string path = ProgressPath(t);
     const std::string newPath = NewProgressPath(t);
-    if (files.writeFile(newPath, FormatProgressRecord(values)) == desktop::FileError::None &&
+    if (KeepDamagedProgress(t) &&
+        files.writeFile(newPath, FormatProgressRecord(values)) == desktop::FileError::None &&
         files.renameFile(newPath, path) == desktop::FileError::None) {
         return true;
     }
@@ -75,6 +121,13 @@ bool SaveProgress(Tutorial& t) {
 
 void AskSaveProgress(Tutorial& t) {
     if (t.WorkDir.empty()) {
+        return;
+    }
+    if (t.ProgressDamaged) {
+        if (AskMessage(t, message::SaveDamagedProgress, KeptProgressPath(t)) ==
+            forms::answer::yes) {
+            SaveProgress(t);
+        }
         return;
     }
     if (std::equal(t.Progress.begin() + 1, t.Progress.end(), t.SavedProgress.begin() + 1)) {

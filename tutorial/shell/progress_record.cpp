@@ -77,6 +77,7 @@ ProgressReading ParseProgressRecord(std::string_view text) {
         }
         reading.values[static_cast<std::size_t>(reading.count++)] = *value;
     }
+    reading.more = reading.complete() && !fields.AtEnd();
     return reading;
 }
 

@@ -34,8 +34,7 @@ void TidyEditor(Tutorial& t, desktop::Handle editor) {
     if ((design.empty() || text::EqualsNoCase(design, NoFile)) && t.CurLesson != 2) {
         return;
     }
-    windows.setForegroundWindow(editor);
-    if (!ProbeEditorWindows(t).isZero()) {
+    if (FrontEditorForKeys(t, editor) && !ProbeEditorWindows(t).isZero()) {
         desktop::sendKeys(windows, "C", desktop::KeyWait::Wait);
     }
     if (windows.findWindow(desktop::tutorialWindowClass, Text(t, 108)) != 0) {
@@ -54,7 +53,7 @@ void QuitTutorial(Tutorial& t) {
     AskSaveProgress(t);
     t.app.setScreenMousePointer(forms::MousePointer::Hourglass);
     if (!t.WorkDir.empty()) {
-        DeleteWorkFiles(t);
+        CleanUpWorkFolder(t);
     }
     CloseTutorialHelp(t);
     const desktop::Handle editor =
@@ -65,40 +64,65 @@ void QuitTutorial(Tutorial& t) {
     EndProgram(t);
 }
 
+namespace {
+
+// Windows ending, the task list, a signal: the whole program ends here unless the user refuses
+// (Cancel to the question, when `ask`; without it the question counts as answered Yes).
+void EndWithSession(Tutorial& t, bool& cancel, bool ask) {
+    if (t.WorkDir.empty()) {
+        EndProgram(t);
+    }
+    if (!ProgressChanged(t)) {
+        CleanUpWorkFolder(t);
+        EndProgram(t);
+    }
+    int answer = forms::answer::yes;
+    if (ask) {
+        const MessageDefinition& question = t.ProgressDamaged ? message::ShutdownSaveDamagedProgress
+                                                              : message::ShutdownSaveProgress;
+        const std::string kept = t.ProgressDamaged ? KeptProgressPath(t) : std::string();
+        answer = t.app.msgBox(ComposeMessage(t, question, kept), question.style);
+    }
+    if (answer == forms::answer::yes) {
+        SaveProgress(t);
+        CleanUpWorkFolder(t);
+        t.app.unload(window::LessonMenu);
+        t.app.unload(window::Exercises);
+        EndProgram(t);
+    } else if (answer == forms::answer::no) {
+        CleanUpWorkFolder(t);
+        EndProgram(t);
+    } else {
+        cancel = true;
+    }
+}
+
+}  // namespace
+
 void QueryQuit(Tutorial& t, bool& cancel, int unloadMode) {
     if (unloadMode == close_reason::User) {
         QuitTutorial(t);
         cancel = true;  // reached only when the user answered No
         return;
     }
-    if (unloadMode != close_reason::WindowsEnding && unloadMode != close_reason::TaskList) {
-        return;
+    if (unloadMode == close_reason::WindowsEnding || unloadMode == close_reason::TaskList) {
+        EndWithSession(t, cancel, true);
     }
-    // Windows ending or the task list close the whole program: unless the user refuses, it
-    // ends here rather than going on with no window shown.
-    if (t.WorkDir.empty()) {
-        EndProgram(t);
-        return;
+}
+
+bool EndOnRequest(Tutorial& t, bool mayAsk) {
+    // A signal road runs to its end; a signal while the session's question is open takes over.
+    if (t.app.ended() || (t.EndRequested && (t.Unattended || mayAsk))) {
+        return true;
     }
-    if (!ProgressChanged(t)) {
-        DeleteWorkFiles(t);
-        EndProgram(t);
-        return;
-    }
-    const std::string question = ComposeMessage(t, message::ShutdownSaveProgress);
-    const int answer = t.app.msgBox(question, message::ShutdownSaveProgress.style);
-    if (answer == forms::answer::yes) {
-        SaveProgress(t);
-        DeleteWorkFiles(t);
-        t.app.unload(window::LessonMenu);
-        t.app.unload(window::Exercises);
-        EndProgram(t);
-    } else if (answer == forms::answer::no) {
-        DeleteWorkFiles(t);
-        EndProgram(t);
-    } else {
-        cancel = true;
-    }
+    t.EndRequested = true;
+    t.Unattended = !mayAsk;
+    bool cancel = false;
+    EndWithSession(t, cancel, mayAsk);
+    // Refused: the program goes on as it was, and a later request takes the road again.
+    t.EndRequested = false;
+    t.Unattended = false;
+    return false;
 }
 
 void ResumeSlideshow(Tutorial& t) {

@@ -78,9 +78,18 @@ struct Tutorial {
 
     // The shell's own bookkeeping.
     bool StartUpOver = false;  // Main has returned: the start-up window is up
-    // Files in the working folder that a broad entry of WorkFileList matches but that were
-    // there before the tutorial first copied into it (upper case); nullopt until then.
-    std::optional<std::set<std::string>> SparedWorkFiles;
+    // The progress record could not be read whole: before it is first replaced it is kept
+    // under KeptProgressPath (chosen when first needed).
+    bool ProgressDamaged = false;
+    std::string KeptProgressPath;
+    // The user's own files in the working folder (upper-case names): those found there under
+    // a name of the tutorial's before the tutorial first copied into it, or as the record of
+    // an earlier run lists them. Never replaced or deleted. nullopt until first needed.
+    std::optional<std::set<std::string>> UsersFiles;
+    bool UsersFilesRecorded = false;   // the record UsersFilesRecordName is the tutorial's own
+    bool CopyFailureReported = false;  // copies that did not fit were reported this run
+    bool EndRequested = false;  // a signal or the session's end has taken the road to the end
+    bool Unattended = false;    // nobody answers: boxes are not shown but written to stderr
 };
 
 // A numbered text of the string table.
@@ -137,7 +146,11 @@ using ProgressValues = std::array<std::int16_t, ProgressValueCount>;
 struct ProgressReading {
     ProgressValues values{};  // the values read, in order; the rest 0
     int count = 0;            // how many were read before the end or a damaged value
+    bool more = false;        // something other than blanks follows the sixteenth value
     bool complete() const { return count == ProgressValueCount; }
+    // Nothing of the text was left unread: a record that is not whole is kept before it is
+    // replaced.
+    bool whole() const { return complete() && !more; }
 };
 
 // Reads values separated by commas, blanks or line ends. Reading stops at the first value that
@@ -175,16 +188,13 @@ inline constexpr ExerciseFile ExerciseFileTable[] = {
 
 struct WorkFile {
     std::string_view name;  // a file name, or a pattern with "*"
-    // A name or pattern general enough to catch a user's own file: a file it matches that was
-    // in the working folder before the tutorial first copied into it is left alone.
-    bool sparesUserFiles = false;
 };
 
 // What the exercises leave in the working folder, in the order of deletion.
 inline constexpr WorkFile WorkFileList[] = {
-    {.name = "DESIGN1.DSN", .sparesUserFiles = true},
-    {.name = "DESIGN1.D~N", .sparesUserFiles = true},
-    {.name = "DESIGN1.DBK", .sparesUserFiles = true},
+    {.name = "DESIGN1.DSN"},
+    {.name = "DESIGN1.D~N"},
+    {.name = "DESIGN1.DBK"},
     {.name = "VKT386.SCH"},
     {.name = "VKT386.LIB"},
     {.name = "VKT.CFG"},
@@ -202,7 +212,7 @@ inline constexpr WorkFile WorkFileList[] = {
     {.name = "REL4.LIB"},
     {.name = "REL4.SCH"},
     {.name = "VKT386.KLB"},
-    {.name = "*.KPJ", .sparesUserFiles = true},
+    {.name = "*.KPJ"},
     {.name = "HIERARCH.DSN"},
     {.name = "HIERARCH.D~N"},
     {.name = "HIERARCH.DBK"},
@@ -233,10 +243,10 @@ inline constexpr WorkFile WorkFileList[] = {
     {.name = "DCLOCK.BOM"},
     {.name = "DCLOCK.UPD"},
     {.name = "DCLOCK.EDN"},
-    {.name = "NEW", .sparesUserFiles = true},
-    {.name = "BENCH.*", .sparesUserFiles = true},
+    {.name = "NEW"},
+    {.name = "BENCH.*"},
     {.name = "BENCHXL.DBC"},  // the working copy of SOURCE15, which BENCH.* does not match
-    {.name = "LAYOUT.LOG", .sparesUserFiles = true},
+    {.name = "LAYOUT.LOG"},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -380,17 +390,36 @@ std::string ShortWorkDir(const Tutorial& t);
 // Reads WorkDir\SKEMRA.LRN into the progress words, their saved copies, MenuStyle and the
 // lesson menu's markers, as far as the record goes; a missing record is created empty.
 void ReadProgress(Tutorial& t);
-// Writes the record whole, by way of a new file renamed over the old one; a failure is shown
-// in one message box naming the file, and false is returned.
+// Writes the record whole, by way of a new file flushed to the disk and renamed over the old
+// one; a record that could not be read whole is first renamed to KeptProgressPath. A failure
+// is shown in one message box naming the file, and false is returned.
 bool SaveProgress(Tutorial& t);
-// Saves the progress, asking first when it changed since the record was read.
+// Saves the progress, asking first when it changed since the record was read, or when the
+// record could not be read whole (the question names the copy it is kept as).
 void AskSaveProgress(Tutorial& t);
+// Where a record that could not be read whole is kept: WorkDir\SKEMRA<n>.LRN with the lowest
+// n from 1 to 99 whose name is free; empty when none is.
+std::string KeptProgressPath(Tutorial& t);
 
 // ---------------------------------------------------------------------------------------------
 // Exercise files
 
+// Copies the sources under their working names, never over a file of the user's. The first
+// copy of a run notes the user's files (and records them in the working folder for a later run,
+// should this one be killed) and tells the user once about the files that take the places of
+// working copies; copies that do not fit are reported once.
 void CopyExerciseFiles(Tutorial& t);
+// Deletes what the exercises leave in the working folder, except the user's own files; before
+// the run's first copy it deletes nothing.
 void DeleteWorkFiles(Tutorial& t);
+// The end of the run for the working folder: DeleteWorkFiles, then the record of the user's
+// files goes too, unless a file of the tutorial's could not be deleted (held by the editor).
+void CleanUpWorkFolder(Tutorial& t);
+// The user's own file that the exercises must not open: `name` (a name in the working folder)
+// was there before the tutorial copied into the folder.
+bool IsUsersFile(const Tutorial& t, std::string_view name);
+// The record of the user's files in the working folder.
+inline constexpr std::string_view UsersFilesRecordName = "LESSONAR.OWN";
 
 // ---------------------------------------------------------------------------------------------
 // The editor
@@ -417,6 +446,10 @@ struct EditorProbe {
     bool isZero() const { return kind == NoView; }
 };
 EditorProbe ProbeEditorWindows(Tutorial& t);
+// Makes the editor's main window `editor` the foreground window before keys are typed for it;
+// false when there is none or a window of another program stays in front, which the keys would
+// reach instead.
+bool FrontEditorForKeys(Tutorial& t, desktop::Handle editor);
 void OpenEditorPrefs(Tutorial& t);
 void CloseEditorDesign(Tutorial& t);
 
@@ -471,6 +504,12 @@ inline constexpr int TaskList = 3;
 }  // namespace close_reason
 // The close request of a tutorial window; sets `cancel` to keep the window.
 void QueryQuit(Tutorial& t, bool& cancel, int unloadMode);
+// The program is told to end from outside: a signal (SIGTERM, SIGINT, SIGHUP) with `mayAsk`
+// false, taken as a Yes to the progress question and showing no box; or the desktop session's
+// end, which asks when `mayAsk`. Otherwise the road of a session's end (QueryQuit's reason 2)
+// and the program ends in it. Returns only when the user refused (Cancel): false. A request
+// while one is under way returns true at once.
+bool EndOnRequest(Tutorial& t, bool mayAsk);
 void ResumeSlideshow(Tutorial& t);
 // 1 when the user wants to leave the lesson; no value otherwise.
 std::optional<int> ConfirmQuitLesson(Tutorial& t);

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <filesystem>
 
@@ -96,6 +99,42 @@ TEST_F(RenderTest, TheContentsMenuPaintsTheNextChapterRed) {
     EXPECT_EQ(RedPixels(image, 990, 545, 3480, 255), 0) << "row 2's name in the text colour";
     EXPECT_EQ(PixelAt(image, 6075 + 180 + 60, 120 + 3135 + 1290), White) << "the sample frame";
     EXPECT_GT(RedPixels(image, 6075 + 990, 120 + 3960, 480, 480), 10) << "the sample marker";
+}
+
+// The help window wraps its text at its own width: every line of a paragraph but its last runs
+// most of the way across, with no break left over from the help file's own lines.
+TEST_F(RenderTest, TheHelpWindowLetsEveryParagraphFlow) {
+    MakeWindowsTutorial();
+    qtview::View view(app);
+    for (int context : {help_context::StartUp, help_context::LessonMenu, help_context::Lesson,
+                        help_context::Exercises, help_context::ContentsMenu}) {
+        SCOPED_TRACE(context);
+        help.winHelp(0, std::string(testing_support::TutorialDir) + "\\LESSONAR.HLP",
+                     desktop::HelpCommand::Context, static_cast<std::uint32_t>(context));
+        view.sync();
+        QWidget* window = view.window(desktop::helpFormName);
+        ASSERT_NE(window, nullptr);
+        auto* text = window->findChild<QPlainTextEdit*>();
+        ASSERT_NE(text, nullptr);
+        QApplication::processEvents();
+        const qreal width = text->viewport()->width();
+        int wrapped = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().isEmpty()) {
+                continue;
+            }
+            const QTextLayout* layout = block.layout();
+            // A paragraph ends before a blank line or at the end of the text.
+            const bool endsParagraph = !block.next().isValid() || block.next().text().isEmpty();
+            const int lines = layout->lineCount() - (endsParagraph ? 1 : 0);
+            for (int line = 0; line < lines; ++line) {
+                ++wrapped;
+                EXPECT_GT(layout->lineAt(line).naturalTextWidth(), width * 0.7)
+                    << block.text().toStdString();
+            }
+        }
+        EXPECT_GT(wrapped, 0) << "the paragraphs are wider than the window";
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void OfferEditor(Tutorial& t) {
     if (answer == forms::answer::yes) {
         StartEditor(t);
     } else if (answer != forms::answer::no) {
-        DeleteWorkFiles(t);
+        CleanUpWorkFolder(t);
         EndProgram(t);
     }
 }

@@ -1,4 +1,6 @@
 // The tutorial object, its texts, the end of the program and the message-box convention.
+#include <cstdio>
+
 #include "shell.h"
 
 namespace tutorial {
@@ -26,6 +28,12 @@ std::string window::Lesson(int lesson) {
 }
 
 std::int16_t ShowMsg(Tutorial& t, bool withTitle) {
+    if (t.Unattended) {
+        // On the way out after a signal nobody answers: a box would hold the end up.
+        std::fprintf(stderr, "lessonar: %s\n", t.MsgText.c_str());
+        t.MsgAnswer = static_cast<std::int16_t>(forms::defaultAnswerOfStyle(t.MsgStyle));
+        return t.MsgAnswer;
+    }
     // Without a title of its own the box bears the program's title.
     const std::string title = withTitle ? t.MsgTitle : std::string();
     t.MsgAnswer = static_cast<std::int16_t>(t.app.msgBox(t.MsgText, t.MsgStyle, title));

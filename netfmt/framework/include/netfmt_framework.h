@@ -23,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -80,9 +81,18 @@ enum FormatResult : int { kSuccess = 0, kWarnings = 1, kErrors = 2 };
 // are left empty). The work file has no name: nothing of it is seen in any folder.
 int RunFormatter(const FormatModule& module, const FormatterCall& call);
 
-// True when two paths reach one file: links followed, hard links and every spelling of a
-// path count, and a file yet to be made is reached through the links to it.
-bool IsSameFile(std::string_view first, std::string_view second);
+// An output of a call that is one file with the netlist or with the other output (links
+// followed; hard links and every spelling of a path count; a file yet to be made is reached
+// through the links to it), and that other file's name as given.
+struct SharedFile {
+    std::string_view output;
+    std::string_view other;
+};
+// The first such output: the first output against the netlist, then the second (when not
+// empty) against the netlist and the first; nullopt when each is a file of its own.
+std::optional<SharedFile> FindSharedFile(std::string_view netlistPath,
+                                         std::string_view firstOutputPath,
+                                         std::string_view secondOutputPath);
 
 // Output channels.
 inline constexpr int kMessageChannel = 0;

@@ -90,5 +90,64 @@ TEST_P(NetlistFileTest, AFileChangedWhileReadFailsTheRead) {
 INSTANTIATE_TEST_SUITE_P(Reader, NetlistFileTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct NetDump {
+    std::string text;
+};
+
+constexpr FormatHooks kNetDumpHooks = {
+    .FormatNetBegin =
+        [](Formatter& f) {
+            f.FormatState<NetDump>().text += std::string(f.SystemText(0)) + ":";
+            return 0;
+        },
+    .FormatNode =
+        [](Formatter& f) {
+            f.FormatState<NetDump>().text +=
+                " " + std::string(f.SystemText(3)) + "." + std::string(f.SystemText(4));
+            return 0;
+        },
+    .FormatNetEnd =
+        [](Formatter& f) {
+            f.FormatState<NetDump>().text += ";";
+            return 0;
+        }};
+
+// The counts, the title and every net with its nodes.
+std::string dumpOf(Formatter& formatter) {
+    std::string dump =
+        std::to_string(formatter.PartCount()) + " " + std::to_string(formatter.NetCount()) + " " +
+        std::to_string(formatter.PinCount()) + " " + std::string(formatter.SystemText(28)) + "\n";
+    formatter.RunFormat(kNetDumpHooks);
+    return dump + formatter.FormatState<NetDump>().text;
+}
+
+// A netlist of several megabytes read from its file reads as its text does: the memory of
+// the text already read is given back, and the sections after it are read all the same.
+using LargeNetlistFileTest = testing::TempFolderTest;
+
+TEST_F(LargeNetlistFileTest, ReadsAsItsText) {
+    std::string netlist = "(pcb\n (placement\n  (component C\n";
+    for (int part = 1; part <= 40000; ++part)
+        netlist += "   (place U" + std::to_string(part) + " (property (VALUE 10K)))\n";
+    netlist += "  )\n )\n (library (image C (pin 0 1) (pin 0 2)))\n (network\n";
+    for (int net = 1; net <= 40000; ++net) {
+        netlist += "  (net N" + std::to_string(net) + " (pins U" + std::to_string(net) + "-1 U" +
+                   std::to_string(40001 - net) + "-2))\n";
+    }
+    netlist +=
+        " )\n (description (title \"After the network\"))\n (library (image C (pin 0 3)))\n)\n";
+    ASSERT_GT(netlist.size(), std::size_t{2} << 20);
+    writeFile("DESIGN.KNL", netlist);
+
+    Formatter fromText("DESIGN", "", "NVSWITCHES ", nullptr);
+    ASSERT_EQ(fromText.ReadIntermediateNetlistText(netlist), 1);
+    Formatter fromFile("DESIGN", "", "NVSWITCHES ", nullptr);
+    ASSERT_EQ(fromFile.ReadIntermediateNetlist(path("DESIGN.KNL").string()), 1);
+    std::string expected = dumpOf(fromText);
+    std::string_view start = "40000 40000 80000 After the network\nN1: U1.1 U40000.2;";
+    EXPECT_EQ(expected.substr(0, start.size()), start);
+    EXPECT_EQ(dumpOf(fromFile), expected);
+}
+
 }  // namespace
 }  // namespace netfmt

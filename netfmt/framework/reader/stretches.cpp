@@ -62,10 +62,12 @@ StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry
     TokenReader::Place start = tokens.place();
     std::size_t rest = text.size() - start.position;
     std::size_t count = rest / std::max<std::size_t>(stretchBytes, 1);
-    // Asking the machine how many threads it runs costs a file read: only where it pays.
+    // Below two stretches the scans do not pay, nor on one processor.
     if (count < 2)
         return {};
     StretchPlan plan{.stretches = {}, .threads = threads != 0 ? threads : ThreadsToUse()};
+    if (plan.threads < 2)
+        return {};
     count = std::min<std::size_t>(count, std::size_t{4} * plan.threads);
     auto& stretches = plan.stretches;
     stretches.push_back({.start = start, .startToken = start.position});

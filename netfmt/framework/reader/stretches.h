@@ -36,11 +36,11 @@ struct StretchPlan {
     unsigned threads = 1;
 };
 
-// Stretches of the text from where `tokens` stands for up to `threads` threads (0: as many as
-// the machine runs at once, up to eight), four a thread so that threads that finish early take
-// on more: each at least `stretchBytes` long, and each after the first starting at a line whose
-// first token is "(" followed by the keyword `entry`. No stretches when the text left is too
-// short or no such line is found.
+// Stretches of the text from where `tokens` stands for `threads` threads (0: ThreadsToUse()),
+// four a thread so that threads that finish early take on more: each at least `stretchBytes`
+// long, and each after the first starting at a line whose first token is "(" followed by the
+// keyword `entry`. No stretches for one thread, when the text left is shorter than two
+// stretches, or when no such line is found. The scans run on at most ThreadsToUse() threads.
 StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry,
                                std::size_t stretchBytes, unsigned threads);
 

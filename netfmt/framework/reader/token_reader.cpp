@@ -1,5 +1,6 @@
 #include "token_reader.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,8 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-
-#include "large_blocks.h"
+#include <new>
 
 namespace netfmt {
 namespace {
@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t kChunk = 256 * 1024;
 // A regular file is read in stretches of this many bytes.
 constexpr std::size_t kReadStretch = std::size_t{4} << 20;
+// A file this large is read into memory mapped apart, backed by huge pages where the system
+// offers them: its pages are made as the reads fill them, a few faults for the whole file.
+constexpr std::size_t kMappedBuffer = std::size_t{1} << 20;
 
 // What says whether a file changed between two looks.
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -137,7 +140,7 @@ void TokenReader::resume(const Place& place) {
 
 TokenReader::~TokenReader() {
     if (block_ != nullptr)
-        releaseLargeBlock(block_, blockSize_);
+        munmap(block_, blockSize_);
 }
 
 // A regular file is read into a block of its size, and looked at again afterwards: a file
@@ -150,9 +153,20 @@ bool TokenReader::readRegularFile(std::FILE* file, const std::function<void()>& 
         return false;
     }
     auto size = static_cast<std::size_t>(before.st_size);
-    blockSize_ = size;
-    block_ = allocateLargeBlock(size);
-    data_ = static_cast<char*>(block_);
+    if (size >= kMappedBuffer) {
+        void* block =
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        // Only advice: without huge pages the buffer works the same.
+        madvise(block, size, MADV_HUGEPAGE);
+        block_ = block;
+        blockSize_ = size;
+        data_ = static_cast<char*>(block);
+    } else {
+        owned_.resize(size);
+        data_ = owned_.data();
+    }
     std::size_t got = 0;
     while (got < size) {
         long count = readSome(descriptor, data_ + got, std::min(kReadStretch, size - got));
@@ -168,6 +182,19 @@ bool TokenReader::readRegularFile(std::FILE* file, const std::function<void()>& 
                  fstat(descriptor, &after) == 0 && sameFile(before, after);
     size_ = got;
     return true;
+}
+
+void TokenReader::ReleaseTextRead() {
+    assembled_.clear();
+    if (block_ == nullptr)
+        return;
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t done = static_cast<std::size_t>(line_ - data_) / pageSize * pageSize;
+    if (done > released_) {
+        // Only advice: where it is not taken, the memory stays as it was.
+        madvise(data_ + released_, done - released_, MADV_DONTNEED);
+        released_ = done;
+    }
 }
 
 std::optional<std::size_t> TokenReader::firstLongLine() const {

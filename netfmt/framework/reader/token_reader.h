@@ -39,6 +39,10 @@ class TokenReader {
     // False when the file could not be read whole: a read failed, or its size or change time
     // differed afterwards (another program changed it meanwhile).
     bool readWhole() const { return readWhole_; }
+    // Gives back the memory of the text before the current piece, which the reader is done
+    // with (only a large file's), and of the tokens put together apart: nothing is read there
+    // again, and texts kept from them are copies. Tokens handed out before are no longer valid.
+    void ReleaseTextRead();
     // The number (from 1) of the first line longer than kLinePiece characters, which is read
     // as several lines; none when no line is.
     std::optional<std::size_t> firstLongLine() const;
@@ -70,11 +74,12 @@ class TokenReader {
     bool readLine();
     std::string_view assemble(std::size_t start);
 
-    // The whole file, CR LF made LF: a large block of a regular file's size, or `owned_`.
+    // The whole file, CR LF made LF: a block mapped for a large regular file, or `owned_`.
     char* data_ = nullptr;
     std::size_t size_ = 0;
     void* block_ = nullptr;
     std::size_t blockSize_ = 0;
+    std::size_t released_ = 0;  // the text before this has been given back
     std::string owned_;
     bool readWhole_ = true;
     std::size_t bufferPosition_ = 0;
