@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace netfmt::bench {
@@ -40,33 +41,95 @@ struct Pin {
     int pin;
 };
 
-void writeNode(std::ostream& out, const Pin& pin) {
-    out << " U" << pin.part + 1 << '-' << pin.pin;
+// The names of a shape: short ones, or long ones that share their first 50 characters, as
+// hierarchical names do.
+struct Names {
+    std::string_view reference = "U";
+    std::string_view component = "C";
+    std::string_view net = "N";
+    std::size_t nodesPerLine = 32;  // lines stay well below the reader's 1023-character pieces
+};
+constexpr Names kShortNames;
+constexpr Names kLongNames = {.reference = "BOARD_SECTION_ALPHA_POWER_SUPPLY_AND_REGULATION_PART_U",
+                              .component = "LIBRARY_COMPONENT_OF_THE_GENERATED_BOARD_WITH_A_NAME_C",
+                              .net = "SIGNAL_BETWEEN_THE_GENERATED_PARTS_OF_THE_BOARD_NET_N",
+                              .nodesPerLine = 8};
+
+void writeNode(std::ostream& out, const Names& names, const Pin& pin) {
+    out << ' ' << names.reference << pin.part + 1 << '-' << pin.pin;
 }
 
-void writeNet(std::ostream& out, const std::string& name, const Pin* pins, std::size_t count) {
+void writeNet(std::ostream& out, const Names& names, const std::string& name, const Pin* pins,
+              std::size_t count) {
     out << "  (net " << name << " (pins";
     for (std::size_t i = 0; i < count; ++i) {
-        // Lines stay well below the reader's 1023-character pieces.
-        if (i > 0 && i % 32 == 0)
+        if (i > 0 && i % names.nodesPerLine == 0)
             out << "\n   ";
-        writeNode(out, pins[i]);
+        writeNode(out, names, pins[i]);
     }
     out << "))\n";
 }
 
-std::string netName(int number) {
+std::string netName(const Names& names, int number) {
     std::string digits = std::to_string(number);
-    return "N" + std::string(digits.size() < 5 ? 5 - digits.size() : 0, '0') + digits;
+    return std::string(names.net) + std::string(digits.size() < 5 ? 5 - digits.size() : 0, '0') +
+           digits;
+}
+
+constexpr int kExtraProperties = 22;
+
+// The properties of a part beyond its value and footprint: some values shared by many
+// parts, some of the part's own.
+void writeExtraProperties(std::ostream& out, int part) {
+    for (int k = 1; k <= kExtraProperties; ++k) {
+        out << " (PROPERTY" << k << ' ';
+        if (k % 2 == 0) {
+            out << "SHARED" << k;
+        } else {
+            out << "P" << part + 1 << "_" << k;
+        }
+        out << ')';
+    }
+}
+
+// One part of `pins` pins, each on a net of its own.
+NetlistCounts writeManyPinPart(const NetlistProfile& profile, std::ostream& out) {
+    SplitMix random(profile.seed);
+    std::vector<std::string> pins;
+    for (int pin = 1; pin <= profile.parts; ++pin)
+        pins.push_back(std::to_string(pin));
+    std::vector<std::string> nets = pins;
+    if (profile.shape == NetlistShape::PinsInTextOrder) {
+        std::sort(pins.begin(), pins.end());
+    } else {
+        for (std::size_t i = nets.size(); i > 1; --i) {
+            std::swap(nets[i - 1],
+                      nets[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);
+        }
+    }
+    out << "(pcb\n (placement\n  (component BIG\n   (place U1)\n  )\n )\n (library\n"
+           "  (image BIG\n";
+    for (const std::string& pin : pins)
+        out << "   (pin x " << pin << ")\n";
+    out << "  )\n )\n (network\n";
+    for (const std::string& pin : nets)
+        out << "  (net P" << pin << " (pins U1-" << pin << "))\n";
+    out << " )\n)\n";
+    return {.parts = 1, .components = 1, .nets = profile.parts, .nodes = profile.parts};
 }
 
 }  // namespace
 
 NetlistCounts writeNetlist(const NetlistProfile& profile, std::ostream& out) {
+    NetlistShape shape = profile.shape;
+    if (shape == NetlistShape::PinsInTextOrder || shape == NetlistShape::PinsOnShuffledNets)
+        return writeManyPinPart(profile, out);
+    const Names& names = shape == NetlistShape::LongNames ? kLongNames : kShortNames;
+    int partsPerComponent = shape == NetlistShape::ComponentPerPart ? 1 : kPartsPerComponent;
     SplitMix random(profile.seed);
     NetlistCounts counts;
     counts.parts = profile.parts;
-    counts.components = std::max(1, (profile.parts + kPartsPerComponent - 1) / kPartsPerComponent);
+    counts.components = std::max(1, (profile.parts + partsPerComponent - 1) / partsPerComponent);
     std::vector<int> pinCounts(static_cast<std::size_t>(counts.components));
     for (int& pins : pinCounts)
         pins = pinCountOf(random);
@@ -74,17 +137,22 @@ NetlistCounts writeNetlist(const NetlistProfile& profile, std::ostream& out) {
     out << "(pcb\n (description (title \"Generated board\") (date \"Dec 21 2026\")"
            " (pcbfootprintcombine \"{FOOTPRINT}\"))\n (placement\n";
     for (int c = 0; c < counts.components; ++c) {
-        out << "  (component C" << c + 1 << "\n";
-        for (int p = c * kPartsPerComponent;
-             p < std::min(profile.parts, (c + 1) * kPartsPerComponent); ++p) {
-            out << "   (place U" << p + 1 << " (property (VALUE " << kValues[random.below(6)]
-                << ") (FOOTPRINT " << kFootprints[random.below(5)] << ")))\n";
+        out << "  (component " << names.component << c + 1 << "\n";
+        for (int p = c * partsPerComponent;
+             p < std::min(profile.parts, (c + 1) * partsPerComponent); ++p) {
+            out << "   (place " << names.reference << p + 1 << " (property (VALUE "
+                << kValues[random.below(6)] << ") (FOOTPRINT " << kFootprints[random.below(5)]
+                << ')';
+            if (shape == NetlistShape::ManyProperties)
+                writeExtraProperties(out, p);
+            out << "))\n";
         }
         out << "  )\n";
     }
     out << " )\n (library\n";
     for (int c = 0; c < counts.components; ++c) {
-        out << "  (image C" << c + 1 << " (property (sourcelib LIB" << c % 7 << ".LIB))";
+        out << "  (image " << names.component << c + 1 << " (property (sourcelib LIB" << c % 7
+            << ".LIB))";
         for (int pin = 1; pin <= pinCounts[static_cast<std::size_t>(c)]; ++pin) {
             out << " (pin x " << pin << ")";
         }
@@ -96,11 +164,14 @@ NetlistCounts writeNetlist(const NetlistProfile& profile, std::ostream& out) {
     // in small nets.
     std::vector<Pin> power;
     std::vector<Pin> signal;
+    std::vector<Pin> common;  // pin 1 of every part, for OneNetOfEveryPart
     for (int p = 0; p < profile.parts; ++p) {
-        int pins = pinCounts[static_cast<std::size_t>(p / kPartsPerComponent)];
+        int pins = pinCounts[static_cast<std::size_t>(p / partsPerComponent)];
         for (int pin = 1; pin <= pins; ++pin) {
             int draw = random.below(100);
-            if (draw < 10) {
+            if (pin == 1 && shape == NetlistShape::OneNetOfEveryPart) {
+                common.push_back({p, pin});
+            } else if (draw < 10) {
                 power.push_back({p, pin});
             } else if (draw < 80) {
                 signal.push_back({p, pin});
@@ -112,17 +183,22 @@ NetlistCounts writeNetlist(const NetlistProfile& profile, std::ostream& out) {
                   signal[static_cast<std::size_t>(random.below(static_cast<int>(i)))]);
     }
     std::size_t half = power.size() / 2;
-    writeNet(out, "GND", power.data(), half);
-    writeNet(out, "VCC", power.data() + half, power.size() - half);
+    writeNet(out, names, "GND", power.data(), half);
+    writeNet(out, names, "VCC", power.data() + half, power.size() - half);
     counts.nets = 2;
+    if (!common.empty()) {
+        writeNet(out, names, "COMMON", common.data(), common.size());
+        ++counts.nets;
+    }
     std::size_t next = 0;
     while (next < signal.size()) {
         std::size_t size = std::min<std::size_t>(signal.size() - next, 2 + random.below(7));
-        writeNet(out, netName(counts.nets - 1), signal.data() + next, size);
+        writeNet(out, names, netName(names, counts.nets - (common.empty() ? 1 : 2)),
+                 signal.data() + next, size);
         next += size;
         ++counts.nets;
     }
-    counts.nodes = static_cast<int>(power.size() + signal.size());
+    counts.nodes = static_cast<int>(power.size() + signal.size() + common.size());
     out << " )\n (pipetext \"|PLD\" \"|  device 22V10\" \"`|\" \"|VECTORS\" \"|  0101\")\n)\n";
     return counts;
 }

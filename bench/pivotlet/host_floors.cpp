@@ -161,29 +161,13 @@ Settings ParseSettings(int argc, char** argv) {
     return settings;
 }
 
-}  // namespace
+using Key = std::pair<std::string, int>;  // shape and aliases
+using Measurements = std::map<Key, Times>;
 
-int main(int argc, char** argv) {
-    const Settings settings = ParseSettings(argc, argv);
-    std::vector<int> sizes;
-    for (int n = 1000; n <= settings.largest; n *= 10) {
-        sizes.push_back(n);
-    }
-    std::string pattern = (fs::temp_directory_path() / "pivotlet-floors-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        return 2;
-    }
-    const fs::path folder = pattern;
+Measurements Measure(const Settings& settings, const std::map<Key, fs::path>& designs,
+                     const fs::path& folder) {
     pivotlet::host::Plugin plugin(settings.plugin);
-
-    std::map<std::pair<std::string, int>, fs::path> designs;
-    for (const auto& shape : kShapes) {
-        for (int n : sizes) {
-            designs[{std::string(shape.name), n}] = DesignFile(shape.name, shape.shape, n);
-        }
-    }
-    std::map<std::pair<std::string, int>, Times> times;
+    Measurements times;
     for (int round = 0; round < settings.rounds; ++round) {
         for (const auto& [key, design] : designs) {
             Times& t = times[key];
@@ -205,29 +189,37 @@ int main(int argc, char** argv) {
             t.roundTurn.push_back(Median(turns));
         }
     }
-    fs::remove_all(folder);
+    return times;
+}
 
+// The turn's extra time over the cancelled run, in in-process rotations: at most 3.
+bool PrintTurnFloor(Measurements& times, const std::vector<int>& sizes) {
     bool allHold = true;
-    std::printf("%-10s %8s %12s %12s %12s %10s %10s  %s\n", "shape", "aliases", "turn ms",
-                "cancelled ms", "in-proc ms", "us/alias", "excess/ip",
+    std::printf("%-10s %8s %12s %12s %12s %10s %12s  %s\n", "shape", "aliases", "turn ms",
+                "cancelled ms", "in-proc ms", "us/alias", "extra/in-proc",
                 "turn <= cancelled + 3 x in-process");
     for (const auto& shape : kShapes) {
         for (int n : sizes) {
-            const std::pair<std::string, int> key{std::string(shape.name), n};
-            const Times& t = times[key];
-            std::vector<double> excess;
+            const Times& t = times[{std::string(shape.name), n}];
+            std::vector<double> extra;
             for (std::size_t r = 0; r < t.turn.size(); ++r) {
-                excess.push_back((t.turn[r] - t.cancelled[r]) / t.inProcess[r]);
+                extra.push_back((t.turn[r] - t.cancelled[r]) / t.inProcess[r]);
             }
-            const double ratio = Median(excess);
+            const double ratio = Median(extra);
             const bool holds = ratio <= 3.0;
             allHold = allHold && holds;
-            std::printf("%-10s %8d %12.1f %12.1f %12.2f %10.2f %10.2f  %s\n", key.first.c_str(),
-                        key.second, Median(t.turn) * 1e3, Median(t.cancelled) * 1e3,
-                        Median(t.inProcess) * 1e3, Median(t.turn) * 1e6 / key.second, ratio,
-                        holds ? "holds" : "FAILS");
+            std::printf("%-10s %8d %12.1f %12.1f %12.2f %10.2f %12.2f  %s\n",
+                        std::string(shape.name).c_str(), n, Median(t.turn) * 1e3,
+                        Median(t.cancelled) * 1e3, Median(t.inProcess) * 1e3,
+                        Median(t.turn) * 1e6 / n, ratio, holds ? "holds" : "FAILS");
         }
     }
+    return allHold;
+}
+
+// The turn at ten times the aliases over the turn in the same round: at most 11.
+bool PrintLinearFloor(Measurements& times, const std::vector<int>& sizes) {
+    bool allHold = true;
     std::printf("\n%-10s %16s %12s  %s\n", "shape", "aliases", "time ratio",
                 "ten times the aliases at most eleven times the turn");
     for (const auto& shape : kShapes) {
@@ -246,6 +238,33 @@ int main(int argc, char** argv) {
                         holds ? "holds" : "FAILS");
         }
     }
-    std::printf("\n%s\n", allHold ? "every floor holds" : "a floor FAILS");
+    return allHold;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Settings settings = ParseSettings(argc, argv);
+    std::vector<int> sizes;
+    for (int n = 1000; n <= settings.largest; n *= 10) {
+        sizes.push_back(n);
+    }
+    std::string pattern = (fs::temp_directory_path() / "pivotlet-floors-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    const fs::path folder = pattern;
+    std::map<Key, fs::path> designs;
+    for (const auto& shape : kShapes) {
+        for (int n : sizes) {
+            designs[{std::string(shape.name), n}] = DesignFile(shape.name, shape.shape, n);
+        }
+    }
+    Measurements times = Measure(settings, designs, folder);
+    fs::remove_all(folder);
+    const bool turnHolds = PrintTurnFloor(times, sizes);
+    const bool linearHolds = PrintLinearFloor(times, sizes);
+    std::printf("\n%s\n", turnHolds && linearHolds ? "every floor holds" : "a floor FAILS");
     return 0;
 }

@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -90,7 +92,7 @@ void PrintCounts() {
 
 // A scratch folder, current during each call: the modules write their files beside the
 // netlist and in the current folder. The fuzzer's own folder is current again between
-// inputs, as its corpus paths may be relative.
+// inputs, as its corpus paths may be relative; the folder is removed at exit.
 class InScratchFolder {
   public:
     InScratchFolder() : previous_(std::filesystem::current_path()) {
@@ -110,7 +112,6 @@ class InScratchFolder {
         }
     }
 
-  private:
     static const std::filesystem::path& Folder() {
         static const std::filesystem::path folder = [] {
             std::string pattern =
@@ -121,14 +122,23 @@ class InScratchFolder {
         }();
         return folder;
     }
+
+  private:
     std::filesystem::path previous_;
 };
+
+void AtExit() {
+    PrintCounts();
+    std::error_code ignored;
+    std::filesystem::remove_all(InScratchFolder::Folder(), ignored);
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     LoadModules();
-    std::atexit(PrintCounts);
+    InScratchFolder::Folder();  // made before the exit handler, so it outlives it
+    std::atexit(AtExit);
     return 0;
 }
 

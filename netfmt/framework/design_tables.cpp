@@ -115,6 +115,27 @@ void buildPinKeys(Design& design) {
     }
 }
 
+// Puts the pins of a component whose pins are all numbered or all unnumbered in pin order,
+// equal pins in file order. They are in file order, or in pin order up to where later
+// sections appended theirs.
+void putPinsInOrder(ComponentRecord& component) {
+    std::vector<ComponentPin*> pins;
+    for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next)
+        pins.push_back(pin);
+    auto before = [](const ComponentPin* a, const ComponentPin* b) {
+        return ComparePinNumbers(*a, *b) < 0;
+    };
+    if (std::is_sorted(pins.begin(), pins.end(), before))
+        return;
+    std::stable_sort(pins.begin(), pins.end(), before);
+    for (std::size_t i = 0; i + 1 < pins.size(); ++i)
+        pins[i]->next = pins[i + 1];
+    pins.back()->next = nullptr;
+    component.firstPin = pins.front();
+    component.lastPin = pins.back();
+    component.positionsValid = false;
+}
+
 }  // namespace
 
 int FindComponentPin(const Design& design, std::uint32_t pinLookup, std::string_view text) {
@@ -148,21 +169,27 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
     pin->componentIndex = componentIndex;
     pin->pinNumber = pinNumberOf(pinText);
 
-    // Before the first pin that sorts after it. The tail is tried first, as libraries list
-    // pins in order; that shortcut is only exact while all pins are numbered or none is (mixed
-    // pins do not sort consistently), so a mixed component always walks.
+    // Before the first pin that sorts after it; equal pins keep file order. While all pins
+    // are numbered or none is, pin order is a total order, so the pins are appended in file
+    // order and put in pin order by one stable sort when the list is next needed
+    // (RenumberPins): a library listing thousands of pins out of order ("1", "10", "100")
+    // would otherwise walk the list for each. Mixed pins do not sort consistently, so a mixed
+    // component inserts each pin where the walk from the first pin puts it.
+    bool wasConsistent = !(component.hasNumberedPins && component.hasUnnumberedPins);
     (pin->pinNumber >= 0 ? component.hasNumberedPins : component.hasUnnumberedPins) = true;
     bool consistent = !(component.hasNumberedPins && component.hasUnnumberedPins);
-    if (component.lastPin == nullptr ||
-        (consistent && ComparePinNumbers(*component.lastPin, *pin) <= 0)) {
-        if (component.lastPin == nullptr) {
-            component.firstPin = pin;
-        } else {
-            pin->position = component.lastPin->position + 1;
-            component.lastPin->next = pin;
-        }
+    if (component.lastPin == nullptr) {
+        component.firstPin = pin;
+        component.lastPin = pin;
+    } else if (consistent) {
+        if (ComparePinNumbers(*component.lastPin, *pin) > 0)
+            component.positionsValid = false;
+        pin->position = component.lastPin->position + 1;
+        component.lastPin->next = pin;
         component.lastPin = pin;
     } else {
+        if (wasConsistent)
+            putPinsInOrder(component);
         ComponentPin** link = &component.firstPin;
         while (*link != nullptr && ComparePinNumbers(**link, *pin) <= 0)
             link = &(*link)->next;
@@ -192,6 +219,8 @@ void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_
 void RenumberPins(ComponentRecord& component) {
     if (component.positionsValid)
         return;
+    if (!(component.hasNumberedPins && component.hasUnnumberedPins))
+        putPinsInOrder(component);
     int position = 0;
     for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next)
         pin->position = position++;
@@ -209,6 +238,10 @@ void PrepareNodeLookups(Design& design) {
         design.partIndexValid = false;
     }
     if (!design.partIndexValid) {
+        // The nodes come next, and with them the design's largest tables: the parts and
+        // texts read so far give back the room their tables took ahead and have not used.
+        design.parts.releaseSpareChunks();
+        design.pool.releaseUnusedRoom();
         design.partIndex.build(design.parts, design.pinLookups);
         design.partIndexValid = true;
     }
@@ -481,7 +514,7 @@ void SortParts(Formatter::CallState& state, int key) {
     LargeTable<std::uint32_t> from(count);
     for (std::size_t i = 0; i < count; ++i)
         from[i] = entries[i].part;
-    entries = {};
+    ReleaseTable(entries);
     Permute(design.parts, from);
     design.partIndexValid = false;
     RenumberPartNodes(design);

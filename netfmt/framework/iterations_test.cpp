@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,94 @@ TEST_F(IterationsTest, NodesOfEverySectionKeepTheirPropertiesAndPinOrder) {
                                         "U1.4@C#3= last", "U2.1@A#1= last", "U2.2@NC#-1= last",
                                         "U2.3@NC#-1= last", "U2.4@B#2=BOTTOM last"}));
 }
+
+// A part's pins in pin order, whatever order the library lists them in and the nets name
+// them in: many pins in text order ("1", "10", "11", ...), nets in shuffled order, a
+// component that gets pins of both kinds after pins out of order, pins of one image in two
+// library sections, and pins of equal number, which keep file order.
+struct PinOrderCase {
+    const char* name;
+    std::vector<std::string> libraryPins;  // each entry a library section's pins, by blanks
+    std::vector<std::string> netPins;      // in the order of the nets, each on net N<pin>
+    std::vector<std::string> walk;         // pin@net of the NODES walk
+};
+
+std::vector<std::string> numbers(int count) {
+    std::vector<std::string> texts;
+    for (int pin = 1; pin <= count; ++pin)
+        texts.push_back(std::to_string(pin));
+    return texts;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string result;
+    for (const std::string& text : texts)
+        result += (result.empty() ? "" : " ") + text;
+    return result;
+}
+
+std::vector<std::string> onOwnNets(const std::vector<std::string>& pins) {
+    std::vector<std::string> walk;
+    for (const std::string& pin : pins)
+        walk.push_back(pin + "@N" + pin);
+    return walk;
+}
+
+std::vector<PinOrderCase> pinOrderCases() {
+    std::vector<std::string> many = numbers(70);
+    std::vector<std::string> inTextOrder = many;
+    std::sort(inTextOrder.begin(), inTextOrder.end());
+    std::vector<std::string> shuffled = many;
+    for (std::size_t i = 0; i < shuffled.size(); ++i)
+        std::swap(shuffled[i], shuffled[(i * 37 + 11) % shuffled.size()]);
+    return {
+        {"TextOrder", {joined(inTextOrder)}, many, onOwnNets(many)},
+        {"ShuffledNets", {joined(many)}, shuffled, onOwnNets(many)},
+        {"TextOrderAndShuffledNets", {joined(inTextOrder)}, shuffled, onOwnNets(many)},
+        {"MixedAfterPinsOutOfOrder",
+         {"3 1 A 2 0A"},
+         {"A", "2", "3"},
+         {"0A@NC", "1@NC", "2@N2", "3@N3", "A@NA"}},
+        {"TwoLibrarySections",
+         {"30 10", "20 5"},
+         {"20", "10"},
+         {"5@NC", "10@N10", "20@N20", "30@NC"}},
+        {"EqualNumbersKeepFileOrder", {"2 01 1 001"}, {"2"}, {"01@NC", "1@NC", "001@NC", "2@N2"}},
+    };
+}
+
+class PinOrderTest : public IterationsTest, public ::testing::WithParamInterface<PinOrderCase> {};
+
+TEST_P(PinOrderTest, NodesWalksThePinsInPinOrder) {
+    const PinOrderCase& c = GetParam();
+    // One entry a line: lines are read in pieces of 1023 characters.
+    std::string netlist = "(pcb (placement (component Q (place U1)))";
+    for (const std::string& section : c.libraryPins) {
+        netlist += " (library (image Q";
+        std::size_t start = 0;
+        while (start < section.size()) {
+            std::size_t end = std::min(section.find(' ', start), section.size());
+            netlist += "\n (pin 0 " + section.substr(start, end - start) + ")";
+            start = end + 1;
+        }
+        netlist += "))";
+    }
+    netlist += " (network";
+    for (const std::string& pin : c.netPins)
+        netlist += "\n (net N" + pin + " (pins U1-" + pin + "))";
+    netlist += "))";
+    ASSERT_EQ(read(netlist), 1);
+    formatter.NextPart();
+    std::vector<std::string> walk;
+    int nodes = symbolWith("NODES");
+    for (int more = formatter.IterateFirst(nodes); more == 1; more = formatter.IterateNext(nodes))
+        walk.push_back(std::string(formatter.SystemText(4)) + "@" +
+                       std::string(formatter.SystemText(0)));
+    EXPECT_EQ(walk, c.walk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, PinOrderTest, ::testing::ValuesIn(pinOrderCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IterationsTest, PipeTextBlocks) {
     ASSERT_EQ(read(testing::testData("design.KNL")), 1);

@@ -11,6 +11,7 @@
 namespace netfmt {
 namespace {
 
+constexpr std::size_t kMappedApart = std::size_t{128} << 10;
 constexpr std::size_t kMapped = std::size_t{1} << 20;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
@@ -40,9 +41,16 @@ void touchPagesOnThreads(void* block, std::size_t length) {
 }  // namespace
 
 void* allocateLargeBlock(std::size_t size, bool hugePages) {
-    if (size < kMapped || !hugePages) {
+    if (size < kMappedApart) {
         void* block = std::malloc(size == 0 ? 1 : size);
         if (block == nullptr)
+            throw std::bad_alloc();
+        return block;
+    }
+    if (size < kMapped || !hugePages) {
+        void* block =
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
             throw std::bad_alloc();
         return block;
     }
@@ -68,6 +76,17 @@ void* allocateLargeBlock(std::size_t size, bool hugePages) {
     return block;
 }
 
+void releaseUnusedPages(void* begin, std::size_t length, std::size_t blockSize) {
+    // Heap blocks share their pages with other blocks.
+    if (blockSize < kMappedApart || length == 0)
+        return;
+    constexpr std::uintptr_t kPage = 4096;
+    auto first = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) / kPage * kPage;
+    auto end = (reinterpret_cast<std::uintptr_t>(begin) + length) / kPage * kPage;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 std::size_t usableBlockSize(std::size_t size) {
     return size < kMapped ? size : mappedSize(size);
 }
@@ -75,8 +94,12 @@ std::size_t usableBlockSize(std::size_t size) {
 void releaseLargeBlock(void* block, std::size_t size, bool hugePages) {
     if (block == nullptr)
         return;
-    if (size < kMapped || !hugePages) {
+    if (size < kMappedApart) {
         std::free(block);
+        return;
+    }
+    if (size < kMapped || !hugePages) {
+        munmap(block, size);
         return;
     }
     munmap(block, mappedSize(size));

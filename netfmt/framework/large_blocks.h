@@ -12,11 +12,16 @@ namespace netfmt {
 
 // `size` bytes, released with releaseLargeBlock(block, size, hugePages); std::bad_alloc when
 // there is no memory. A block of several huge pages has its memory made ready by several
-// threads at once before it is handed out. Without `hugePages` a block comes from the heap,
-// which takes memory page by page as it is written and gives memory freed by one call to the
-// next one again: it suits a block that may stay mostly empty, as the first chunk of a table.
+// threads at once before it is handed out. Without `hugePages` a block is mapped with small
+// pages, which take memory page by page as it is written: it suits a block that may stay
+// mostly empty, as the first chunk of a table. A block below 128 KiB comes from the heap.
+// Larger blocks never do: the heap keeps what it is given back for later calls, and blocks
+// freed on the read's threads would stay in those threads' heaps while the design grows.
 void* allocateLargeBlock(std::size_t size, bool hugePages = true);
 void releaseLargeBlock(void* block, std::size_t size, bool hugePages = true);
+// Gives back the memory of the whole pages in [begin, begin + length), a stretch of a block of
+// `blockSize` bytes that holds nothing now; they read as zeros when they are used again.
+void releaseUnusedPages(void* begin, std::size_t length, std::size_t blockSize);
 // The size a block asked for as `size` may as well have: a mapped block fills whole huge pages.
 std::size_t usableBlockSize(std::size_t size);
 // How many entries of `entrySize` bytes fill one huge page.
@@ -44,5 +49,11 @@ struct LargeBlockAllocator {
 
 template <class T>
 using LargeTable = std::vector<T, LargeBlockAllocator<T>>;
+
+// Gives a table's storage back. Assigning {} to a vector empties it but keeps its storage.
+template <class Table>
+void ReleaseTable(Table& table) {
+    Table().swap(table);
+}
 
 }  // namespace netfmt

@@ -99,7 +99,7 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
 }
 
 void PartIndex::clear() {
-    slots_ = {};
+    ReleaseTable(slots_);
 }
 
 }  // namespace netfmt

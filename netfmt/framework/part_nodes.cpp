@@ -3,6 +3,8 @@
 // and ordered there by their pins' places in the component's pin list; each net then lists
 // its nodes' places in file order.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -41,6 +43,18 @@ bool beforeByPinPlace(const NodeRecord& a, const NodeRecord& b) {
     if (a.pin->position != b.pin->position)
         return a.pin->position < b.pin->position;
     return ordinalOf(a) < ordinalOf(b);
+}
+
+void insertionSort(NodeRecord* begin, NodeRecord* end) {
+    for (NodeRecord* at = begin + 1; at < end; ++at) {
+        NodeRecord moving = *at;
+        NodeRecord* to = at;
+        while (to != begin && beforeByPinPlace(moving, *(to - 1))) {
+            *to = *(to - 1);
+            --to;
+        }
+        *to = moving;
+    }
 }
 
 // The first node in file order that repeats an earlier node of its part.
@@ -82,15 +96,14 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool
         std::sort(begin, end, beforeByPinPlace);
         return;
     }
-    // Stretches are short: an insertion sort, stable, as they come in file order.
-    for (NodeRecord* at = begin + 1; at != end; ++at) {
-        NodeRecord moving = *at;
-        NodeRecord* to = at;
-        while (to != begin && beforeByPinPlace(moving, *(to - 1))) {
-            *to = *(to - 1);
-            --to;
-        }
-        *to = moving;
+    // The file order breaks ties, so any sort gives the one order. Most stretches are a few
+    // nodes long, for which an insertion sort is quickest; a part of many pins, whose nets
+    // come in any order, is sorted in n log n.
+    constexpr std::ptrdiff_t kInsertionSortLimit = 32;
+    if (end - begin > kInsertionSortLimit) {
+        std::sort(begin, end, beforeByPinPlace);
+    } else {
+        insertionSort(begin, end);
     }
     for (NodeRecord* at = begin + 1; at != end; ++at) {
         if ((at - 1)->pin == at->pin)
@@ -182,6 +195,9 @@ void takeBackPlacedNodes(Design& design) {
 std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     if (design.pendingNodes.empty())
         return std::nullopt;
+    // The section's scans have freed what they built on their threads; the placing is where
+    // the design is largest, so those free pages go back to the system first.
+    malloc_trim(0);
     takeBackPlacedNodes(design);
     ChunkedTable<PendingNode>& pending = design.pendingNodes;
     std::size_t count = pending.size();
@@ -193,36 +209,47 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     // another in file order).
     if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("too many nodes");
+    // The pins' keys served the lookups of the section's nodes, all made by now: their memory
+    // goes before the design's largest table comes. The next section builds them again.
+    ReleaseTable(design.pinKeys);
+    design.pinLookups.clear();
+    // The tables grown so far have their last chunks made ready ahead; those that stay empty
+    // go back until they are needed.
+    design.pendingNodes.releaseSpareChunks();
+    design.parts.releaseSpareChunks();
+    design.nets.releaseSpareChunks();
+    design.pool.releaseUnusedRoom();
     LargeTable<std::uint32_t> start(partCount + 1, 0);
     for (std::size_t o = 0; o < count; ++o)
         ++start[pending[o].partIndex + 1];
     for (std::size_t i = 0; i < partCount; ++i)
         start[i + 1] += start[i];
     LargeTable<NodeRecord> nodes(count);
-    {
-        LargeTable<std::uint32_t> next(start.begin(), start.end() - 1);
-        std::size_t net = 0;
-        for (std::size_t o = 0; o < count; ++o) {
-            while (net < design.nets.size() &&
-                   o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
-                ++net;
-            }
-            if (net == design.nets.size())
-                throw std::logic_error("a node outside the nets");
-            const NetRecord& record = design.nets[net];
-            // Two steps ahead: the count of a part twice as far on, then its node's place.
-            if (o + 2 * kAhead < count)
-                Prefetch(&next[pending[o + 2 * kAhead].partIndex]);
-            if (o + kAhead < count)
-                Prefetch(&nodes[next[pending[o + kAhead].partIndex]]);
-            const PendingNode& node = pending[o];
-            nodes[next[node.partIndex]++] = {
-                .pin = design.pins[node.pin],
-                .partIndex = static_cast<int>(o),
-                .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
-                .netIndex = static_cast<int>(net)};
+    // Each part's entry of `start` moves along its stretch as its nodes come, and so ends at
+    // the start of the next part's; the table is then moved one place on.
+    std::size_t net = 0;
+    for (std::size_t o = 0; o < count; ++o) {
+        while (net < design.nets.size() &&
+               o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
+            ++net;
         }
+        if (net == design.nets.size())
+            throw std::logic_error("a node outside the nets");
+        const NetRecord& record = design.nets[net];
+        // Two steps ahead: the count of a part twice as far on, then its node's place.
+        if (o + 2 * kAhead < count)
+            Prefetch(&start[pending[o + 2 * kAhead].partIndex]);
+        if (o + kAhead < count)
+            Prefetch(&nodes[start[pending[o + kAhead].partIndex]]);
+        const PendingNode& node = pending[o];
+        nodes[start[node.partIndex]++] = {
+            .pin = design.pins[node.pin],
+            .partIndex = static_cast<int>(o),
+            .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
+            .netIndex = static_cast<int>(net)};
     }
+    std::copy_backward(start.begin(), start.end() - 1, start.end());
+    start[0] = 0;
     // The nodes hold all that is needed of them now: their memory serves the tables below.
     design.pendingNodes.clear();
 
@@ -251,7 +278,7 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
         if (found.ordinal < repeat.ordinal)
             repeat = found;
     }
-    start = {};
+    ReleaseTable(start);
 
     design.nodePropertyLinks.clear();
     for (const NodePropertyLink& link : design.pendingPropertyLinks)

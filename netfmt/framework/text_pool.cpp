@@ -16,12 +16,20 @@ std::size_t paddingFor(const std::byte* at, std::size_t alignment) {
 }  // namespace
 
 void TextPool::adopt(TextPool& other) {
+    // The other's room is not used again.
+    other.releaseUnusedRoom();
     blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
     allocated_ += other.allocated_;
     other.blocks_.clear();
     other.allocated_ = 0;
     other.next_ = nullptr;
     other.room_ = 0;
+    other.blockSize_ = 0;
+}
+
+void TextPool::releaseUnusedRoom() {
+    if (next_ != nullptr)
+        releaseUnusedPages(next_, room_, blockSize_);
 }
 
 void TextPool::clear() {
@@ -31,6 +39,7 @@ void TextPool::clear() {
     allocated_ = 0;
     next_ = nullptr;
     room_ = 0;
+    blockSize_ = 0;
 }
 
 void* TextPool::allocateSlow(std::size_t size, std::size_t alignment) {
@@ -51,6 +60,7 @@ void* TextPool::allocateSlow(std::size_t size, std::size_t alignment) {
         blocks_.push_back({next_, blockSize});
         allocated_ += blockSize;
         room_ = blockSize;
+        blockSize_ = blockSize;
         padding = paddingFor(next_, alignment);
     }
     std::byte* result = next_ + padding;

@@ -59,6 +59,9 @@ class TextPool {
     // Takes on every block of `other`, which is left empty; this pool's room stays as it was.
     void adopt(TextPool& other);
 
+    // Gives back the memory of the current block's unused end; it is used again as needed.
+    void releaseUnusedRoom();
+
     // Releases every block.
     void clear();
 
@@ -66,7 +69,9 @@ class TextPool {
     void* allocateSlow(std::size_t size, std::size_t alignment);
 
     static constexpr std::size_t kSmallestBlock = 64 * 1024;
-    static constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
+    // Blocks are made ready in whole when they are taken: the unused end of the last one is
+    // memory the design holds for nothing, so blocks stay at a few huge pages.
+    static constexpr std::size_t kLargestBlock = 8 * 1024 * 1024;
     struct Block {
         std::byte* start;
         std::size_t size;
@@ -75,6 +80,7 @@ class TextPool {
     std::size_t allocated_ = 0;
     std::byte* next_ = nullptr;
     std::size_t room_ = 0;
+    std::size_t blockSize_ = 0;  // of the current block
 };
 
 // Copies of texts that come again and again (names and values of properties): a text equal

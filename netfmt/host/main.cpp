@@ -1,5 +1,6 @@
 // netfmt: calls a netlist formatter module as the editor does.
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "netfmt_host.h"
 
 int main(int argc, char** argv) {
+    // An output or message pipe whose reader has gone fails its write like a full disk does,
+    // so the run reports it and cleans up instead of dying of the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -86,8 +88,9 @@ bool takeDesignEnding(HostOptions& options, std::FILE* err) {
 
 bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err) {
     std::string netlist = options.designPath + std::string(kNetlistEnding);
-    std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath,
-                                                      twoOutputs ? options.secondOutputPath : "");
+    // The views that FindSharedFile hands back point into these strings.
+    std::string_view second = twoOutputs ? std::string_view(options.secondOutputPath) : "";
+    std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath, second);
     if (!shared)
         return false;
     std::string output(shared->output);
@@ -223,7 +226,13 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
     int result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
                        options.secondOutputPath.c_str(), options.switches.c_str(), printMessage,
                        handle.get());
-    std::fflush(stdout);
+    // The messages are the user's report of the run: when they cannot be printed, the run
+    // cannot count as done.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(err, "netfmt: cannot print the formatter's messages: %s\n",
+                     std::strerror(errno));
+        return std::max(result, static_cast<int>(kErrors));
+    }
     return result;
 }
 

@@ -358,6 +358,54 @@ TEST_F(HostTest, RunsAtOnceInOneFolderKeepTheirOwnWork) {
     }
 }
 
+// The messages are the run's report: a message stream that cannot take them fails the run,
+// whether the disk is full or the reader of a pipe has gone.
+TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
+    struct Case {
+        const char* name;
+        std::string reason;
+        bool pipe;
+    };
+    const Case cases[] = {{"full disk", "No space left on device", false},
+                          {"pipe without a reader", "Broken pipe", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int out = -1;
+        int pipeEnds[2] = {-1, -1};
+        if (c.pipe) {
+            ASSERT_EQ(pipe(pipeEnds), 0);
+            close(pipeEnds[0]);
+            out = pipeEnds[1];
+        } else {
+            out = open("/dev/full", O_WRONLY);
+        }
+        ASSERT_GE(out, 0);
+        std::string program = (fs::path(NETFMT_STAGE_DIR) / "netfmt").string();
+        std::vector<std::string> arguments = {program, "netftest", "DESIGN", "out.net"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
+        posix_spawn_file_actions_addopen(&actions, 2, (folder_ / "stderr.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = -1;
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ),
+                  0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(readFile(folder_ / "stderr.txt"),
+                  "netfmt: cannot print the formatter's messages: " + c.reason + "\n");
+        EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
+    }
+}
+
 TEST_F(HostTest, ModuleByPath) {
     std::string module = (fs::path(NETFMT_STAGE_DIR) / "netftest.so").string();
     EXPECT_EQ(run({module, "DESIGN", "out.net"}).status, 0);

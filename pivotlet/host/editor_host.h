@@ -44,9 +44,11 @@ class EditorSession : public EditorApplication {
         logObserver_ = std::move(observer);
     }
 
-    // The session log of the editor, one entry per message.
+    // The session log of the editor, one entry per message; kept unless told otherwise (a
+    // program that shows each message as it comes need not hold them all).
     static void SessionLog(const CString& message);
     const std::vector<std::string>& Log() const { return log_; }
+    void KeepLog(bool keep) { keepLog_ = keep; }
 
     struct Box {
         std::string text;
@@ -81,6 +83,7 @@ class EditorSession : public EditorApplication {
     std::function<void(const std::string&)> logObserver_;
     WindowHandle activeWindow_ = 1;
     std::vector<std::string> log_;
+    bool keepLog_ = true;
     std::vector<Box> boxes_;
     int beeps_ = 0;
     int waitCursorDepth_ = 0;

@@ -42,7 +42,9 @@ void EditorSession::SessionLog(const CString& message) {
     if (currentSession == nullptr) {
         return;
     }
-    currentSession->log_.push_back(message.str());
+    if (currentSession->keepLog_) {
+        currentSession->log_.push_back(message.str());
+    }
     if (currentSession->logObserver_) {
         currentSession->logObserver_(message.str());
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <unordered_map>
 
 #include "editor_host.h"
 #include "file_replacement.h"
@@ -23,25 +24,35 @@ std::string PageLabel(const vaultlib::DboPage& page) {
     return schematic.str() + "/" + page.Name().str();
 }
 
-// PAGE or SCHEMATIC/PAGE; a bare page name must be unique in the design.
-vaultlib::DboPage* FindPage(const vaultlib::DboDesign& design, const std::string& wanted) {
-    std::vector<vaultlib::DboPage*> matches;
-    for (const auto& schematic : design.Schematics()) {
-        for (const auto& page : schematic->Pages()) {
-            if (page->Name().str() == wanted || PageLabel(*page) == wanted) {
-                matches.push_back(page.get());
+// The pages of a design by name and by SCHEMATIC/PAGE, gathered once so that a long list of
+// pages is found in time proportional to the design and the list.
+class PageFinder {
+  public:
+    explicit PageFinder(const vaultlib::DboDesign& design) {
+        for (const auto& schematic : design.Schematics()) {
+            for (const auto& page : schematic->Pages()) {
+                pages_[page->Name().str()].push_back(page.get());
+                pages_[PageLabel(*page)].push_back(page.get());
             }
         }
     }
-    if (matches.empty()) {
-        throw UsageError("the design has no page '" + wanted + "'");
+
+    // PAGE or SCHEMATIC/PAGE; a bare page name must be unique in the design.
+    vaultlib::DboPage* Find(const std::string& wanted) const {
+        auto found = pages_.find(wanted);
+        if (found == pages_.end()) {
+            throw UsageError("the design has no page '" + wanted + "'");
+        }
+        if (found->second.size() > 1) {
+            throw UsageError("more than one schematic has a page '" + wanted +
+                             "'; name it as SCHEMATIC/PAGE");
+        }
+        return found->second.front();
     }
-    if (matches.size() > 1) {
-        throw UsageError("more than one schematic has a page '" + wanted +
-                         "'; name it as SCHEMATIC/PAGE");
-    }
-    return matches.front();
-}
+
+  private:
+    std::unordered_map<std::string, std::vector<vaultlib::DboPage*>> pages_;
+};
 
 // The page an object of a page lies on; nullptr for objects that are not on a page.
 vaultlib::DboPage* PageOf(vaultlib::DboObject& object) {
@@ -65,9 +76,18 @@ vaultlib::DboPage* PageOf(vaultlib::DboObject& object) {
 std::vector<vaultlib::DboObject*> FindObjects(const vaultlib::DboDesign& design,
                                               const std::vector<std::string>& ids,
                                               vaultlib::DboPage*& openPage) {
+    // The first object of each identifier, gathered in one walk of the design.
+    vaultlib::DboNameIndex byId(
+        [](const vaultlib::DboObject& object) -> const vaultlib::CString& { return object.Id(); });
+    if (!ids.empty()) {
+        design.ForEachObject([&byId](vaultlib::DboObject& object) {
+            byId.Insert(object);
+            return true;
+        });
+    }
     std::vector<vaultlib::DboObject*> objects;
     for (const std::string& id : ids) {
-        vaultlib::DboObject* object = design.FindById(id);
+        vaultlib::DboObject* object = byId.Find(id);
         vaultlib::DboPage* page = object != nullptr ? PageOf(*object) : nullptr;
         if (page == nullptr) {
             throw UsageError("the design has no object '" + id + "' on a page");
@@ -178,6 +198,7 @@ int Run(const HostOptions& options) {
     // Line by line on a terminal; into a file in blocks (the boxes on std::cerr flush it first).
     // The plug-in tells the editor only through the session log that its report is missing.
     bool reportFailed = false;
+    session.KeepLog(false);
     session.SetLogObserver([&reportFailed](const std::string& message) {
         std::cout << message << '\n';
         reportFailed = reportFailed || message == kReportNotWrittenMessage;
@@ -186,8 +207,11 @@ int Run(const HostOptions& options) {
     ShowMenuEntries(plugin);
     if (options.command == Command::kDesignManager) {
         std::vector<vaultlib::DboPage*> pages;
-        for (const std::string& name : options.pages) {
-            pages.push_back(FindPage(*design, name));
+        if (!options.pages.empty()) {
+            const PageFinder finder(*design);
+            for (const std::string& name : options.pages) {
+                pages.push_back(finder.Find(name));
+            }
         }
         session.SelectPages(std::move(pages));
         std::cout << "Running RotateDesignAliases\n";
@@ -195,7 +219,7 @@ int Run(const HostOptions& options) {
                                    options.physicalView ? 1 : 0);
     } else {
         vaultlib::DboPage* page =
-            options.openPage.empty() ? nullptr : FindPage(*design, options.openPage);
+            options.openPage.empty() ? nullptr : PageFinder(*design).Find(options.openPage);
         session.SelectObjects(FindObjects(*design, options.objects, page));
         std::cout << "Running RotatePageAliases\n";
         plugin.rotatePageAliases(page, &EditorSession::SessionLog, options.physicalView ? 1 : 0);

@@ -90,7 +90,9 @@ int HostProgramStarter::winExec(const StartRequest& request) {
     int error = spawnHostProgram({.program = *host,
                                   .arguments = std::move(arguments),
                                   .environment = childEnvironment(request.show),
-                                  .workingFolder = *folder},
+                                  .workingFolder = *folder,
+                                  // The editor outlives a Ctrl+C that ends the tutorial.
+                                  .ownProcessGroup = true},
                                  pid);
     if (error != 0) {
         return fromSpawnError(error);

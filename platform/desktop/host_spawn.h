@@ -15,6 +15,9 @@ struct HostSpawn {
     std::optional<std::vector<std::string>> environment = {};  // nullopt: this program's own
     std::string workingFolder = {};                            // host path; empty: this program's
     bool detachOutput = false;  // standard input, output and error on /dev/null
+    // In a process group of its own: what the terminal sends this program's group (Ctrl+C, a
+    // hang-up) does not reach it.
+    bool ownProcessGroup = false;
 };
 
 // posix_spawn with every signal unblocked and at its default action, whatever this program

@@ -62,6 +62,13 @@ TEST_F(HostStart, StartsTheProgramWithItsArgumentsInTheCurrentFolder) {
     EXPECT_EQ(lines[3], "C:\\MY WORK");  // a folder with blanks stays one argument
 }
 
+// Ctrl+C or a closed terminal that ends the tutorial must not end the editor it started.
+TEST_F(HostStart, TheStartedProgramHasAProcessGroupOfItsOwn) {
+    ASSERT_GE(starter_.winExec(request("..\\SKEMRA.EXE")), startedFirst);
+    ASSERT_EQ(probeOutput("Apps/Skemra/Tutorial").size(), 2u);
+    EXPECT_EQ(temp_.read("Apps/Skemra/Tutorial/probe-group.txt"), "own\n");
+}
+
 TEST_F(HostStart, TheProgramFileIsFoundWithoutRegardToCase) {
     EXPECT_GE(starter_.winExec(request("..\\skemra.exe")), startedFirst);
     EXPECT_EQ(probeOutput("Apps/Skemra/Tutorial").size(), 2u);

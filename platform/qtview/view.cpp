@@ -111,6 +111,14 @@ struct View::Impl final : forms::AppListener {
         overrideCursor = hourglass;
     }
 
+    // A request to end from outside: a signal, or the session's end.
+    void endRequested(bool mayAsk, bool& refused) {
+        if (!endRequest || app.ended()) {
+            return;
+        }
+        app.interject([&] { refused = !endRequest(mayAsk); });
+    }
+
     forms::App& app;
     QtDialogs dialogs;
     QtClock clock;
@@ -121,14 +129,6 @@ struct View::Impl final : forms::AppListener {
     bool running = false;
     bool syncing = false;
     bool overrideCursor = false;
-    // A request to end from outside: a signal, or the session's end.
-    void endRequested(bool mayAsk, bool& refused) {
-        if (!endRequest || app.ended()) {
-            return;
-        }
-        app.interject([&] { refused = !endRequest(mayAsk); });
-    }
-
     QMetaObject::Connection sessionEnd;
     std::vector<std::unique_ptr<QSocketNotifier>> watched;
     std::function<bool(bool)> endRequest;

@@ -286,47 +286,52 @@ DboSchematic& DboDesign::AddSchematic(CString id, CString name) {
 }
 
 DboObject* DboDesign::FindById(std::string_view id) const {
-    auto matches = [id](const DboObject& object) { return object.Id().str() == id; };
+    DboObject* found = nullptr;
+    ForEachObject([&](DboObject& object) {
+        found = object.Id().str() == id ? &object : nullptr;
+        return found == nullptr;
+    });
+    return found;
+}
+
+void DboDesign::ForEachObject(const std::function<bool(DboObject& object)>& visit) const {
+    const auto placed = [&](const auto& objects) {
+        for (const auto& object : objects) {
+            if (!visit(*object)) {
+                return false;
+            }
+            for (const auto& prop : object->DisplayProps()) {
+                if (!visit(*prop)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     for (const auto& schematic : schematics_) {
-        if (matches(*schematic)) {
-            return schematic.get();
+        if (!visit(*schematic)) {
+            return;
         }
         for (const auto& page : schematic->Pages()) {
-            if (matches(*page)) {
-                return page.get();
+            if (!visit(*page)) {
+                return;
             }
             for (const auto& wire : page->Wires()) {
-                if (matches(*wire)) {
-                    return wire.get();
+                if (!visit(*wire)) {
+                    return;
                 }
                 for (const auto& alias : wire->Aliases()) {
-                    if (matches(*alias)) {
-                        return alias.get();
+                    if (!visit(*alias)) {
+                        return;
                     }
                 }
             }
-            auto placed = [&](const auto& objects) -> DboObject* {
-                for (const auto& object : objects) {
-                    if (matches(*object)) {
-                        return object.get();
-                    }
-                    for (const auto& prop : object->DisplayProps()) {
-                        if (matches(*prop)) {
-                            return prop.get();
-                        }
-                    }
-                }
-                return nullptr;
-            };
-            for (DboObject* found : {placed(page->Ports()), placed(page->OffPageConnectors()),
-                                     placed(page->PartInsts())}) {
-                if (found != nullptr) {
-                    return found;
-                }
+            if (!placed(page->Ports()) || !placed(page->OffPageConnectors()) ||
+                !placed(page->PartInsts())) {
+                return;
             }
         }
     }
-    return nullptr;
 }
 
 int RotationDegrees(DboValue::RotationT rotation) {

@@ -13,7 +13,7 @@ std::uint64_t SquarePlace(std::int64_t column, std::int64_t row) {
 
 }  // namespace
 
-std::size_t DboQuadTree::SquareHash::operator()(const Square& square) const {
+std::size_t DboQuadTree::Hash(const Square& square) {
     // Mixes the level into the place and spreads the bits (a 64-bit finaliser).
     std::uint64_t h = square.place ^ (static_cast<std::uint64_t>(square.level) << 58);
     h ^= h >> 33;
@@ -22,6 +22,11 @@ std::size_t DboQuadTree::SquareHash::operator()(const Square& square) const {
     h *= 0xc4ceb9fe1a85ec53ULL;
     h ^= h >> 33;
     return static_cast<std::size_t>(h);
+}
+
+const std::uint32_t* DboQuadTree::CellOf(const Square& square) const {
+    return squares_.Find(Hash(square),
+                         [&](std::uint32_t cell) { return cells_[cell].square == square; });
 }
 
 void DboQuadTree::Insert(DboWire* wire) {
@@ -36,12 +41,12 @@ void DboQuadTree::Insert(DboWire* wire) {
     const std::int64_t centreX = minX + (maxX - minX) / 2;
     const std::int64_t centreY = minY + (maxY - minY) / 2;
     const Square square{.level = level, .place = SquarePlace(centreX >> level, centreY >> level)};
-    const auto nextCell = static_cast<std::uint32_t>(cells_.size());
-    const std::uint32_t cell = squares_.Insert(square, nextCell);
-    if (cell == nextCell) {
-        cells_.emplace_back();
+    if (const std::uint32_t* cell = CellOf(square)) {
+        cells_[*cell].wires.push_back(wire);
+    } else {
+        squares_.Insert(Hash(square), static_cast<std::uint32_t>(cells_.size()));
+        cells_.push_back({.square = square, .wires = {wire}});
     }
-    cells_[cell].push_back(wire);
     occupiedLevels_ |= std::uint64_t{1} << level;
 }
 
@@ -57,11 +62,11 @@ std::vector<DboWire*> DboQuadTree::WiresAtPoint(CPoint point) const {
             for (std::int64_t row = (point.y - reach) >> level; row <= (point.y + reach) >> level;
                  ++row) {
                 const std::uint32_t* cell =
-                    squares_.Find({.level = level, .place = SquarePlace(column, row)});
+                    CellOf({.level = level, .place = SquarePlace(column, row)});
                 if (cell == nullptr) {
                     continue;
                 }
-                for (DboWire* wire : cells_[*cell]) {
+                for (DboWire* wire : cells_[*cell].wires) {
                     if (wire->PointOnWire(point) == 0) {
                         found.push_back(wire);
                     }

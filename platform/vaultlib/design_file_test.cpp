@@ -149,6 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"schematic S SCH\npage P PG\npage Q PG\n", 5, "already has a page 'PG'"},
         MalformedCase{"design E\n", 3, "one design"}));
 
+TEST(DesignFile, WalksItsObjectsInTheOrderOfTheFile) {
+    const auto design = ReadFile("two_schematics.design");
+    std::vector<std::string> ids;
+    design->ForEachObject([&ids](DboObject& object) {
+        ids.push_back(object.Id().str());
+        return true;
+    });
+    EXPECT_EQ(ids, (std::vector<std::string>{"S1", "P1", "W1", "A1", "A2", "W2", "PT1", "N1", "O1",
+                                             "N2", "U1", "R1", "P2", "S2", "P3", "P4"}));
+    std::vector<std::string> upToTheProperty;
+    design->ForEachObject([&upToTheProperty](DboObject& object) {
+        upToTheProperty.push_back(object.Id().str());
+        return object.Id().str() != "N1";
+    });
+    EXPECT_EQ(upToTheProperty.size(), 8u);
+    DboState state;
+    EXPECT_EQ(design->FindById("N2"), design->FindById("O1")->GetDisplayProp("Name", state));
+    EXPECT_EQ(design->FindById("GHOST"), nullptr);
+}
+
 TEST(DesignFile, FindsEveryObjectByItsIdentifierInALargeFile) {
     // Aliases that name their wires in reverse order, so each is found among many; then one
     // identifier given again, far from its first use.

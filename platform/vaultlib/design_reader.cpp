@@ -15,10 +15,11 @@
 // them; a page to the schematic above it. An alias names its wire, a displayed property (prop)
 // its owner. `pagename` puts a name in the schematic's page-name list without a page.
 // Identifiers are unique within the design; # starts a comment line.
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <limits>
-#include <map>
+#include <optional>
 #include <span>
 
 #include "design_tokens.h"
@@ -127,18 +128,19 @@ constexpr std::int64_t kShortLimit = std::numeric_limits<std::int16_t>::max();
 
 struct Record {
     std::span<const Token> positional;
-    std::map<std::string, std::string, std::less<>> options;
+    std::vector<const Token*> options;  // those not taken yet, in the order given
 };
 
 // Takes option `key` out of the record; the record must not hold options nobody took.
 std::optional<std::string> TakeOption(Record& record, std::string_view key) {
-    auto found = record.options.find(key);
-    if (found == record.options.end()) {
-        return std::nullopt;
+    for (auto option = record.options.begin(); option != record.options.end(); ++option) {
+        if ((*option)->key == key) {
+            std::string value = (*option)->text;
+            record.options.erase(option);
+            return value;
+        }
     }
-    std::string value = std::move(found->second);
-    record.options.erase(found);
-    return value;
+    return std::nullopt;
 }
 
 void ReadDesignLine(Reader& r, Record& record) {
@@ -292,7 +294,7 @@ constexpr RecordKind kRecordKinds[] = {
     {.keyword = "prop", .positional = 5, .read = ReadProp},
 };
 
-void ReadRecord(Reader& r, const std::vector<Token>& tokens) {
+void ReadRecord(Reader& r, std::span<const Token> tokens) {
     const Token& keyword = tokens.front();
     const RecordKind* kind = nullptr;
     for (const RecordKind& candidate : kRecordKinds) {
@@ -311,21 +313,30 @@ void ReadRecord(Reader& r, const std::vector<Token>& tokens) {
                 r.Fail("a positional word follows the options");
             }
             ++count;
-        } else if (!record.options.emplace(tokens[i].key, tokens[i].text).second) {
-            r.Fail("the option '" + tokens[i].key + "' is given twice");
+        } else {
+            for (const Token* given : record.options) {
+                if (given->key == tokens[i].key) {
+                    r.Fail("the option '" + tokens[i].key + "' is given twice");
+                }
+            }
+            record.options.push_back(&tokens[i]);
         }
     }
     if (count != kind->positional) {
         r.Fail("'" + keyword.text + "' takes " + std::to_string(kind->positional) + " words, not " +
                std::to_string(count));
     }
-    record.positional = std::span<const Token>(tokens).subspan(1, count);
+    record.positional = tokens.subspan(1, count);
     if (kind->keyword != "design") {
         CurrentDesign(r);
     }
     kind->read(r, record);
     if (!record.options.empty()) {
-        r.Fail("'" + keyword.text + "' has no option '" + record.options.begin()->first + "'");
+        // Named in the order of their keys, so the message does not depend on the line's order.
+        const Token* first =
+            *std::min_element(record.options.begin(), record.options.end(),
+                              [](const Token* a, const Token* b) { return a->key < b->key; });
+        r.Fail("'" + keyword.text + "' has no option '" + first->key + "'");
     }
 }
 
@@ -334,6 +345,7 @@ void ReadRecord(Reader& r, const std::vector<Token>& tokens) {
 std::unique_ptr<DboDesign> ReadDesign(std::istream& in) {
     Reader r;
     std::string line;
+    std::vector<Token> tokens;
     bool signed_ = false;
     while (std::getline(in, line)) {
         ++r.line;
@@ -352,14 +364,14 @@ std::unique_ptr<DboDesign> ReadDesign(std::istream& in) {
             continue;
         }
         std::string error;
-        auto tokens = design_file::SplitLine(line, error);
-        if (!tokens) {
+        std::size_t count = 0;
+        if (!design_file::SplitLine(line, tokens, count, error)) {
             r.Fail(error);
         }
-        if (tokens->empty()) {
+        if (count == 0) {
             continue;
         }
-        ReadRecord(r, *tokens);
+        ReadRecord(r, std::span<const Token>(tokens.data(), count));
     }
     if (in.bad()) {
         r.Fail("the file cannot be read");

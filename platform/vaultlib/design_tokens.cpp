@@ -28,15 +28,21 @@ bool Unescape(char c, std::string& out) {
 
 }  // namespace
 
-std::optional<std::vector<Token>> SplitLine(std::string_view line, std::string& error) {
-    std::vector<Token> tokens;
+bool SplitLine(std::string_view line, std::vector<Token>& tokens, std::size_t& count,
+               std::string& error) {
+    count = 0;
     std::size_t i = 0;
     while (i < line.size()) {
         if (IsBlank(line[i])) {
             ++i;
             continue;
         }
-        Token token;
+        if (count == tokens.size()) {
+            tokens.emplace_back();
+        }
+        Token& token = tokens[count++];
+        token.text.clear();
+        token.key.clear();
         bool quoted = false;
         bool sawQuote = false;
         while (i < line.size() && (quoted || !IsBlank(line[i]))) {
@@ -47,24 +53,22 @@ std::optional<std::vector<Token>> SplitLine(std::string_view line, std::string& 
             } else if (quoted && c == '\\') {
                 if (i >= line.size() || !Unescape(line[i], token.text)) {
                     error = "unknown escape in a quoted word";
-                    return std::nullopt;
+                    return false;
                 }
                 ++i;
             } else if (c == '=' && !quoted && !sawQuote && token.key.empty() &&
                        !token.text.empty()) {
-                token.key = std::move(token.text);
-                token.text.clear();
+                token.key.swap(token.text);
             } else {
                 token.text += c;
             }
         }
         if (quoted) {
             error = "a quoted word is not closed";
-            return std::nullopt;
+            return false;
         }
-        tokens.push_back(std::move(token));
     }
-    return tokens;
+    return true;
 }
 
 std::string QuoteWord(std::string_view text) {

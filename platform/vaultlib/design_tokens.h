@@ -3,7 +3,6 @@
 // ("MS Sans Serif", with \" \\ \n \t escapes) may hold blanks. A word whose first unquoted
 // '=' follows a key is an option (key=value); every other word is positional.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +14,10 @@ struct Token {
     std::string key;   // the option's key; empty for a positional word
 };
 
-// Splits one line; nullopt with `error` set when a quote is left open or an escape is unknown.
-std::optional<std::vector<Token>> SplitLine(std::string_view line, std::string& error);
+// Splits one line into the first `count` elements of `tokens`, which keep their memory from
+// line to line; false with `error` set when a quote is left open or an escape is unknown.
+bool SplitLine(std::string_view line, std::vector<Token>& tokens, std::size_t& count,
+               std::string& error);
 
 // `text` as one word that SplitLine reads back unchanged.
 std::string QuoteWord(std::string_view text);

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dbo_flat_map.h"
+#include "dbo_hash_slots.h"
 
 namespace vaultlib {
 
@@ -285,13 +285,17 @@ class DboQuadTree {
         std::uint64_t place;  // the packed column and row
         friend bool operator==(const Square&, const Square&) = default;
     };
-    struct SquareHash {
-        std::size_t operator()(const Square& square) const;
+    static std::size_t Hash(const Square& square);
+    struct Cell {
+        Square square;
+        std::vector<DboWire*> wires;
     };
+    // The index in `cells_` of the square's cell, or nullptr when it holds no wire.
+    const std::uint32_t* CellOf(const Square& square) const;
     // Every occupied square of every level in one table, so that a page with few wires costs
-    // little: the index of its wires in `cells_`; and the levels that hold any.
-    DboFlatMap<Square, std::uint32_t, SquareHash> squares_;
-    std::vector<std::vector<DboWire*>> cells_;
+    // little: its cell by the hash of the square; and the levels that hold any.
+    DboHashSlots<std::uint32_t> squares_;
+    std::vector<Cell> cells_;
     std::uint64_t occupiedLevels_ = 0;
 };
 
@@ -344,8 +348,7 @@ class DboNameIndex {
 
   private:
     NameOf nameOf_;
-    // Keyed by views of the names the objects hold.
-    DboFlatMap<std::string_view, DboObject*, std::hash<std::string_view>> objects_;
+    DboHashSlots<DboObject*> objects_;  // by the hash of their names
     DboObject* last_ = nullptr;
 };
 
@@ -391,8 +394,12 @@ class DboDesign : public DboObject {
 
     DboSchematic& AddSchematic(CString id, CString name);
     const std::vector<std::unique_ptr<DboSchematic>>& Schematics() const { return schematics_; }
-    // The object with identifier `id`, or nullptr.
+    // The first object with identifier `id` in the order of the design file, or nullptr.
     DboObject* FindById(std::string_view id) const;
+    // Every object below the design in the order of the design file (a schematic, then each
+    // of its pages with its wires and their aliases, its ports, off-page connectors and part
+    // instances, each with its displayed properties), until `visit` answers false.
+    void ForEachObject(const std::function<bool(DboObject& object)>& visit) const;
 
   private:
     CString name_;

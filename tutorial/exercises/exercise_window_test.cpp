@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "exercises_test_support.h"
+#include "form_places_test_support.h"
 
 namespace tutorial {
 namespace {
@@ -346,7 +347,47 @@ TEST_F(PlaceTest, ResizeSnapsTheWidthAndKeepsAMinimumHeight) {
     // Minimised and restored: the height stays.
     Run([this] { Steps().setWindowState(forms::WindowState::Minimised); });
     Run([this] { Steps().setWindowState(forms::WindowState::Normal); });
+    EXPECT_EQ(Steps().height(), 7000);
     EXPECT_EQ(t->StepsHeight, 7000);
+    EXPECT_EQ(Member("TextBox").height(), 7000 - 2630);
+    // A size that reaches the window while it is minimised is not its height.
+    Run([this] { Steps().setWindowState(forms::WindowState::Minimised); });
+    Run([this] { Steps().userResize(4020, 1200); });
+    EXPECT_EQ(t->StepsHeight, 7000);
+    EXPECT_EQ(Member("TextBox").height(), 7000 - 2630);
+}
+
+// Written out from what the window must look like, independently of its layout table.
+constexpr testing_support::Place StepsPlaces[] = {
+    {"Panel3D1", 0, 0, 3900, 840, "window"},
+    {"On_Top_Check", 135, 105, 1545, 240, "Panel3D1"},
+    {"Lesson_Name", 120, 390, 3675, 330, "Panel3D1"},
+    {"Cmd_Desc", 120, 120, 3645, 495, "Panel3D2"},
+    {"Next_Step", 75, 660, 1020, 330, "Panel3D2"},
+    {"View_Skemra", 1110, 660, 1635, 330, "Panel3D2"},
+    {"Exer_Help", 2760, 660, 1065, 330, "Panel3D2"},
+    {"Return_Tut", 75, 990, 2670, 330, "Panel3D2"},
+    {"Quit_Sel", 2760, 990, 1065, 330, "Panel3D2"},
+    {"Exer4_1", 825, 1680, 2085, 1875},
+    {"Exer4_2", 375, 2010, 3120, 1485},
+    {"Exer5_1", 550, 1845, 2625, 1470},
+    {"Choose_Note", 975, 3600, 1800, 630},
+};
+
+TEST_F(PlaceTest, EveryControlLiesWhereItBelongs) {
+    OpenExercises(5);
+    testing_support::ExpectPlaces(Steps(), StepsPlaces);
+    EXPECT_EQ(Member("TextBox").left(), 60);
+    EXPECT_EQ(Member("TextBox").width(), 3825);
+    // The bottom panel keeps to the bottom edge whatever the height.
+    const forms::Control& bottom = Member("Panel3D2");
+    EXPECT_EQ(bottom.left(), 0);
+    EXPECT_EQ(bottom.width(), Steps().clientWidth());
+    EXPECT_EQ(bottom.height(), 1380);
+    EXPECT_EQ(bottom.top() + bottom.height(), Steps().clientHeight());
+    for (std::string_view picture : {"Exer4_1", "Exer4_2", "Exer5_1", "Choose_Note"}) {
+        EXPECT_FALSE(Member(picture).visible()) << picture;
+    }
 }
 
 TEST_F(PlaceTest, ALaterOpeningTakesTheKeptHeightAndLeftEdge) {

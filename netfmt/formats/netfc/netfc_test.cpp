@@ -145,7 +145,7 @@ const PldCase kCases[] = {
      .errors = {"WARNING:Pin numbers missing before U1 pin 2147483647 are not filled (above "
                 "100000)"},
      .result = 1},
-    {.name = "UnfilledGapLeavesAnErrorAnError",
+    {.name = "UnfilledGapWarningKeepsTheErrorResult",
      .nets =
          [] {
              std::vector<Net> nets = LongUnspecifiedPorts(6);

@@ -258,8 +258,12 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
         design_.partIndexValid = false;
     }
     design_.pool.adopt(scan.pool);
+    scan.parts.clear();
     at.depth = scan.endDepth;
     tokens_.resume(scan.resume);
+    // The reading goes on from where the scan ended: the text before it has done its work, and
+    // its memory goes while the section's nodes grow.
+    tokens_.ReleaseTextRead();
     return scan.end;
 }
 
@@ -333,11 +337,13 @@ int NetlistReader::ReadNetwork() {
     RenumberPins(design_);
     NetworkEntries entries(design_, tokens_);
     int result = readNetworkSection(entries);
-    // The index and the text read have done their work: their memory goes before the nodes
-    // are placed.
+    // The lookups and the text read have done their work: their memory goes before the nodes
+    // are placed (a later section builds the lookups again).
     tokens_.ReleaseTextRead();
     design_.partIndex.clear();
     design_.partIndexValid = false;
+    design_.pinKeys = {};
+    design_.pinLookups = {};
     if (std::optional<PendingNode> repeat = PlacePendingNodes(design_, state_.readThreads)) {
         const PartRecord& part = design_.parts[static_cast<std::size_t>(repeat->partIndex)];
         const ComponentPin& pin = *design_.pins[repeat->pin];
@@ -449,12 +455,16 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
     }
     design_.pinCount += static_cast<int>(node);
     scan.nodes.clear();
+    scan.nets = {};
     if (scan.end == ScanEnd::kFailed) {
         ++design_.pinCount;
         nodeFailure_ = NodeFailureMessage(scan.failedNode);
         return ScanEnd::kFailed;
     }
     tokens_.resume(scan.resume);
+    // The reading goes on from where the scan ended: the text before it has done its work, and
+    // its memory goes while the section's nodes grow.
+    tokens_.ReleaseTextRead();
     return scan.end;
 }
 
@@ -579,8 +589,8 @@ int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     int result = reader.read();
     design.partIndex.clear();
     design.partIndexValid = false;
-    design.pinKeys = {};
-    design.pinLookups = {};
+    ReleaseTable(design.pinKeys);
+    ReleaseTable(design.pinLookups);
     return result;
 }
 

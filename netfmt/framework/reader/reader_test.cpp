@@ -452,5 +452,42 @@ TEST_F(ReaderTest, PinTypeAndNetDirection) {
     EXPECT_EQ(formatter.SystemNumber(9), 1);
 }
 
+// Sections of a mapped file are given back to the system once read; what comes after them,
+// and what the tables keep of them, stays as read. CR LF line ends change the mapped pages.
+class MappedReadTest : public testing::TempFolderTest {};
+
+TEST_F(MappedReadTest, AFileOfManyPagesReadsAsItsText) {
+    std::string netlist = "(pcb\n (placement\n";
+    for (int part = 1; part <= 3000; ++part) {
+        netlist += "  (component C" + std::to_string(part) + " (place U" + std::to_string(part) +
+                   " (property (VALUE V" + std::to_string(part) + "))))\n";
+    }
+    netlist += " )\n (library\n";
+    for (int part = 1; part <= 3000; ++part)
+        netlist += "  (image C" + std::to_string(part) + " (pin x 1) (pin x 2))\n";
+    netlist += " )\n (network\n";
+    for (int part = 1; part < 3000; ++part) {
+        netlist += "  (net N" + std::to_string(part) + " (pins U" + std::to_string(part) + "-2 U" +
+                   std::to_string(part + 1) + "-1))\n";
+    }
+    netlist += " )\n (network (net LAST (pins U1-1)))\n (pipetext \"|END\")\n)\n";
+    auto dump = [](Formatter& formatter) {
+        formatter.RunFormat(kDumpHooks);
+        std::string text = formatter.FormatState<Dump>().text;
+        formatter.ResetPartCursor();
+        while (formatter.NextPart() == 1)
+            text +=
+                std::string(formatter.SystemText(3)) + "=" + std::string(formatter.SystemText(7));
+        return text;
+    };
+    Formatter fromText("DESIGN", "", "NVSWITCHES ", nullptr);
+    ASSERT_EQ(fromText.ReadIntermediateNetlistText(netlist), 1);
+    writeFile("DESIGN.KNL", testing::crlf(netlist));
+    Formatter fromFile("DESIGN", "", "NVSWITCHES ", nullptr);
+    ASSERT_EQ(fromFile.ReadIntermediateNetlist(path("DESIGN.KNL").string()), 1);
+    EXPECT_EQ(fromFile.PartCount(), 3000);
+    EXPECT_EQ(dump(fromFile), dump(fromText));
+}
+
 }  // namespace
 }  // namespace netfmt

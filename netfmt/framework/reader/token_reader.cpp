@@ -185,6 +185,7 @@ bool TokenReader::readRegularFile(std::FILE* file, const std::function<void()>& 
 }
 
 void TokenReader::ReleaseTextRead() {
+    assembled_.clear();
     if (block_ == nullptr)
         return;
     const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));

@@ -40,7 +40,8 @@ class TokenReader {
     // differed afterwards (another program changed it meanwhile).
     bool readWhole() const { return readWhole_; }
     // Gives back the memory of the text before the current piece, which the reader is done
-    // with: nothing is read there again, and texts kept from it are copies. Only a large file's.
+    // with (only a large file's), and of the tokens put together apart: nothing is read there
+    // again, and texts kept from them are copies. Tokens handed out before are no longer valid.
     void ReleaseTextRead();
     // The number (from 1) of the first line longer than kLinePiece characters, which is read
     // as several lines; none when no line is.
