@@ -191,6 +191,9 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
             if (form == nullptr || app.ended()) {
                 return;
             }
+            if (app.dialogs().takeKey(key)) {
+                continue;
+            }
             form->pressKey(key);
         }
     }
