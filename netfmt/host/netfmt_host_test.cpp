@@ -72,9 +72,20 @@ class HostTest : public ::testing::Test {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, (folder_ / err).c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // The signals at their defaults, as a shell starts a program: a write past a file-size
+        // limit or into a pipe without a reader ends it unless it sees to them itself.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t child = -1;
-        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ) != 0)
             child = -1;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         return child;
     }
@@ -184,7 +195,8 @@ TEST_P(HostFaultTest, NothingOfTheUsersChanges) {
     if (c.prepare != nullptr)
         c.prepare(folder_);
     std::map<std::string, std::string> before = folderSnapshot(folder_);
-    // Set in this process for the run it starts: past the limit, writes fail with EFBIG.
+    // Set in this process for the run it starts, as a shell's "ulimit -f" does: past the
+    // limit, writes fail with EFBIG (this process ignores the signal the limit sends meanwhile).
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit limited = previous;
