@@ -283,6 +283,19 @@ const HostFault kHostFaults[] = {
      .err = "netfmt: the outputs board.net and ./board.net are the same file: give two different "
             "files\n",
      .written = {}},
+    {.name = "BothOutputsOneFileThroughALinkedFolder",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "other" / "deep");
+             fs::create_directory_symlink("other/deep", folder / "deep");
+         },
+     // "deep/.." is the folder above the link's target, not this one.
+     .arguments = {"netfm", "DESIGN", "other/board.con", "deep/../board.con"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the outputs other/board.con and deep/../board.con are the same file: give "
+            "two different files\n",
+     .written = {}},
     {.name = "OutputNamedLikeTheWorkFile",
      .prepare = nullptr,
      .arguments = {"netftest", "DESIGN", "IFORM.TMP"},
