@@ -1,6 +1,7 @@
 // pivotlet-host: the editor as the pivotlet plug-in sees it, on a design file.
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -245,6 +246,11 @@ int Run(const HostOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace pivotlet::host;
+    // A session log whose reader has gone, and a write past the file-size limit (a shell's
+    // "ulimit -f"), fail the write instead of ending the host: it reports them, and a design
+    // not written whole leaves nothing beside the file it was to replace.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const auto options = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
