@@ -296,6 +296,17 @@ const HostFault kHostFaults[] = {
      .err = "netfmt: the outputs other/board.con and deep/../board.con are the same file: give "
             "two different files\n",
      .written = {}},
+    {.name = "OutputIsTheFormatterModule",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::copy_file(fs::path(NETFMT_STAGE_DIR) / "netftest.so", folder / "mine.so");
+         },
+     .arguments = {"./mine.so", "DESIGN", "mine.so"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the output mine.so is the formatter module ./mine.so: give another output "
+            "file\n",
+     .written = {}},
     {.name = "OutputNamedLikeTheWorkFile",
      .prepare = nullptr,
      .arguments = {"netftest", "DESIGN", "IFORM.TMP"},
