@@ -196,7 +196,7 @@ TEST_F(HostTest, ReportsWhatItCannotUse) {
         const char* message;
     };
     const Case cases[] = {
-        {{"missing.design"}, 1, "cannot open missing.design"},
+        {{"missing.design"}, 1, "cannot open missing.design: No such file or directory\n"},
         {{"broken.design"}, 1, "broken.design: line 3: 'wire' takes 3 words, not 2"},
         {{Sample(), "--plugin", "/nonexistent/pivotlet.so"}, 1, "/nonexistent/pivotlet.so"},
         {{Sample(), "--pages", "NOPAGE"}, 2, "the design has no page 'NOPAGE'"},
@@ -414,6 +414,10 @@ TEST_F(HostTest, ExplainsItselfWithHelp) {
                                "--physical", "--plugin", "Pivotlet.log"}) {
         EXPECT_THAT(result.out, HasSubstr(option));
     }
+    // Help that cannot be shown is not a run that went well.
+    const Result unshown = Run({"--help"}, "", RLIM_INFINITY, "/dev/full");
+    EXPECT_EQ(unshown.status, 1);
+    EXPECT_EQ(unshown.err, "pivotlet-host: cannot write the help to the standard output\n");
 }
 
 }  // namespace

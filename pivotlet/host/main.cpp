@@ -1,7 +1,9 @@
 // pivotlet-host: the editor as the pivotlet plug-in sees it, on a design file.
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -167,9 +169,11 @@ void ShowMenuEntries(const Plugin& plugin) {
 }
 
 std::unique_ptr<vaultlib::DboDesign> LoadDesign(const std::string& path) {
+    errno = 0;
     std::ifstream in(path);
     if (!in) {
-        throw std::runtime_error("cannot open " + path);
+        throw std::runtime_error("cannot open " + path +
+                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
     }
     try {
         return vaultlib::ReadDesign(in);
@@ -258,7 +262,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << kHostUsage;
+        if (!(std::cout << kHostUsage << std::flush)) {
+            std::cerr << "pivotlet-host: cannot write the help to the standard output\n";
+            return 1;
+        }
         return 0;
     }
     try {
