@@ -256,15 +256,19 @@ int runHost(const std::vector<std::string>& arguments, const std::filesystem::pa
         std::fprintf(err, "netfmt: %s\n%s", error.c_str(), usageText().c_str());
         return kUsageError;
     }
-    if (options->help) {
-        std::fputs(usageText().c_str(), out);
+    if (options->help || options->list) {
+        if (options->help)
+            std::fputs(usageText().c_str(), out);
+        else
+            listFormatters(moduleFolders(programPath), out);
+        if (std::fflush(out) != 0 || std::ferror(out)) {
+            std::fprintf(err, "netfmt: cannot print the %s: %s\n",
+                         options->help ? "help" : "formatters", std::strerror(errno));
+            return kErrors;
+        }
         return 0;
     }
     std::vector<std::filesystem::path> folders = moduleFolders(programPath);
-    if (options->list) {
-        listFormatters(folders, out);
-        return 0;
-    }
     std::filesystem::path module = findModule(options->formatter, folders);
     if (module.empty()) {
         std::fprintf(err, "netfmt: cannot load formatter %s: no such module\n",

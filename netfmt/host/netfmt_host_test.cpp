@@ -395,15 +395,22 @@ TEST_F(HostTest, RunsAtOnceInOneFolderKeepTheirOwnWork) {
 }
 
 // The messages are the run's report: a message stream that cannot take them fails the run,
-// whether the disk is full or the reader of a pipe has gone.
+// whether the disk is full or the reader of a pipe has gone; so do a help and a list of
+// formatters that cannot be printed.
 TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
     struct Case {
         const char* name;
         std::string reason;
         bool pipe;
+        std::vector<std::string> arguments = {"netftest", "DESIGN", "out.net"};
+        std::string what = "formatter's messages";
     };
-    const Case cases[] = {{"full disk", "No space left on device", false},
-                          {"pipe without a reader", "Broken pipe", true}};
+    const Case cases[] = {
+        {"full disk", "No space left on device", false},
+        {"pipe without a reader", "Broken pipe", true},
+        {"help on a full disk", "No space left on device", false, {"--help"}, "help"},
+        {"list on a full disk", "No space left on device", false, {"--list"}, "formatters"},
+        {"list into a pipe without a reader", "Broken pipe", true, {"--list"}, "formatters"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int out = -1;
@@ -417,7 +424,8 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         }
         ASSERT_GE(out, 0);
         std::string program = (fs::path(NETFMT_STAGE_DIR) / "netfmt").string();
-        std::vector<std::string> arguments = {program, "netftest", "DESIGN", "out.net"};
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -428,8 +436,7 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         posix_spawn_file_actions_addopen(&actions, 2, (folder_ / "stderr.txt").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = -1;
-        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ),
-                  0);
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(out);
         int status = 0;
@@ -437,8 +444,10 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 2);
         EXPECT_EQ(readFile(folder_ / "stderr.txt"),
-                  "netfmt: cannot print the formatter's messages: " + c.reason + "\n");
-        EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
+                  "netfmt: cannot print the " + c.what + ": " + c.reason + "\n");
+        if (c.arguments.size() > 1) {
+            EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
+        }
     }
 }
 
