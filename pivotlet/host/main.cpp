@@ -206,10 +206,12 @@ int Run(const HostOptions& options) {
 
     ShowMenuEntries(plugin);
     if (options.command == Command::kDesignManager) {
-        const PageFinder finder(*design);
         std::vector<vaultlib::DboPage*> pages;
-        for (const std::string& name : options.pages) {
-            pages.push_back(finder.Find(name));
+        if (!options.pages.empty()) {
+            const PageFinder finder(*design);
+            for (const std::string& name : options.pages) {
+                pages.push_back(finder.Find(name));
+            }
         }
         session.SelectPages(std::move(pages));
         std::cout << "Running RotateDesignAliases\n";
