@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "desktop.h"
+#include "lessonar_process_test_support.h"
 #include "shared_test_support.h"
 
 namespace {
@@ -63,30 +64,8 @@ const SignalCase SignalCases[] = {
      .after = {{"SKEMRA1.LRN", "1,abc,0\r\n"}}},
 };
 
-class LessonarSignalTest : public testing::TestWithParam<SignalCase> {
-  protected:
-    LessonarSignalTest() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("LESSONAR_DPI", "96", 1);  // no large-font question
-        setenv("LESSONAR_WINDOWS_DIR", windowsFolder.path().c_str(), 1);
-    }
-
-    std::map<std::string, std::string> WorkFolder() const {
-        std::map<std::string, std::string> found;
-        for (const fs::directory_entry& entry : fs::directory_iterator(work.path())) {
-            const std::string name = entry.path().filename().string();
-            if (name != "SKEMRA.LRN") {
-                found[name] = work.read(name);
-            }
-        }
-        return found;
-    }
-
-    TestDesktop desktop;
-    TempFolder windowsFolder;
-    TempFolder work;
-    std::unique_ptr<desktop::SharedWindowTable> table = desktop.join();
-};
+class LessonarSignalTest : public lessonar_testing::LessonarProcessEnvironment,
+                           public testing::TestWithParam<SignalCase> {};
 
 TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
     const SignalCase& signalCase = GetParam();
@@ -116,7 +95,7 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
     }
     EXPECT_EQ(lessonar.wait(), 0);
     EXPECT_EQ(work.read("SKEMRA.LRN"), signalCase.recordAfter);
-    EXPECT_EQ(WorkFolder(), signalCase.after);
+    EXPECT_EQ(WorkFolder("SKEMRA.LRN"), signalCase.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, LessonarSignalTest, testing::ValuesIn(SignalCases),

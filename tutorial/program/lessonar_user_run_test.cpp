@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "desktop.h"
+#include "lessonar_process_test_support.h"
 #include "shared_test_support.h"
 
 namespace {
@@ -21,14 +22,9 @@ using desktop::testing::TempFolder;
 using desktop::testing::TestDesktop;
 namespace fs = std::filesystem;
 
-class LessonarUserRunTest : public testing::Test {
+class LessonarUserRunTest : public lessonar_testing::LessonarProcessEnvironment,
+                            public testing::Test {
   protected:
-    LessonarUserRunTest() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("LESSONAR_DPI", "96", 1);  // no large-font question
-        setenv("LESSONAR_WINDOWS_DIR", windowsFolder.path().c_str(), 1);
-    }
-
     desktop::Handle Window(std::string_view title) const {
         return table->findWindow(desktop::tutorialWindowClass, title);
     }
@@ -52,18 +48,6 @@ class LessonarUserRunTest : public testing::Test {
         table->setForegroundWindow(Window(title));
         ASSERT_TRUE(desktop::sendKeys(*table, keys, wait)) << keys;
     }
-    std::map<std::string, std::string> WorkFolder() const {
-        std::map<std::string, std::string> found;
-        for (const fs::directory_entry& entry : fs::directory_iterator(work.path())) {
-            found[entry.path().filename().string()] = work.read(entry.path().filename().string());
-        }
-        return found;
-    }
-
-    TestDesktop desktop;
-    TempFolder windowsFolder;
-    TempFolder work;
-    std::unique_ptr<desktop::SharedWindowTable> table = desktop.join();
 };
 
 TEST_F(LessonarUserRunTest, ALessonByKeyboardThenQuitWithASave) {
