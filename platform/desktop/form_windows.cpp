@@ -149,6 +149,7 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
             windows.setForegroundWindow(window);
         }
     }
+    void waitingForInput() override { windows.waitingForInput(); }
     void programEnded() override {
         Applying guard(*this);
         for (const auto& [id, window] : windowOfForm) {

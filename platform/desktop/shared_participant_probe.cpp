@@ -1,8 +1,12 @@
 // A program that the shared-desktop tests run beside themselves:
-//   shared_participant_probe <program name> <window class> <window title> <log file> [block]
+//   shared_participant_probe <program name> <window class> <window title> <log file>
+//                            [block | ask | forward <title>]
 // It joins the user's desktop, makes one top-level window and writes every batch of keys it
 // receives as a line to the log file before it counts as processed. With "block" it first
-// writes "<log file>.blocked" and waits for "<log file>.go" to exist. "{F12}" ends it.
+// writes "<log file>.blocked" and waits for "<log file>.go" to exist. With "ask" a batch is
+// handled as a message box would be: the handler waits for the next batch, which answers it,
+// and writes both on one line. With "forward" the handler sends the batch on, waiting, to the
+// window titled <title> before it writes it. "{F12}" ends it.
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,12 +20,36 @@
 namespace {
 
 struct Probe final : desktop::WindowOwner {
+    desktop::SharedWindowTable* table = nullptr;
     std::string log;
-    bool block = false;
+    std::string mode;
+    std::string forwardTo;
     bool ended = false;
+    std::vector<forms::KeyStroke> answer;  // of the box that a batch opened
+    bool asking = false;
 
     void receiveKeys(desktop::Handle, std::span<const forms::KeyStroke> keys) override {
-        if (block) {
+        if (asking) {
+            answer.assign(keys.begin(), keys.end());
+            return;
+        }
+        if (mode == "ask") {
+            asking = true;
+            table->waitingForInput();
+            while (answer.empty() && table->connected()) {
+                table->waitAndDeliver(100);
+            }
+            asking = false;
+            std::ofstream(log, std::ios::app)
+                << forms::formatKeys(keys) << " " << forms::formatKeys(answer) << "\n";
+            answer.clear();
+            return;
+        }
+        if (mode == "forward") {
+            table->setForegroundWindow(table->findWindow(std::nullopt, forwardTo));
+            table->sendKeys(keys, desktop::KeyWait::Wait);
+        }
+        if (mode == "block") {
             std::ofstream(log + ".blocked") << "blocked\n";
             while (!std::filesystem::exists(log + ".go")) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -47,8 +75,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     Probe probe;
+    probe.table = table.get();
     probe.log = argv[4];
-    probe.block = argc > 5 && std::string(argv[5]) == "block";
+    probe.mode = argc > 5 ? argv[5] : "";
+    probe.forwardTo = argc > 6 ? argv[6] : "";
     desktop::ProcessId process = table->attachProcess(argv[1], &probe);
     table->createWindow(process, desktop::WindowSpec{.className = argv[2], .title = argv[3]});
     while (!probe.ended && table->connected()) {

@@ -123,6 +123,7 @@ class JoinedWindowTable final : public SharedWindowTable {
     Handle getLastActivePopup(Handle window) const override;
     bool sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) override;
     void deliverPendingKeys() override;
+    void waitingForInput() override;
 
   private:
     std::unique_ptr<State> state_;
@@ -156,6 +157,13 @@ struct JoinedWindowTable::State {
     std::deque<Event> events;
     std::map<ProcessId, WindowOwner*> owners;
     bool resumed = false;  // the owners are yet to hear that the table answers again
+    // Key batches whose handlers run now, innermost last.
+    struct HandledBatch {
+        std::uint64_t batch = 0;
+        std::uint32_t generation = 0;
+        bool done = false;
+    };
+    std::vector<HandledBatch*> handling;
 
     enum class Arrival { Lost, Nothing, Some };
 
@@ -354,6 +362,9 @@ struct JoinedWindowTable::State {
         if (stalled && read(0) == Arrival::Nothing) {
             return std::nullopt;
         }
+        if (pump) {
+            keysTaken();  // a handler that waits for another program is done with its keys
+        }
         std::uint32_t id = nextId++;
         if (nextId == 0) {
             nextId = 1;
@@ -447,20 +458,18 @@ struct JoinedWindowTable::State {
             Handle target = payload.get<std::uint32_t>();
             auto keys = payload.get<std::vector<forms::KeyStroke>>();
             // The batch counts as processed however its handler leaves, even by ending the
-            // program, so that nobody waits for it in vain. A batch of a broker that has gone
-            // is nobody's concern at the next one.
+            // program, so that nobody waits for it in vain; earlier when the handler waits
+            // (keysTaken).
+            HandledBatch handled{.batch = batch, .generation = event.generation};
             struct Done {
                 State& state;
-                std::uint64_t batch;
-                std::uint32_t generation;
+                HandledBatch& handled;
                 ~Done() {
-                    if (generation == state.generation && state.alive) {
-                        std::string note;
-                        wire::put(note, batch);
-                        state.post(0, Kind::KeysDone, note);
-                    }
+                    state.handling.pop_back();
+                    state.finish(handled);
                 }
-            } done{*this, batch, event.generation};
+            } done{*this, handled};
+            handling.push_back(&handled);
             auto owner = owners.find(process);
             if (!payload.failed() && owner != owners.end() && owner->second != nullptr) {
                 owner->second->receiveKeys(target, keys);
@@ -471,6 +480,25 @@ struct JoinedWindowTable::State {
             if (!payload.failed()) {
                 notify({{.process = process, .window = window}});
             }
+        }
+    }
+
+    // A batch of a broker that has gone is nobody's concern at the next one.
+    void finish(HandledBatch& handled) {
+        if (!handled.done && handled.generation == generation && alive) {
+            std::string note;
+            wire::put(note, handled.batch);
+            post(0, Kind::KeysDone, note);
+        }
+        handled.done = true;
+    }
+
+    // The program waits again inside a key handler, for input (a message box, DoEvents) or
+    // for another program: every key it was sent so far has reached it, and a sender that
+    // waits for them goes on (as it would have to answer that box).
+    void keysTaken() {
+        for (HandledBatch* handled : handling) {
+            finish(*handled);
         }
     }
 
@@ -507,6 +535,7 @@ int JoinedWindowTable::eventDescriptor() const {
 }
 
 bool JoinedWindowTable::waitAndDeliver(int timeoutMs) {
+    state_->keysTaken();
     if (state_->events.empty()) {
         state_->read(timeoutMs);
     }
@@ -520,6 +549,10 @@ bool JoinedWindowTable::waitAndDeliver(int timeoutMs) {
 
 void JoinedWindowTable::deliverPendingKeys() {
     waitAndDeliver(0);
+}
+
+void JoinedWindowTable::waitingForInput() {
+    state_->keysTaken();
 }
 
 std::vector<ProcessId> JoinedWindowTable::programsNamed(std::string_view programName) const {

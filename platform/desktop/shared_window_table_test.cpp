@@ -281,12 +281,10 @@ class SharedDesktopProcesses : public ::testing::Test {
   protected:
     std::string log(const std::string& name) const { return desktop.runtime() / name; }
     std::unique_ptr<RunningProgram> startProbe(const std::string& title, const std::string& logName,
-                                               bool block = false) {
+                                               std::vector<std::string> mode = {}) {
         std::vector<std::string> arguments{PARTICIPANT_PROBE_PROGRAM, "SKEMRA", "NvSkemraFrame",
                                            title, log(logName)};
-        if (block) {
-            arguments.push_back("block");
-        }
+        arguments.insert(arguments.end(), mode.begin(), mode.end());
         auto program = std::make_unique<RunningProgram>(arguments);
         EXPECT_TRUE(eventually([&] { return table->findWindow("NvSkemraFrame", title) != 0; }))
             << readFile(log(logName) + ".error");
@@ -314,7 +312,7 @@ TEST_F(SharedDesktopProcesses, KeysWithWaitingAreProcessedWhenTheCallReturns) {
 }
 
 TEST_F(SharedDesktopProcesses, KeysWithoutWaitingReturnAtOnce) {
-    auto editor = startProbe("Norvane Skemra", "editor.log", /*block=*/true);
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"block"});
     ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
     // The editor holds on to the keys until told to go on: only a call that does not wait
     // can return meanwhile.
@@ -324,6 +322,26 @@ TEST_F(SharedDesktopProcesses, KeysWithoutWaitingReturnAtOnce) {
     std::ofstream(log("editor.log.go")) << "go\n";
     ASSERT_TRUE(sendKeys(*table, "{Enter}", KeyWait::Wait));
     EXPECT_EQ(readFile(log("editor.log")), "%FOD\n{ENTER}\n");
+}
+
+// A key that opens a message box is processed once the box waits for its answer: a sender that
+// waited for it can then type the answer.
+TEST_F(SharedDesktopProcesses, KeysWithWaitingReturnWhenTheirHandlerWaitsForAnAnswer) {
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"ask"});
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    ASSERT_TRUE(sendKeys(*table, "%Q", KeyWait::Wait));
+    ASSERT_TRUE(sendKeys(*table, "Y", KeyWait::Wait));
+    EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "%Q Y\n"; }));
+}
+
+// A handler that sends keys on and waits for them does not wait for its own keys.
+TEST_F(SharedDesktopProcesses, AHandlerThatSendsKeysWithWaitingGoesOn) {
+    auto viewer = startProbe("Dclock - Notepad", "viewer.log");
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"forward", "Dclock - Notepad"});
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    ASSERT_TRUE(sendKeys(*table, "abc", KeyWait::NoWait));
+    EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "abc\n"; }));
+    EXPECT_EQ(readFile(log("viewer.log")), "abc\n");
 }
 
 TEST_F(SharedDesktopProcesses, KeysGoToTheProgramOfTheForegroundWindowOnly) {
@@ -355,7 +373,7 @@ TEST_F(SharedDesktopProcesses, AParticipantThatDiesLeavesNoWindows) {
 }
 
 TEST_F(SharedDesktopProcesses, AWaitingSenderIsReleasedWhenTheReceiverDies) {
-    auto editor = startProbe("Norvane Skemra", "editor.log", /*block=*/true);
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"block"});
     table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt));
     std::thread killer([&] {
         eventually([&] { return std::filesystem::exists(log("editor.log.blocked")); });

@@ -133,6 +133,9 @@ class WindowTable {
     virtual bool sendKeys(std::span<const forms::KeyStroke> keys, KeyWait wait) = 0;
     // Lets the receivers process the keys sent without waiting (the table's message loop).
     virtual void deliverPendingKeys() = 0;
+    // This program's key handler waits for the user in a loop of its own (a message box): the
+    // keys it was sent count as processed, so that a sender that waits for them can answer.
+    virtual void waitingForInput() {}
 };
 
 // What a table holds, without the programs' owners: what the broker of the shared desktop keeps

@@ -204,6 +204,9 @@ int App::msgBox(std::string_view text, int style, std::string_view title) {
     MessageBoxRequest request{.text = std::string(text),
                               .style = style,
                               .title = std::string(title.empty() ? title_ : title)};
+    for (AppListener* listener : std::vector(listeners_)) {
+        listener->waitingForInput();
+    }
     const int answer = dialogs_->messageBox(request);
     if (ended_ && !scope.outermost()) {
         throw ProgramEnded();  // the program ended while the box was open (App::interject)

@@ -615,6 +615,8 @@ class AppListener {
     virtual void activeFormChanged(Form* /*active*/) {}
     // The outermost event finished: a view syncs here.
     virtual void eventsSettled() {}
+    // A handler is about to wait for the user in a loop of its own (a message box).
+    virtual void waitingForInput() {}
     // App::endNow ran.
     virtual void programEnded() {}
 };
