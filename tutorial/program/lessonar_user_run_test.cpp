@@ -1,7 +1,7 @@
 // The staged Lessonar as a user runs it: started beside the running stand-in editor on the
 // shared desktop, it is driven only by keystrokes sent to its window in front, as a person at
-// the keyboard would. Lesson 12 is taken from the lesson menu to its end, and the tutorial is
-// quit with its progress saved.
+// the keyboard would. Lesson 12 is taken from the lesson menu to its end, with and without its
+// exercises, and the tutorial is quit with its progress saved.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,10 +37,29 @@ class LessonarUserRunTest : public lessonar_testing::LessonarProcessEnvironment,
     }
     // The user brings the window titled `title` to the front (as a click on it would) and types.
     // Answers the message box that the last keys opened, once it has come up, as a person reads
-    // it before answering; the handler that asked goes on from there.
+    // it before answering: the box's own keys may still be on their way when it closes.
     void Answer(std::string_view title, std::string_view keys) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        TypeTo(title, keys, desktop::KeyWait::NoWait);
+        TypeTo(title, keys);
+    }
+    // Whether the editor shows a document window titled `title`.
+    bool EditorShows(std::string_view title) const {
+        std::vector<desktop::Handle> windows{table->findWindow("NvSkemraFrame", std::nullopt)};
+        while (!windows.empty()) {
+            const desktop::Handle window = windows.back();
+            windows.pop_back();
+            if (window == 0) {
+                continue;
+            }
+            if (table->getWindowText(window) == title) {
+                return true;
+            }
+            for (desktop::Handle child = table->getWindow(window, desktop::WindowRelation::Child);
+                 child != 0; child = table->getWindow(child, desktop::WindowRelation::Next)) {
+                windows.push_back(child);
+            }
+        }
+        return false;
     }
     void TypeTo(std::string_view title, std::string_view keys,
                 desktop::KeyWait wait = desktop::KeyWait::Wait) {
@@ -48,39 +67,79 @@ class LessonarUserRunTest : public lessonar_testing::LessonarProcessEnvironment,
         table->setForegroundWindow(Window(title));
         ASSERT_TRUE(desktop::sendKeys(*table, keys, wait)) << keys;
     }
+    static constexpr std::string_view Menu = "Learning Skemra - Lesson menu";
+    static constexpr std::string_view Lesson12 = "Learning Skemra - Printing and plotting";
+    static constexpr std::string_view Exercises = "Skemra Exercises";
+
+    // The editor runs; the tutorial starts with an empty progress record, and lesson 12 is
+    // chosen from the lesson menu: Printing and plotting is the eleventh button in the
+    // suggested order.
+    void StartAndOpenLesson12() {
+        work.write("SKEMRA.LRN", "");
+        editor.emplace(std::vector<std::string>{STANDIN_PROGRAM});
+        ASSERT_TRUE(
+            eventually([&] { return table->findWindow("NvSkemraFrame", std::nullopt) != 0; }));
+        lessonar.emplace(std::vector<std::string>{LESSONAR_PROGRAM, "-i", work.path()});
+        ASSERT_TRUE(InFront("Learning Skemra"));
+        TypeTo("Learning Skemra", "%L");
+        ASSERT_TRUE(InFront(Menu));
+        EXPECT_TRUE(fs::exists(work / "HIERARCH.DSN")) << "the exercise files are in place";
+        TypeTo(Menu, "{TAB 10} ");
+        ASSERT_TRUE(InFront(Lesson12));
+    }
+    // Ten screens on to the summary; the next Continue ends the lesson and offers the exercises.
+    void ToTheEndOfTheLesson() {
+        TypeTo(Lesson12, "%N%N%N%N%N%N%N%N%N%N");
+        TypeTo(Lesson12, "%N");
+    }
+    // Back at the lesson menu: Quit, Yes, and Yes to saving the progress, which ends it.
+    void QuitWithASave() {
+        ASSERT_TRUE(InFront(Menu));
+        TypeTo(Menu, "%Q");
+        Answer(Menu, "Y");
+        Answer(Menu, "Y");
+        EXPECT_EQ(lessonar->wait(), 0);
+    }
+
+    std::optional<RunningProgram> editor;
+    std::optional<RunningProgram> lessonar;
 };
 
 TEST_F(LessonarUserRunTest, ALessonByKeyboardThenQuitWithASave) {
-    work.write("SKEMRA.LRN", "");
     work.write("mine.txt", "my notes");
-    RunningProgram editor({STANDIN_PROGRAM});
-    ASSERT_TRUE(eventually([&] { return table->findWindow("NvSkemraFrame", std::nullopt) != 0; }));
-    RunningProgram lessonar({LESSONAR_PROGRAM, "-i", work.path()});
-
-    // The start-up window: Lesson Menu.
-    ASSERT_TRUE(InFront("Learning Skemra"));
-    TypeTo("Learning Skemra", "%L");
-    // The lesson menu: Printing and plotting is the eleventh button in the suggested order.
-    ASSERT_TRUE(InFront("Learning Skemra - Lesson menu"));
-    EXPECT_TRUE(fs::exists(work / "HIERARCH.DSN")) << "the exercise files are in place";
-    TypeTo("Learning Skemra - Lesson menu", "{TAB 10} ");
-    ASSERT_TRUE(InFront("Learning Skemra - Printing and plotting"));
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenLesson12());
     // Ten screens on to the summary; the next Continue ends the lesson and offers the exercises,
     // which the user declines.
-    TypeTo("Learning Skemra - Printing and plotting", "%N%N%N%N%N%N%N%N%N%N");
-    TypeTo("Learning Skemra - Printing and plotting", "%N", desktop::KeyWait::NoWait);
-    Answer("Learning Skemra - Printing and plotting", "N");
-    // Back at the lesson menu: Quit, Yes, and Yes to saving the progress, which ends it.
-    ASSERT_TRUE(InFront("Learning Skemra - Lesson menu"));
-    TypeTo("Learning Skemra - Lesson menu", "%Q", desktop::KeyWait::NoWait);
-    Answer("Learning Skemra - Lesson menu", "Y");
-    Answer("Learning Skemra - Lesson menu", "Y");
-    EXPECT_EQ(lessonar.wait(), 0);
+    ToTheEndOfTheLesson();
+    Answer(Lesson12, "N");
+    ASSERT_NO_FATAL_FAILURE(QuitWithASave());
     // Lesson 12 finished, and nothing but the record and the user's own file left.
-    EXPECT_EQ(work.read("SKEMRA.LRN"), "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0\r\n");
     EXPECT_EQ(WorkFolder(), (std::map<std::string, std::string>{
                                 {"SKEMRA.LRN", "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0\r\n"},
                                 {"mine.txt", "my notes"}}));
+}
+
+TEST_F(LessonarUserRunTest, ALessonAndItsExercisesByKeyboardThenQuitWithASave) {
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenLesson12());
+    ToTheEndOfTheLesson();
+    Answer(Lesson12, "Y");
+    // The window's buttons have no access keys: the user tabs to Exercise, the third control
+    // after the text and On Top. Its first press opens the design in the editor, which the user
+    // waits for, as the screen says. The button was disabled meanwhile and lost the focus, so
+    // the user tabs to it again (Tab starts from the text) and presses it for each exercise.
+    TypeTo(Exercises, "{TAB 2} ");
+    ASSERT_TRUE(eventually([&] { return EditorShows("HIERARCH"); }));
+    TypeTo(Exercises, "{TAB 3} ");
+    for (int press = 3; press <= 6; ++press) {
+        TypeTo(Exercises, " ");
+    }
+    // The last press ends the exercises and disables Exercise: Return to Menu is the fifth
+    // control that takes the focus, and it asks nothing now.
+    TypeTo(Exercises, "{TAB 5} ");
+    ASSERT_NO_FATAL_FAILURE(QuitWithASave());
+    // The lesson and its exercises finished, and the exercise files gone.
+    EXPECT_EQ(WorkFolder(), (std::map<std::string, std::string>{
+                                {"SKEMRA.LRN", "0,0,0,0,0,0,0,0,0,0,0,3,0,0,0,0\r\n"}}));
 }
 
 }  // namespace
