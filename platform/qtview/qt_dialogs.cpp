@@ -1,7 +1,9 @@
 // Message boxes as QMessageBox, with the buttons, icon and default button of each style.
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,6 +63,19 @@ class StyledMessageBox : public QMessageBox {
         if (event->key() == Qt::Key_Escape && !closable_) {
             event->accept();
             return;
+        }
+        // A button's letter answers at once, not after the pressed look that Qt shows first:
+        // the key has been processed only when the box has its answer.
+        if ((event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) == 0) {
+            for (QAbstractButton* button : buttons()) {
+                const QKeySequence shortcut = button->shortcut();
+                if (!shortcut.isEmpty() && button->isEnabled() &&
+                    event->key() == shortcut[0].key()) {
+                    event->accept();
+                    button->click();
+                    return;
+                }
+            }
         }
         QMessageBox::keyPressEvent(event);
     }

@@ -135,6 +135,23 @@ TEST_F(ViewTest, EscapeAnswersOnlyWhereTheStyleAllowsClosingTheBox) {
     EXPECT_EQ(answer, forms::answer::no);
 }
 
+// A key sent to the program answers the box before the next key comes: a second key typed at
+// once belongs to whatever follows, not to the closing box.
+TEST_F(ViewTest, AButtonsLetterAnswersTheBoxAtOnce) {
+    int answer = 0;
+    bool stillOpen = true;
+    whenBoxOpens([&](QMessageBox& box) {
+        EXPECT_TRUE(app.dialogs().takeKey({.keyCode = 'Y', .character = 'Y'}));
+        stillOpen = box.isVisible();
+        if (stillOpen) {
+            box.button(QMessageBox::No)->click();
+        }
+    });
+    app.run([&] { answer = app.msgBox("Quit?", forms::style::yesNo + forms::style::question); });
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(answer, forms::answer::yes);
+}
+
 TEST_F(ViewTest, AMessageBoxWithoutATitleShowsTheProgramsTitle) {
     app.setTitle("Learning Skemra");
     QString title;

@@ -4,11 +4,9 @@
 // exercises, and the tutorial is quit with its progress saved.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <thread>
 
 #include "desktop.h"
 #include "lessonar_process_test_support.h"
@@ -35,13 +33,6 @@ class LessonarUserRunTest : public lessonar_testing::LessonarProcessEnvironment,
             return window != 0 && table->getForegroundWindow() == window;
         });
     }
-    // The user brings the window titled `title` to the front (as a click on it would) and types.
-    // Answers the message box that the last keys opened, once it has come up, as a person reads
-    // it before answering: the box's own keys may still be on their way when it closes.
-    void Answer(std::string_view title, std::string_view keys) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        TypeTo(title, keys);
-    }
     // Whether the editor shows a document window titled `title`.
     bool EditorShows(std::string_view title) const {
         std::vector<desktop::Handle> windows{table->findWindow("NvSkemraFrame", std::nullopt)};
@@ -61,12 +52,15 @@ class LessonarUserRunTest : public lessonar_testing::LessonarProcessEnvironment,
         }
         return false;
     }
-    void TypeTo(std::string_view title, std::string_view keys,
-                desktop::KeyWait wait = desktop::KeyWait::Wait) {
+    // The user brings the window titled `title` to the front (as a click on it would) and types.
+    // The call returns once the tutorial has taken the keys: where they open a message box, the
+    // box then waits for its answer, which the next call types.
+    void TypeTo(std::string_view title, std::string_view keys) {
         ASSERT_TRUE(eventually([&] { return Window(title) != 0; })) << title;
         table->setForegroundWindow(Window(title));
-        ASSERT_TRUE(desktop::sendKeys(*table, keys, wait)) << keys;
+        ASSERT_TRUE(desktop::sendKeys(*table, keys, desktop::KeyWait::Wait)) << keys;
     }
+
     static constexpr std::string_view Menu = "Learning Skemra - Lesson menu";
     static constexpr std::string_view Lesson12 = "Learning Skemra - Printing and plotting";
     static constexpr std::string_view Exercises = "Skemra Exercises";
@@ -96,8 +90,8 @@ class LessonarUserRunTest : public lessonar_testing::LessonarProcessEnvironment,
     void QuitWithASave() {
         ASSERT_TRUE(InFront(Menu));
         TypeTo(Menu, "%Q");
-        Answer(Menu, "Y");
-        Answer(Menu, "Y");
+        TypeTo(Menu, "Y");
+        TypeTo(Menu, "Y");
         EXPECT_EQ(lessonar->wait(), 0);
     }
 
@@ -111,7 +105,7 @@ TEST_F(LessonarUserRunTest, ALessonByKeyboardThenQuitWithASave) {
     // Ten screens on to the summary; the next Continue ends the lesson and offers the exercises,
     // which the user declines.
     ToTheEndOfTheLesson();
-    Answer(Lesson12, "N");
+    TypeTo(Lesson12, "N");
     ASSERT_NO_FATAL_FAILURE(QuitWithASave());
     // Lesson 12 finished, and nothing but the record and the user's own file left.
     EXPECT_EQ(WorkFolder(), (std::map<std::string, std::string>{
@@ -122,7 +116,7 @@ TEST_F(LessonarUserRunTest, ALessonByKeyboardThenQuitWithASave) {
 TEST_F(LessonarUserRunTest, ALessonAndItsExercisesByKeyboardThenQuitWithASave) {
     ASSERT_NO_FATAL_FAILURE(StartAndOpenLesson12());
     ToTheEndOfTheLesson();
-    Answer(Lesson12, "Y");
+    TypeTo(Lesson12, "Y");
     // The window's buttons have no access keys: the user tabs to Exercise, the third control
     // after the text and On Top. Its first press opens the design in the editor, which the user
     // waits for, as the screen says. The button was disabled meanwhile and lost the focus, so
