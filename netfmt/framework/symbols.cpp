@@ -165,10 +165,13 @@ int Formatter::CompareSymbols(int a, int b) const {
 
 int Formatter::HasOnlyLegalChars(int id) const {
     const UserSymbolEntry* entry = userSymbol(*state_, id);
-    const std::string& legal = state_->legalChars;
-    if (entry == nullptr || legal.empty())
+    if (entry == nullptr || state_->legalChars.empty())
         return 0;
-    return entry->text.find_first_not_of(legal) == std::string::npos ? 1 : 0;
+    const auto& legal = state_->legalCharTables[state_->legalCharTable].legal;
+    return std::all_of(entry->text.begin(), entry->text.end(),
+                       [&](char c) { return legal[static_cast<unsigned char>(c)]; })
+               ? 1
+               : 0;
 }
 
 int Formatter::DeclareSymbol(std::string_view name) {
@@ -213,7 +216,7 @@ int Formatter::CopySymbol(int source, int target) {
         return 0;
     if (const UserSymbolEntry* entry = FindUserSymbol(source)) {
         if (source != target)
-            SetSymbolText(target, std::string(entry->text));
+            SetSymbolText(target, entry->text);
         return 1;
     }
     const SystemSymbolDefinition* definition = systemSymbol(source);
@@ -225,10 +228,11 @@ int Formatter::CopySymbol(int source, int target) {
         case SymbolKind::kNumber:
             return SetSymbolText(target, FormatNumber(definition->number(*state_)));
         default: {
-            std::string text(definition->text(*state_));
+            // System texts stand outside the user symbols: no copy is needed.
+            std::string_view text = definition->text(*state_);
             if (definition->writtenLength > 0 &&
                 text.size() > static_cast<std::size_t>(definition->writtenLength)) {
-                text.resize(static_cast<std::size_t>(definition->writtenLength));
+                text = text.substr(0, static_cast<std::size_t>(definition->writtenLength));
             }
             return SetSymbolText(target, text);
         }
@@ -236,7 +240,25 @@ int Formatter::CopySymbol(int source, int target) {
 }
 
 int Formatter::SetLegalChars(std::string_view text) {
-    state_->legalChars.assign(untilNul(text));
+    CallState& s = *state_;
+    text = untilNul(text);
+    s.legalChars.assign(text);
+    auto& tables = s.legalCharTables;
+    auto known =
+        std::find_if(tables.begin(), tables.end(),
+                     [&](const CallState::LegalCharTable& table) { return table.chars == text; });
+    if (known != tables.end()) {
+        s.legalCharTable = static_cast<std::size_t>(known - tables.begin());
+        return 0;
+    }
+    constexpr std::size_t kTablesKept = 8;
+    if (tables.size() == kTablesKept)
+        tables.erase(tables.begin());
+    CallState::LegalCharTable& table = tables.emplace_back();
+    table.chars.assign(text);
+    for (char c : text)
+        table.legal[static_cast<unsigned char>(c)] = true;
+    s.legalCharTable = tables.size() - 1;
     return 0;
 }
 
