@@ -87,47 +87,55 @@ void flush(Formatter::CallState& state, ChannelFile& file) {
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 
-template <typename Word>
-bool hasLineFeedOrNul(const char* at) {
-    constexpr Word kOnes = static_cast<Word>(kEveryByte);
-    constexpr Word kHighs = static_cast<Word>(kOnes << 7);
-    auto hasZeroByte = [&](Word word) { return ((word - kOnes) & ~word & kHighs) != 0; };
-    Word word;
+bool wordHasLineFeedOrNul(const char* at) {
+    auto hasZeroByte = [](std::uint64_t word) {
+        return ((word - kEveryByte) & ~word & (kEveryByte << 7)) != 0;
+    };
+    std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
-    return hasZeroByte(word) || hasZeroByte(word ^ static_cast<Word>(kOnes * '\n'));
+    return hasZeroByte(word) || hasZeroByte(word ^ (kEveryByte * '\n'));
 }
 
-// Whether a text holds a line feed or a NUL, a word at a time (the last word may overlap the
-// one before it).
+// Whether a text of at least eight bytes holds a line feed or a NUL, a word at a time (the
+// last word may overlap the one before it).
 bool hasLineFeedOrNul(std::string_view text) {
     const char* at = text.data();
     std::size_t size = text.size();
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            if (hasLineFeedOrNul<std::uint64_t>(at + i))
-                return true;
-        }
-        return hasLineFeedOrNul<std::uint64_t>(at + size - 8);
-    }
-    if (size >= 4)
-        return hasLineFeedOrNul<std::uint32_t>(at) ||
-               hasLineFeedOrNul<std::uint32_t>(at + size - 4);
-    for (char c : text) {
-        if (c == '\n' || c == '\0')
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        if (wordHasLineFeedOrNul(at + i))
             return true;
     }
-    return false;
+    return wordHasLineFeedOrNul(at + size - 8);
+}
+
+// Copies a text that holds neither a line feed nor a NUL and fits the buffer; false, with
+// nothing taken, for any other.
+bool appendPlainText(ChannelFile& file, std::string_view text) {
+    std::size_t size = text.size();
+    if (size > kChannelBufferSize - file.buffered)
+        return false;
+    char* out = file.buffer.get() + file.buffered;
+    if (size >= 8) {
+        if (hasLineFeedOrNul(text))
+            return false;
+        std::memcpy(out, text.data(), size);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) {
+            char c = text[i];
+            if (c == '\n' || c == '\0')
+                return false;
+            out[i] = c;
+        }
+    }
+    file.buffered += size;
+    return true;
 }
 
 // Files are written as a text-mode stream would: every line feed as CR LF. A text ends at
 // its first NUL, if any; the copy finds it on the way.
 void appendTextMode(Formatter::CallState& state, ChannelFile& file, std::string_view text) {
-    // Most texts hold neither and fit: one copy.
-    if (text.size() <= kChannelBufferSize - file.buffered && !hasLineFeedOrNul(text)) {
-        std::memcpy(file.buffer.get() + file.buffered, text.data(), text.size());
-        file.buffered += text.size();
+    if (appendPlainText(file, text))
         return;
-    }
     const char* in = text.data();
     const char* end = in + text.size();
     while (in != end) {
