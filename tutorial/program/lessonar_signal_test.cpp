@@ -3,9 +3,11 @@
 // progress record saved (a damaged one kept first) or left as it was, the user's files whole
 // and no work file left in the working folder.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -24,8 +26,9 @@ namespace fs = std::filesystem;
 
 // Where the signal finds the program.
 enum class Moment {
-    StartUpWindow,   // the start-up window is up (the editor runs, so nothing is asked)
-    EditorQuestion,  // the box asking whether to start the editor is open
+    StartUpWindow,    // the start-up window is up (the editor runs, so nothing is asked)
+    EditorQuestion,   // the box asking whether to start the editor is open
+    CopiesDidNotFit,  // the box saying that the copies did not fit is open (the editor runs)
 };
 
 struct SignalCase {
@@ -34,6 +37,7 @@ struct SignalCase {
     Moment moment = Moment::StartUpWindow;
     std::string_view record;  // SKEMRA.LRN before the start
     std::map<std::string, std::string> usersFiles = {};
+    rlim_t fileSizeLimit = RLIM_INFINITY;  // the program's, a nearly full disk
     std::string_view recordAfter = {};
     std::map<std::string, std::string> after = {};  // the folder at the end, record aside
 };
@@ -61,6 +65,12 @@ const SignalCase SignalCases[] = {
      .record = "1,abc,0\r\n",
      .recordAfter = "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
      .after = {{"SKEMRA1.LRN", "1,abc,0\r\n"}}},
+    {.name = "AFileSizeLimitFailsTheCopiesInsteadOfEndingTheProgram",
+     .signals = {SIGTERM},
+     .moment = Moment::CopiesDidNotFit,
+     .record = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n",
+     .fileSizeLimit = 80,  // the record of the user's files fits, no exercise file does
+     .recordAfter = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n"},
 };
 
 class LessonarSignalTest : public testing::TestWithParam<SignalCase> {
@@ -95,20 +105,29 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
         work.write(name, content);
     }
     std::unique_ptr<RunningProgram> editor;
-    if (signalCase.moment == Moment::StartUpWindow) {
+    if (signalCase.moment != Moment::EditorQuestion) {
         editor = std::make_unique<RunningProgram>(std::vector<std::string>{STANDIN_PROGRAM});
         ASSERT_TRUE(
             eventually([&] { return table->findWindow("NvSkemraFrame", std::nullopt) != 0; }));
     }
 
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlim_t ownLimit = limit.rlim_cur;
+    limit.rlim_cur = std::min(signalCase.fileSizeLimit, limit.rlim_max);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);  // for the program started now
     RunningProgram lessonar({LESSONAR_PROGRAM, "-i", work.path()});
+    limit.rlim_cur = ownLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     if (signalCase.moment == Moment::StartUpWindow && signalCase.usersFiles.empty()) {
         ASSERT_TRUE(eventually([&] {
             return table->findWindow(desktop::tutorialWindowClass, "Learning Skemra") != 0;
         }));
     } else {
         // The copies come just before the question: the program waits in a box then.
-        ASSERT_TRUE(eventually([&] { return fs::exists(work / "HIERARCH.DSN"); }));
+        const char* made =
+            signalCase.moment == Moment::CopiesDidNotFit ? "LESSONAR.OWN" : "HIERARCH.DSN";
+        ASSERT_TRUE(eventually([&] { return fs::exists(work / made); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     for (int number : signalCase.signals) {

@@ -1,4 +1,5 @@
 // Lessonar: the tutorial program, drawn by the Qt view on the host's desktop.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,9 @@ std::string ProgramFolder(const desktop::FileSystem& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit fails the write that passes it, as a full disk does, instead of ending
+    // the program in the middle of a copy.
+    std::signal(SIGXFSZ, SIG_IGN);
     qtview::Application qt(argc, argv);
     const desktop::Settings settings = desktop::Settings::fromEnvironment();
     desktop::HostFileSystem files{desktop::DriveTable(settings)};
