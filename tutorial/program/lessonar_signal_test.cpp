@@ -29,6 +29,7 @@ enum class Moment {
     StartUpWindow,    // the start-up window is up (the editor runs, so nothing is asked)
     EditorQuestion,   // the box asking whether to start the editor is open
     CopiesDidNotFit,  // the box saying that the copies did not fit is open (the editor runs)
+    Joining,          // the desktop's broker is stopped: the program waits to join the desktop
 };
 
 struct SignalCase {
@@ -71,6 +72,34 @@ const SignalCase SignalCases[] = {
      .record = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n",
      .fileSizeLimit = 80,  // the record of the user's files fits, no exercise file does
      .recordAfter = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n"},
+    {.name = "ASignalWhileTheProgramJoinsTheDesktopTakesTheWayOut",
+     .signals = {SIGHUP},
+     .moment = Moment::Joining,
+     .record = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n",
+     .usersFiles = {{"practice.dsn", "my practice"}},
+     .recordAfter = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n",
+     .after = {{"practice.dsn", "my practice"}}},
+};
+
+// The broker of a desktop folder held stopped while it lives; none for an empty folder.
+class StoppedBroker {
+  public:
+    explicit StoppedBroker(const std::string& folder)
+        : broker_(folder.empty() ? 0 : desktop::testing::theBrokerOf(folder)) {
+        if (broker_ > 0) {
+            kill(broker_, SIGSTOP);
+        }
+    }
+    ~StoppedBroker() {
+        if (broker_ > 0) {
+            kill(broker_, SIGCONT);
+        }
+    }
+    StoppedBroker(const StoppedBroker&) = delete;
+    StoppedBroker& operator=(const StoppedBroker&) = delete;
+
+  private:
+    pid_t broker_;
 };
 
 class LessonarSignalTest : public testing::TestWithParam<SignalCase> {
@@ -105,12 +134,14 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
         work.write(name, content);
     }
     std::unique_ptr<RunningProgram> editor;
-    if (signalCase.moment != Moment::EditorQuestion) {
+    if (signalCase.moment == Moment::StartUpWindow ||
+        signalCase.moment == Moment::CopiesDidNotFit) {
         editor = std::make_unique<RunningProgram>(std::vector<std::string>{STANDIN_PROGRAM});
         ASSERT_TRUE(
             eventually([&] { return table->findWindow("NvSkemraFrame", std::nullopt) != 0; }));
     }
 
+    StoppedBroker stopped(signalCase.moment == Moment::Joining ? desktop.folder() : "");
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
     const rlim_t ownLimit = limit.rlim_cur;
@@ -119,7 +150,9 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
     RunningProgram lessonar({LESSONAR_PROGRAM, "-i", work.path()});
     limit.rlim_cur = ownLimit;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    if (signalCase.moment == Moment::StartUpWindow && signalCase.usersFiles.empty()) {
+    if (signalCase.moment == Moment::Joining) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    } else if (signalCase.moment == Moment::StartUpWindow && signalCase.usersFiles.empty()) {
         ASSERT_TRUE(eventually([&] {
             return table->findWindow(desktop::tutorialWindowClass, "Learning Skemra") != 0;
         }));

@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     // A file size limit fails the write that passes it, as a full disk does, instead of ending
     // the program in the middle of a copy.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A signal while the program starts (the desktop's broker may keep the join waiting) takes
+    // the program's own way out once its event loop runs.
+    qtview::catchTerminationSignalsEarly();
     qtview::Application qt(argc, argv);
     const desktop::Settings settings = desktop::Settings::fromEnvironment();
     desktop::HostFileSystem files{desktop::DriveTable(settings)};
