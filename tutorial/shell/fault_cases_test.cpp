@@ -38,7 +38,7 @@ struct FaultCase {
     std::string_view name;
     std::optional<std::string_view> record;            // SKEMRA.LRN before the start; nullopt: none
     std::vector<File> before = {};                     // other files in the working folder
-    std::vector<std::string_view> failingCopies = {};  // working copies that do not fit
+    std::vector<std::string_view> failingCopies = {};  // files that do not fit
     bool finishLesson4 = false;                        // progress made during the run
     Road road = Road::Quit;
     std::vector<Box> boxes = {};  // after the start: every box up to the end, in order
@@ -121,6 +121,12 @@ const FaultCase FaultCases[] = {
                {"Do you want to quit", forms::answer::yes},
                {"Do you want to save", forms::answer::yes}},
      .recordAfter = "0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0\r\n"},
+    {.name = "ADamagedRecordStaysInItsPlaceWhenTheSaveDoesNotFit",
+     .record = "1,abc,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+     .failingCopies = {"SKEMRA.LR~"},  // the new record
+     .finishLesson4 = true,
+     .road = Road::Signal,
+     .recordAfter = "1,abc,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"},
 };
 
 class FaultCaseTest : public ShellTest, public testing::WithParamInterface<FaultCase> {

@@ -109,12 +109,18 @@ bool SaveProgress(Tutorial& t) {
     desktop::FileSystem& files = t.desktop.files;
     const std::string path = ProgressPath(t);
     const std::string newPath = NewProgressPath(t);
+    const bool damaged = t.ProgressDamaged;
     if (KeepDamagedProgress(t) &&
         files.writeFile(newPath, FormatProgressRecord(values)) == desktop::FileError::None &&
         files.renameFile(newPath, path) == desktop::FileError::None) {
         return true;
     }
     files.deleteFile(newPath);
+    // A save that failed leaves the damaged record where it was, to be read and kept next time.
+    if (damaged && !t.ProgressDamaged && !files.exists(path) &&
+        files.renameFile(t.KeptProgressPath, path) == desktop::FileError::None) {
+        t.ProgressDamaged = true;
+    }
     AskMessage(t, message::ProgressNotSaved, path);
     return false;
 }
