@@ -2,8 +2,11 @@
 // start-up question, twice in a row. Each time it takes its own way out and ends with 0, the
 // progress record saved (a damaged one kept first) or left as it was, the user's files whole
 // and no work file left in the working folder.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +41,9 @@ struct SignalCase {
     Moment moment = Moment::StartUpWindow;
     std::string_view record;  // SKEMRA.LRN before the start
     std::map<std::string, std::string> usersFiles = {};
-    rlim_t fileSizeLimit = RLIM_INFINITY;  // the program's, a nearly full disk
+    rlim_t fileSizeLimit = RLIM_INFINITY;           // the program's, a nearly full disk
+    std::vector<std::string> foldersInTheWay = {};  // where the program writes a file
+    bool errorsToAClosedPipe = false;               // its error output a pipe whose reader has gone
     std::string_view recordAfter = {};
     std::map<std::string, std::string> after = {};  // the folder at the end, record aside
 };
@@ -79,6 +84,13 @@ const SignalCase SignalCases[] = {
      .usersFiles = {{"practice.dsn", "my practice"}},
      .recordAfter = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n",
      .after = {{"practice.dsn", "my practice"}}},
+    {.name = "AMessageToAClosedPipeOnTheWayOutDoesNotEndTheProgram",
+     .signals = {SIGINT},
+     .record = "3,1\r\n",
+     .foldersInTheWay = {"SKEMRA.LR~"},  // the save fails and says so
+     .errorsToAClosedPipe = true,
+     .recordAfter = "3,1\r\n",
+     .after = {{"SKEMRA.LR~", "(a folder)"}}},
 };
 
 // The broker of a desktop folder held stopped while it lives; none for an empty folder.
@@ -114,7 +126,9 @@ class LessonarSignalTest : public testing::TestWithParam<SignalCase> {
         std::map<std::string, std::string> found;
         for (const fs::directory_entry& entry : fs::directory_iterator(work.path())) {
             const std::string name = entry.path().filename().string();
-            if (name != "SKEMRA.LRN") {
+            if (entry.is_directory()) {
+                found[name] = "(a folder)";
+            } else if (name != "SKEMRA.LRN") {
                 found[name] = work.read(name);
             }
         }
@@ -124,6 +138,7 @@ class LessonarSignalTest : public testing::TestWithParam<SignalCase> {
     TestDesktop desktop;
     TempFolder windowsFolder;
     TempFolder work;
+    TempFolder pipes;
     std::unique_ptr<desktop::SharedWindowTable> table = desktop.join();
 };
 
@@ -132,6 +147,9 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
     work.write("SKEMRA.LRN", std::string(signalCase.record));
     for (const auto& [name, content] : signalCase.usersFiles) {
         work.write(name, content);
+    }
+    for (const std::string& name : signalCase.foldersInTheWay) {
+        fs::create_directory(work / name);
     }
     std::unique_ptr<RunningProgram> editor;
     if (signalCase.moment == Moment::StartUpWindow ||
@@ -147,7 +165,16 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
     const rlim_t ownLimit = limit.rlim_cur;
     limit.rlim_cur = std::min(signalCase.fileSizeLimit, limit.rlim_max);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);  // for the program started now
-    RunningProgram lessonar({LESSONAR_PROGRAM, "-i", work.path()});
+    // The reader of the pipe is there while the program opens it, and goes then.
+    const std::string pipe = pipes / "errors";
+    int reader = -1;
+    if (signalCase.errorsToAClosedPipe) {
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+    }
+    RunningProgram lessonar({LESSONAR_PROGRAM, "-i", work.path()}, "",
+                            signalCase.errorsToAClosedPipe ? pipe : "");
     limit.rlim_cur = ownLimit;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     if (signalCase.moment == Moment::Joining) {
@@ -162,6 +189,9 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
             signalCase.moment == Moment::CopiesDidNotFit ? "LESSONAR.OWN" : "HIERARCH.DSN";
         ASSERT_TRUE(eventually([&] { return fs::exists(work / made); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (reader >= 0) {
+        close(reader);
     }
     for (int number : signalCase.signals) {
         lessonar.signal(number);
