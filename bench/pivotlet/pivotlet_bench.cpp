@@ -2,6 +2,7 @@
 // the test catalog's arithmetic and with the FreeType catalog that pivotlet-host measures
 // with: the time should grow linearly with the number of aliases.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 

@@ -71,14 +71,14 @@ class ChunkedTable {
     }
 
   private:
-    // Chunks are taken in groups that grow with the table, up to four at once, so that a large
-    // table's memory comes in blocks large enough to be made ready side by side, while the
-    // chunks of the last group that stay unused (made ready all the same) cost little. The
-    // first chunk takes memory as it fills, so that a small table stays small.
+    // Chunks are taken in groups that grow with the table, up to three at once, so that a large
+    // table's memory comes in blocks of whole huge pages, while the chunks of the last group
+    // that stay unused cost little. The first chunks take memory page by page as they fill, so
+    // that a small table stays small: the read's threads each fill tables of a few megabytes.
     void addChunk() {
         if (spareChunks_ == 0) {
             std::size_t chunks = std::clamp<std::size_t>(chunks_.size() / 2, 1, kMostChunksAtOnce);
-            bool hugePages = !chunks_.empty();
+            bool hugePages = chunks_.size() >= kSmallPageChunks;
             void* start = allocateLargeBlock(chunks * kChunk * sizeof(T), hugePages);
             groups_.push_back({.start = start, .chunks = chunks, .hugePages = hugePages});
             spareChunks_ = chunks;
@@ -94,7 +94,8 @@ class ChunkedTable {
         bool hugePages = true;
     };
     static constexpr std::size_t kChunk = entriesPerHugePage(sizeof(T));
-    static constexpr std::size_t kMostChunksAtOnce = 4;
+    static constexpr std::size_t kMostChunksAtOnce = 3;
+    static constexpr std::size_t kSmallPageChunks = 2;
     std::vector<T*> chunks_;
     std::vector<Group> groups_;
     std::size_t size_ = 0;

@@ -86,10 +86,22 @@ bool takeDesignEnding(HostOptions& options, std::FILE* err) {
     return false;
 }
 
-bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err) {
+bool refuseSharedFiles(const HostOptions& options, bool twoOutputs,
+                       const std::filesystem::path& module, std::FILE* err) {
     std::string netlist = options.designPath + std::string(kNetlistEnding);
     // The views that FindSharedFile hands back point into these strings.
     std::string_view second = twoOutputs ? std::string_view(options.secondOutputPath) : "";
+    // The module is mapped while it runs: emptied under it, it would end the run by a signal.
+    std::string moduleFile = module.string();
+    for (std::string_view output : {std::string_view(options.firstOutputPath), second}) {
+        if (!output.empty() && FindSharedFile(moduleFile, output, "")) {
+            std::fprintf(err,
+                         "netfmt: the output %s is the formatter module %s: give another output "
+                         "file\n",
+                         std::string(output).c_str(), moduleFile.c_str());
+            return true;
+        }
+    }
     std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath, second);
     if (!shared)
         return false;
@@ -220,7 +232,7 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
     const char* declaration = moduleText(handle.get(), "SwitchDeclaration");
     bool twoOutputs = declaration != nullptr &&
                       std::string_view(declaration).find("/2") != std::string_view::npos;
-    if (refuseSharedFiles(options, twoOutputs, err))
+    if (refuseSharedFiles(options, twoOutputs, module, err))
         return kUsageError;
     std::fflush(stdout);
     int result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
@@ -244,15 +256,19 @@ int runHost(const std::vector<std::string>& arguments, const std::filesystem::pa
         std::fprintf(err, "netfmt: %s\n%s", error.c_str(), usageText().c_str());
         return kUsageError;
     }
-    if (options->help) {
-        std::fputs(usageText().c_str(), out);
+    if (options->help || options->list) {
+        if (options->help)
+            std::fputs(usageText().c_str(), out);
+        else
+            listFormatters(moduleFolders(programPath), out);
+        if (std::fflush(out) != 0 || std::ferror(out)) {
+            std::fprintf(err, "netfmt: cannot print the %s: %s\n",
+                         options->help ? "help" : "formatters", std::strerror(errno));
+            return kErrors;
+        }
         return 0;
     }
     std::vector<std::filesystem::path> folders = moduleFolders(programPath);
-    if (options->list) {
-        listFormatters(folders, out);
-        return 0;
-    }
     std::filesystem::path module = findModule(options->formatter, folders);
     if (module.empty()) {
         std::fprintf(err, "netfmt: cannot load formatter %s: no such module\n",

@@ -72,9 +72,20 @@ class HostTest : public ::testing::Test {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, (folder_ / err).c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // The signals at their defaults, as a shell starts a program: a write past a file-size
+        // limit or into a pipe without a reader ends it unless it sees to them itself.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t child = -1;
-        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ) != 0)
             child = -1;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         return child;
     }
@@ -184,7 +195,8 @@ TEST_P(HostFaultTest, NothingOfTheUsersChanges) {
     if (c.prepare != nullptr)
         c.prepare(folder_);
     std::map<std::string, std::string> before = folderSnapshot(folder_);
-    // Set in this process for the run it starts: past the limit, writes fail with EFBIG.
+    // Set in this process for the run it starts, as a shell's "ulimit -f" does: past the
+    // limit, writes fail with EFBIG (this process ignores the signal the limit sends meanwhile).
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit limited = previous;
@@ -270,6 +282,30 @@ const HostFault kHostFaults[] = {
      .out = "",
      .err = "netfmt: the outputs board.net and ./board.net are the same file: give two different "
             "files\n",
+     .written = {}},
+    {.name = "BothOutputsOneFileThroughALinkedFolder",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "other" / "deep");
+             fs::create_directory_symlink("other/deep", folder / "deep");
+         },
+     // "deep/.." is the folder above the link's target, not this one.
+     .arguments = {"netfm", "DESIGN", "other/board.con", "deep/../board.con"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the outputs other/board.con and deep/../board.con are the same file: give "
+            "two different files\n",
+     .written = {}},
+    {.name = "OutputIsTheFormatterModule",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::copy_file(fs::path(NETFMT_STAGE_DIR) / "netftest.so", folder / "mine.so");
+         },
+     .arguments = {"./mine.so", "DESIGN", "mine.so"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the output mine.so is the formatter module ./mine.so: give another output "
+            "file\n",
      .written = {}},
     {.name = "OutputNamedLikeTheWorkFile",
      .prepare = nullptr,
@@ -359,15 +395,22 @@ TEST_F(HostTest, RunsAtOnceInOneFolderKeepTheirOwnWork) {
 }
 
 // The messages are the run's report: a message stream that cannot take them fails the run,
-// whether the disk is full or the reader of a pipe has gone.
+// whether the disk is full or the reader of a pipe has gone; so do a help and a list of
+// formatters that cannot be printed.
 TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
     struct Case {
         const char* name;
         std::string reason;
         bool pipe;
+        std::vector<std::string> arguments = {"netftest", "DESIGN", "out.net"};
+        std::string what = "formatter's messages";
     };
-    const Case cases[] = {{"full disk", "No space left on device", false},
-                          {"pipe without a reader", "Broken pipe", true}};
+    const Case cases[] = {
+        {"full disk", "No space left on device", false},
+        {"pipe without a reader", "Broken pipe", true},
+        {"help on a full disk", "No space left on device", false, {"--help"}, "help"},
+        {"list on a full disk", "No space left on device", false, {"--list"}, "formatters"},
+        {"list into a pipe without a reader", "Broken pipe", true, {"--list"}, "formatters"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int out = -1;
@@ -381,7 +424,8 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         }
         ASSERT_GE(out, 0);
         std::string program = (fs::path(NETFMT_STAGE_DIR) / "netfmt").string();
-        std::vector<std::string> arguments = {program, "netftest", "DESIGN", "out.net"};
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -392,8 +436,7 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         posix_spawn_file_actions_addopen(&actions, 2, (folder_ / "stderr.txt").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = -1;
-        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ),
-                  0);
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(out);
         int status = 0;
@@ -401,8 +444,10 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 2);
         EXPECT_EQ(readFile(folder_ / "stderr.txt"),
-                  "netfmt: cannot print the formatter's messages: " + c.reason + "\n");
-        EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
+                  "netfmt: cannot print the " + c.what + ": " + c.reason + "\n");
+        if (c.arguments.size() > 1) {
+            EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
+        }
     }
 }
 

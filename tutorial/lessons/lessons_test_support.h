@@ -3,6 +3,7 @@
 // steps of a walk through a lesson and a record of what a screen shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -18,9 +19,14 @@ namespace tutorial::lessons::testing_support {
 struct Seen {
     int left = 0, top = 0, width = 0, height = 0;
     std::string caption;
+    std::string picture;
     bool enabled = true;
     bool operator==(const Seen&) const = default;
 };
+inline void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << seen.left << "," << seen.top << " " << seen.width << "x" << seen.height << " \""
+         << seen.caption << "\" " << seen.picture << (seen.enabled ? "" : " disabled");
+}
 // Every visible control of the window (the hint line aside: it follows the mouse), by name.
 using Screen = std::map<std::string, Seen>;
 
@@ -35,9 +41,65 @@ inline Screen SeenOn(const forms::Form& form) {
                                           .width = control->width(),
                                           .height = control->height(),
                                           .caption = control->caption(),
+                                          .picture = control->picture(),
                                           .enabled = control->enabled()};
     }
     return screen;
+}
+
+// All a screen shows: its controls, which of two overlapping visible ones lies over the other,
+// and which timers run.
+struct ScreenLook {
+    Screen controls;
+    std::vector<std::string> overlaps;
+    std::vector<std::string> runningTimers;
+    bool operator==(const ScreenLook&) const = default;
+};
+
+// The visible controls in the order they are drawn, back to front, container by container.
+inline void AddDrawingOrder(const forms::Form& form, const forms::Control* container,
+                            std::vector<const forms::Control*>& order) {
+    for (const forms::Control* control : form.childrenInPaintOrder(container)) {
+        if (control->shownOnForm()) {
+            order.push_back(control);
+            AddDrawingOrder(form, control, order);
+        }
+    }
+}
+
+inline bool Overlap(const forms::Control& a, const forms::Control& b) {
+    return a.formLeft() < b.formLeft() + b.width() && b.formLeft() < a.formLeft() + a.width() &&
+           a.formTop() < b.formTop() + b.height() && b.formTop() < a.formTop() + a.height();
+}
+
+inline void ExpectSameLook(const ScreenLook& seen, const ScreenLook& expected,
+                           const std::string& where) {
+    EXPECT_EQ(seen.controls, expected.controls) << where;
+    EXPECT_EQ(seen.overlaps, expected.overlaps) << where << ": what lies over what";
+    EXPECT_EQ(seen.runningTimers, expected.runningTimers) << where << ": running timers";
+}
+
+inline ScreenLook LookOf(const forms::Form& form) {
+    ScreenLook look;
+    look.controls = SeenOn(form);
+    std::vector<const forms::Control*> order;
+    AddDrawingOrder(form, nullptr, order);
+    for (std::size_t under = 0; under < order.size(); ++under) {
+        for (std::size_t over = under + 1; over < order.size(); ++over) {
+            if (Overlap(*order[under], *order[over])) {
+                look.overlaps.push_back(order[over]->displayName() + " over " +
+                                        order[under]->displayName());
+            }
+        }
+    }
+    std::sort(look.overlaps.begin(), look.overlaps.end());
+    for (const auto& control : form.controls()) {
+        if (control->kind() == forms::ControlKind::Timer && control->enabled()) {
+            look.runningTimers.push_back(control->displayName() + " every " +
+                                         std::to_string(control->interval()));
+        }
+    }
+    return look;
 }
 
 // The script of a built lesson (throws std::out_of_range for any other), and the numbers of

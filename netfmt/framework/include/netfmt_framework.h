@@ -235,7 +235,8 @@ class Formatter {
     // ---- Output channels and messages ----------------------------------------------------
     // A channel (0 the message line, 1 and 2 the output files, 3 the work file) and a text
     // -> 1, 0 after message 1 for a channel that is not open; moves: appends the text to the
-    // message line (a full line is sent first) or writes it to the file, line feeds as CR LF.
+    // message line (a full line is sent first) or writes it to the file, line feeds as CR LF
+    // (nothing more once a write of the call failed: the call then returns 2).
     int WriteString(int channel, std::string_view text);
     // A channel -> 1 on channel 0, else WriteString's result; moves: sends the message line
     // (empty or not) as one message and empties it, or writes a line end to the file.
