@@ -43,6 +43,7 @@ struct SignalCase {
     std::map<std::string, std::string> usersFiles = {};
     rlim_t fileSizeLimit = RLIM_INFINITY;           // the program's, a nearly full disk
     std::vector<std::string> foldersInTheWay = {};  // where the program writes a file
+    std::vector<std::string> linksToNowhere = {};   // of the user's, in the working folder
     bool errorsToAClosedPipe = false;               // its error output a pipe whose reader has gone
     std::string_view recordAfter = {};
     std::map<std::string, std::string> after = {};  // the folder at the end, record aside
@@ -91,6 +92,12 @@ const SignalCase SignalCases[] = {
      .errorsToAClosedPipe = true,
      .recordAfter = "3,1\r\n",
      .after = {{"SKEMRA.LR~", "(a folder)"}}},
+    {.name = "TheDamagedRecordIsKeptBesideALinkOfTheUsersThatLeadsNowhere",
+     .signals = {SIGTERM},
+     .record = "3,1\r\n",
+     .linksToNowhere = {"SKEMRA1.LRN"},
+     .recordAfter = "3,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+     .after = {{"SKEMRA1.LRN", "(a link)"}, {"SKEMRA2.LRN", "3,1\r\n"}}},
 };
 
 // The broker of a desktop folder held stopped while it lives; none for an empty folder.
@@ -126,7 +133,9 @@ class LessonarSignalTest : public testing::TestWithParam<SignalCase> {
         std::map<std::string, std::string> found;
         for (const fs::directory_entry& entry : fs::directory_iterator(work.path())) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_directory()) {
+            if (entry.is_symlink()) {
+                found[name] = "(a link)";
+            } else if (entry.is_directory()) {
                 found[name] = "(a folder)";
             } else if (name != "SKEMRA.LRN") {
                 found[name] = work.read(name);
@@ -150,6 +159,9 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
     }
     for (const std::string& name : signalCase.foldersInTheWay) {
         fs::create_directory(work / name);
+    }
+    for (const std::string& name : signalCase.linksToNowhere) {
+        fs::create_symlink(pipes / "nowhere", work / name);
     }
     std::unique_ptr<RunningProgram> editor;
     if (signalCase.moment == Moment::StartUpWindow ||
