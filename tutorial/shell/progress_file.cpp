@@ -59,6 +59,7 @@ void ReadProgress(Tutorial& t) {
         return;
     }
     t.SavedProgress = t.Progress;
+    t.SavedMenuStyle = t.MenuStyle;
     ShowProgressMarkers(t);
 }
 
