@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -448,6 +450,54 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         if (c.arguments.size() > 1) {
             EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
         }
+    }
+}
+
+// A board of `parts` resistors in a chain, for outputs larger than a pipe holds.
+std::string ChainBoard(int parts) {
+    std::string placement = " (placement\n  (component RES\n";
+    std::string network = " (network\n";
+    for (int i = 1; i <= parts; ++i) {
+        std::string part = "R" + std::to_string(i);
+        placement += "   (place " + part + ")\n";
+        std::string next = "R" + std::to_string(i % parts + 1);
+        network += "  (net N" + std::to_string(i) + " (pins " + part + "-1 " + next + "-2))\n";
+    }
+    return "(pcb\n" + placement + "  ))\n (library\n  (image RES (pin 0 1) (pin 0 2)))\n" +
+           network + " ))\n";
+}
+
+// A signal that ends the program from the shell arrives while the formatter writes its output
+// into a pipe that the test has not read yet: the run still writes the output whole, and only
+// then does the signal end it.
+TEST_F(HostTest, ASignalDuringTheRunEndsItOnlyOnceTheOutputIsWhole) {
+    std::ofstream(folder_ / "BOARD.KNL", std::ios::binary) << ChainBoard(20000);
+    ASSERT_EQ(run({"netfa", "BOARD", "whole.net"}).status, 0);
+    const std::string whole = readFile(folder_ / "whole.net");
+    ASSERT_GT(whole.size(), 512u * 1024u);
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        ASSERT_EQ(mkfifo((folder_ / "out.net").c_str(), 0644), 0);
+        int drain = open((folder_ / "out.net").c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(drain, 0);
+        pid_t child = start({"netfa", "BOARD", "out.net"});
+        ASSERT_GT(child, 0);
+        // Output arrives only from within the call, which then waits for the pipe to drain.
+        pollfd readable{.fd = drain, .events = POLLIN, .revents = 0};
+        ASSERT_EQ(poll(&readable, 1, 30000), 1);
+        ASSERT_EQ(kill(child, number), 0);
+        fcntl(drain, F_SETFL, 0);
+        std::string received;
+        char buffer[65536];
+        for (ssize_t got; (got = read(drain, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(got));
+        close(drain);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << status;
+        EXPECT_EQ(received.size(), whole.size());
+        EXPECT_TRUE(received == whole);
+        fs::remove(folder_ / "out.net");
     }
 }
 

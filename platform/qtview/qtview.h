@@ -148,6 +148,7 @@ class QtDialogs final : public forms::Dialogs {
     // `beforeShow` runs before each box opens (the view syncs its windows there).
     explicit QtDialogs(std::function<void()> beforeShow = {});
     int messageBox(const forms::MessageBoxRequest& request) override;
+    bool takeKey(const forms::KeyStroke& key) override;
     // Closes every open box unanswered: the program ended while they were open.
     void closeAll();
 

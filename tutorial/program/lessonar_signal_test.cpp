@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "desktop.h"
+#include "lessonar_process_test_support.h"
 #include "shared_test_support.h"
 
 namespace {
@@ -121,34 +122,10 @@ class StoppedBroker {
     pid_t broker_;
 };
 
-class LessonarSignalTest : public testing::TestWithParam<SignalCase> {
+class LessonarSignalTest : public lessonar_testing::LessonarProcessEnvironment,
+                           public testing::TestWithParam<SignalCase> {
   protected:
-    LessonarSignalTest() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("LESSONAR_DPI", "96", 1);  // no large-font question
-        setenv("LESSONAR_WINDOWS_DIR", windowsFolder.path().c_str(), 1);
-    }
-
-    std::map<std::string, std::string> WorkFolder() const {
-        std::map<std::string, std::string> found;
-        for (const fs::directory_entry& entry : fs::directory_iterator(work.path())) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_symlink()) {
-                found[name] = "(a link)";
-            } else if (entry.is_directory()) {
-                found[name] = "(a folder)";
-            } else if (name != "SKEMRA.LRN") {
-                found[name] = work.read(name);
-            }
-        }
-        return found;
-    }
-
-    TestDesktop desktop;
-    TempFolder windowsFolder;
-    TempFolder work;
     TempFolder pipes;
-    std::unique_ptr<desktop::SharedWindowTable> table = desktop.join();
 };
 
 TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
@@ -210,7 +187,7 @@ TEST_P(LessonarSignalTest, EndsWithZeroAndLosesNothing) {
     }
     EXPECT_EQ(lessonar.wait(), 0);
     EXPECT_EQ(work.read("SKEMRA.LRN"), signalCase.recordAfter);
-    EXPECT_EQ(WorkFolder(), signalCase.after);
+    EXPECT_EQ(WorkFolder("SKEMRA.LRN"), signalCase.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, LessonarSignalTest, testing::ValuesIn(SignalCases),
