@@ -213,7 +213,6 @@ struct Formatter::CallState {
 
     // Symbols.
     std::vector<UserSymbolEntry> userSymbols;
-    std::string legalChars;
 
     // Channels.
     std::string messageLine;
@@ -254,7 +253,7 @@ struct Formatter::CallState {
     std::type_index lastFormatStateType = std::type_index(typeid(void));
 
     // Tables of the legal character sets set so far (a few: formats switch between two of
-    // them on every node), and the one of legalChars.
+    // them on every node), and the one in force (none before the first is set).
     struct LegalCharTable {
         std::string chars;
         std::array<bool, 256> legal{};

@@ -194,7 +194,8 @@ int Formatter::CompareSymbols(int a, int b) const {
 
 int Formatter::HasOnlyLegalChars(int id) const {
     const UserSymbolEntry* entry = userSymbol(*state_, id);
-    if (entry == nullptr || state_->legalChars.empty())
+    if (entry == nullptr || state_->legalCharTables.empty() ||
+        state_->legalCharTables[state_->legalCharTable].chars.empty())
         return 0;
     const auto& legal = state_->legalCharTables[state_->legalCharTable].legal;
     return std::all_of(entry->text.begin(), entry->text.end(),
@@ -267,7 +268,6 @@ int Formatter::CopySymbol(int source, int target) {
 int Formatter::SetLegalChars(std::string_view text) {
     CallState& s = *state_;
     text = untilNul(text);
-    s.legalChars.assign(text);
     auto& tables = s.legalCharTables;
     auto known =
         std::find_if(tables.begin(), tables.end(),
