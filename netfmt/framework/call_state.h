@@ -16,6 +16,7 @@
 #include "channels.h"
 #include "chunked_table.h"
 #include "large_blocks.h"
+#include "name_index.h"
 #include "netfmt_framework.h"
 #include "part_index.h"
 #include "prefetch.h"
@@ -168,7 +169,7 @@ struct Design {
     ChunkedTable<PendingNode> pendingNodes;
     std::vector<NodePropertyLink> pendingPropertyLinks;  // by place in file order
     int pinCount = 0;
-    std::unordered_map<std::string_view, int> componentByName;  // first index of each name
+    NameIndex componentByName;  // first index of each name
     // Part positions by reference while the table is in reference order (references are
     // unique then).
     PartIndex partIndex;

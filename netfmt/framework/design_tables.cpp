@@ -53,7 +53,7 @@ ComponentRecord* AddComponent(Design& design, std::string_view name, int& index)
     component->name = design.pool.copy(name);
     index = static_cast<int>(design.components.size());
     design.components.push_back(component);
-    design.componentByName.emplace(std::string_view(component->name), index);
+    design.componentByName.insert(std::string_view(component->name), index);
     return component;
 }
 
@@ -66,13 +66,8 @@ NetRecord& AddNet(Design& design, std::string_view name, int& index) {
 }
 
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index) {
-    auto found = design.componentByName.find(name);
-    if (found == design.componentByName.end()) {
-        index = -1;
-        return nullptr;
-    }
-    index = found->second;
-    return design.components[static_cast<std::size_t>(index)];
+    index = design.componentByName.find(name);
+    return index < 0 ? nullptr : design.components[static_cast<std::size_t>(index)];
 }
 
 namespace {
