@@ -3,8 +3,7 @@
 // without the rotation), and rotated in-process with the FreeType catalog the host measures
 // with. The three run back to back as one trial, every size and shape in each round, and each
 // figure is a median of ratios taken within a trial or a round, so that the machine's drift
-// from minute to minute falls out. Smaller designs run more trials per round, since a few
-// milliseconds of noise weigh more on them.
+// from minute to minute falls out.
 //
 // Floors: the host's turn at most its cancelled run plus three times the in-process rotation;
 // ten times the aliases at most eleven times the host's turn. The program prints each floor
@@ -135,9 +134,11 @@ struct Times {
     std::vector<double> roundTurn;                   // the median turn of each round
 };
 
-// Trials per round: about as many milliseconds of host runs for each size.
+// Trials per round: more for the smaller designs, on which a few milliseconds of noise weigh
+// more, and at least three for each, so that one run the machine slowed does not set a
+// round's figure.
 int TrialsFor(int aliases) {
-    return aliases <= 1000 ? 9 : aliases <= 10000 ? 3 : 1;
+    return aliases <= 1000 ? 9 : aliases <= 10000 ? 5 : 3;
 }
 
 Settings ParseSettings(int argc, char** argv) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-// Every call makes IFORM.TMP and the output file in the current folder, so each input runs in
+// Every call makes its work file and the output file in the current folder, so each input runs in
 // a scratch folder of its own; the fuzzer's own folder is current again between inputs, as
 // its corpus paths may be relative.
 class InScratchFolder {

@@ -63,8 +63,10 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
                                 .visible = form.visible(),
                                 .minimised = form.windowState() == forms::WindowState::Minimised,
                                 .topmost = form.topmost()});
-        windowOfForm[form.id()] = window;
-        formOfWindow[window] = form.id();
+        if (window != 0) {  // else the next sync tries again
+            windowOfForm[form.id()] = window;
+            formOfWindow[window] = form.id();
+        }
     }
 
     void remove(forms::Form& form) {
@@ -155,6 +157,12 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
         windowOfForm.clear();
         formOfWindow.clear();
         pushed.clear();
+    }
+
+    // WindowOwner: what the forms did while the table gave no answers is brought in now.
+    void tableResumed() override {
+        pushed.clear();
+        sync();
     }
 
     // WindowOwner: another program acted on one of the forms' windows.

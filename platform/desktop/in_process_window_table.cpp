@@ -213,11 +213,20 @@ InProcessWindowTable::InProcessWindowTable(const WindowTableImage& image)
         (parent != nullptr ? parent->children : state.topLevel).push_back(entry.handle);
         state.nextHandle = std::max(state.nextHandle, entry.handle + 4);
     }
-    // Owners last: a pop-up may lie below the window that owns it.
+    // Owners last, as a pop-up may lie below the window that owns it; never one that the
+    // window holds or owns itself, on however many steps (a table made window by window has
+    // no such owner: the owner comes first).
     for (const WindowTableImage::Window& entry : image.windows) {
         State::Window* window = state.find(entry.handle);
-        if (window != nullptr && window->parent == 0 && entry.spec.owner != entry.handle &&
-            state.find(entry.spec.owner) != nullptr) {
+        if (window == nullptr || window->parent != 0 || state.find(entry.spec.owner) == nullptr) {
+            continue;
+        }
+        Handle above = entry.spec.owner;
+        while (above != 0 && above != entry.handle) {
+            const State::Window& step = state.windows.at(above);
+            above = step.parent != 0 ? step.parent : step.owner;
+        }
+        if (above == 0) {
             window->owner = entry.spec.owner;
         }
     }

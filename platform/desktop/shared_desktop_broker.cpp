@@ -160,7 +160,7 @@ class Broker {
     void dropEndedUnclaimed();
     void save();
     bool owns(int id, ProcessId process) const;
-    Proxy& adopt(int id, ProcessId process);
+    void adopt(int id, ProcessId process);
     void keysFor(int id, ProcessId process, Handle target, std::span<const forms::KeyStroke> keys);
     void changed(int id, ProcessId process, Handle window);
     std::vector<std::uint32_t> programsNamed(std::string_view name) const;
@@ -582,13 +582,13 @@ bool Broker::owns(int id, ProcessId process) const {
                        [process](const auto& proxy) { return proxy->process == process; });
 }
 
-Broker::Proxy& Broker::adopt(int id, ProcessId process) {
+// The program's keys and window changes go to this connection from now on.
+void Broker::adopt(int id, ProcessId process) {
     Connection& connection = connections_.at(id);
     auto proxy = std::make_unique<Proxy>(*this, id);
     proxy->process = process;
     table_.adoptProcess(process, proxy.get());
     connection.proxies.push_back(std::move(proxy));
-    return *connection.proxies.back();
 }
 
 void Broker::keysFor(int id, ProcessId process, Handle target,

@@ -22,6 +22,8 @@ BrokerStart prepareBroker(const std::string& folderPath, BrokerSockets& sockets,
                           std::string& error);
 
 // Serves the participants until none has been connected for `linger`, then removes the socket.
+// It takes over the table that a broker before it left on disk: the programs in it keep their
+// windows while their processes run, and get them back when they join again.
 void runBroker(BrokerSockets& sockets, std::chrono::milliseconds linger);
 
 // Exit codes of the broker program's first process, which returns once the broker listens.

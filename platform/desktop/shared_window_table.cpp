@@ -155,6 +155,7 @@ struct JoinedWindowTable::State {
     };
     std::deque<Event> events;
     std::map<ProcessId, WindowOwner*> owners;
+    bool resumed = false;  // the owners are yet to hear that the table answers again
 
     enum class Arrival { Lost, Nothing, Some };
 
@@ -263,6 +264,13 @@ struct JoinedWindowTable::State {
         if (claimed.size() != processes.size()) {
             report("the desktop broker has gone and took some of this program's windows along");
         }
+        resume();
+    }
+
+    // The owners hear in the event loop that the table answers again.
+    void resume() {
+        resumed = true;
+        wake();
     }
 
     // Joins again when the broker has gone and it is time to try.
@@ -318,6 +326,7 @@ struct JoinedWindowTable::State {
         if (stalled) {
             stalled = false;
             report("the desktop broker answers again");
+            resume();
         }
         received(std::string_view(buffer, static_cast<std::size_t>(got)));
         return alive ? Arrival::Some : Arrival::Lost;
@@ -472,6 +481,15 @@ struct JoinedWindowTable::State {
             Event event = std::move(events.front());
             events.pop_front();
             deliverOne(event);
+        }
+        if (resumed) {
+            resumed = false;
+            std::map<ProcessId, WindowOwner*> hearing = owners;  // an owner may detach
+            for (const auto& [process, owner] : hearing) {
+                if (owner != nullptr && owners.count(process) != 0) {
+                    owner->tableResumed();
+                }
+            }
         }
     }
 };

@@ -32,7 +32,8 @@ namespace desktop {
 // the same handles. A call that the broker's end cut off gives a null result. A broker that
 // leaves a request unanswered for three seconds (stopped) stalls the table: that call and every
 // call after it give null results at once, with a message on the error output, until it
-// answers again.
+// answers again; keys sent with waiting wait for their receiver as long as the broker answers.
+// Joining a broker that does not answer fails.
 //
 // One thread of the program uses the table. While no broker can be joined, every call gives
 // null results and connected() is false; a call tries to join again at most once a second.

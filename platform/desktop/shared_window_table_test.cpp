@@ -237,6 +237,34 @@ TEST(SharedWindowTable, AFormChangeDoesNotUndoWhatAnotherProgramDidMeanwhile) {
     EXPECT_TRUE(theirs->isIconic(menu));
 }
 
+// The broker is stopped while the tutorial's forms change: the changes that could not reach
+// the table reach it once the broker answers again.
+TEST(SharedWindowTable, FormChangesMadeWhileTheBrokerWasStoppedReachTheTableAfterwards) {
+    TestDesktop desktop;
+    auto mine = desktop.join();
+    auto theirs = desktop.join();
+    forms::App app;
+    app.define(menuDesign);
+    FormWindows formWindows(app, *mine);
+    app.run([&] { app.show("Sel_menu"); });
+    Handle menu = formWindows.windowOf("Sel_menu");
+    ASSERT_NE(menu, 0u);
+    const pid_t broker = testing::theBrokerOf(desktop.folder());
+    ASSERT_EQ(kill(broker, SIGSTOP), 0);
+
+    app.run([&] {
+        app.form("Sel_menu").setCaption("Learning Skemra - Lesson menu (2)");
+        app.form("Sel_menu").hide();
+    });
+    ASSERT_EQ(kill(broker, SIGCONT), 0);
+    EXPECT_TRUE(eventually([&] {
+        mine->waitAndDeliver(10);
+        return !theirs->isWindowVisible(menu) &&
+               theirs->getWindowText(menu) == "Learning Skemra - Lesson menu (2)";
+    }));
+    EXPECT_FALSE(app.form("Sel_menu").visible()) << "the table does not undo the change";
+}
+
 TEST(SharedWindowTable, ProgramsNamedOldestFirstAcrossConnections) {
     TestDesktop desktop;
     auto first = desktop.join();

@@ -72,6 +72,9 @@ class WindowOwner {
     // `window` was shown, hidden, restored, minimised or fronted through the table (by any
     // program, this one too: an owner compares with what it holds and ignores its own changes).
     virtual void windowChanged(Handle /*window*/) {}
+    // The table answers again after a time in which this program's calls failed (its broker
+    // was stopped or had gone): what the program changed meanwhile may not be in it.
+    virtual void tableResumed() {}
 };
 
 class WindowTable {

@@ -423,6 +423,19 @@ const DamagedImageCase damagedImageCases[] = {
          [](WindowTableImage& image) { image.windows[0].spec.owner = image.windows[0].handle; },
      .titlesLeft = {"Upper", "Lower"},
      .windowsLeft = 4},
+    {.name = "OwnersInACircle",
+     .damage =
+         [](WindowTableImage& image) {
+             image.windows[0].spec.owner = image.windows[3].handle;
+             image.windows[3].spec.owner = image.windows[0].handle;
+         },
+     .titlesLeft = {"Upper", "Lower"},
+     .windowsLeft = 4},
+    {.name = "OwnedByItsOwnChild",
+     .damage =
+         [](WindowTableImage& image) { image.windows[0].spec.owner = image.windows[1].handle; },
+     .titlesLeft = {"Upper", "Lower"},
+     .windowsLeft = 4},
     {.name = "ForegroundAndTargetGone",
      .damage =
          [](WindowTableImage& image) {
@@ -466,6 +479,7 @@ TEST_P(DamagedImage, GivesASoundTable) {
     // Every call keeps working on what is left.
     describe(damaged);
     for (Handle window : damaged.topLevelWindows()) {
+        damaged.setForegroundWindow(window);
         damaged.showWindow(window, ShowCommand::Minimize);
         damaged.destroyWindow(window);
     }

@@ -56,7 +56,7 @@ class DboHashSlots {
     }
 
     void Grow() {
-        std::vector<Slot> old(slots_.empty() ? 16 : 2 * slots_.size());
+        std::vector<Slot> old(slots_.empty() ? 4 : 2 * slots_.size());
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.hash != 0) {
@@ -65,7 +65,9 @@ class DboHashSlots {
         }
     }
 
-    std::vector<Slot> slots_;  // a power of two of them, at most half used
+    // A power of two of them, at most half used; few at first, since a page with one wire
+    // has a table of its own.
+    std::vector<Slot> slots_;
     std::size_t used_ = 0;
 };
 

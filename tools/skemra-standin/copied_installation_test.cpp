@@ -55,6 +55,8 @@ TEST_P(CopiedInstallation, RunsWithTheBrokerOfTheCopy) {
     if (GetParam().editorFirst) {
         editor =
             std::make_unique<RunningProgram>(std::vector<std::string>{copy / "SKEMRA/SKEMRA.EXE"});
+        // Its broker runs before Lessonar starts.
+        ASSERT_TRUE(eventually([&] { return !brokersOf(desktop.folder()).empty(); }));
     }
     RunningProgram lessonar({copy / "SKEMRA/TUTORIAL/lessonar", "-i", work.path()});
     // Lessonar has read its progress record and copied the exercise files from the copy.

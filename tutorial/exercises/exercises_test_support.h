@@ -18,6 +18,14 @@ inline std::vector<forms::KeyStroke> Keys(std::string_view braceText) {
     return forms::parseKeys(braceText).strokes;
 }
 
+// The keys that the exercise steps send the editor: its Preferences dialog, its Open dialog
+// pointed at the working folder, and opening a file from there.
+inline constexpr std::string_view Preferences = "{ESC 6}%(O)P{Right}";
+inline constexpr std::string_view DialogToWork = "{ESC 6}%(F)ODC:\\WORK\\______.___{Enter}{ESC}";
+inline std::string Opening(std::string_view name) {
+    return std::string(DialogToWork) + "%(F)OD" + std::string(name) + "{Enter}";
+}
+
 class ExerciseGuideTest : public ::testing::Test {
   public:
     explicit ExerciseGuideTest(std::string workDir = "C:\\WORK") {

@@ -134,5 +134,32 @@ INSTANTIATE_TEST_SUITE_P(Lessons, EndStepCaseTest, ::testing::ValuesIn(EndCases)
                                     std::string(info.param.name);
                          });
 
+// On the summary Print Summary describes itself; the end step then takes the counter, the
+// summary and the buttons away and empties the hint line before it asks about the exercises.
+TEST_F(LessonsTest, PrintSummaryHintsAndTheEndOfTheLessonEmptiesTheLine) {
+    MakeLessonsTutorial();
+    forms::Form& form = Open(12);
+    ContinueTo(form, LessonScriptOf(12).screens.size() - 1);
+    form.moveOver(form["PrintSum"]);
+    ASSERT_EQ(form["Comment_Line"].caption(), "Prints the contents of this screen.");
+    bool asked = false;
+    dialogs().expect({.textContains = Text(28), .answer = forms::answer::no, .whileOpen = [&] {
+                          asked = true;
+                          EXPECT_EQ(form["Comment_Line"].caption(), "");
+                          for (int element : {1, 2}) {
+                              EXPECT_FALSE(form.control("Scrn_Count", element).visible());
+                          }
+                          for (std::string_view name : {"Summary", "PrintSum"}) {
+                              EXPECT_FALSE(form[name].visible()) << name;
+                          }
+                          for (std::string_view name : {"Fwd_1", "Ctrls", "Back_1"}) {
+                              EXPECT_FALSE(form[name].enabled()) << name;
+                          }
+                      }});
+    Continue(form);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(dialogs().pending(), 0U);
+}
+
 }  // namespace
 }  // namespace tutorial::lessons

@@ -162,13 +162,13 @@ TEST_F(CloseDesignsTest, ADesignThatIsNotOpenEndsWithTheEscapes) {
 TEST_F(CloseDesignsTest, TitlesMatchWithoutRegardToCase) {
     OpenByHand("HIERARCH.DSN");
     t.CurLesson = 3;
-    t.ExerFiles[0] = "hierarch.dsn";
+    t.ExerFiles[0] = "Hierarch";
     bool found = false;
-    Run([&] {
-        t.ExerFiles[0] = "Hierarch";
-        found = FindEditorDocument(t);
-    });
+    Run([&] { found = FindEditorDocument(t); });
     EXPECT_TRUE(found);
+    t.ExerFiles[0] = "hierarch.dsn";
+    Run([&] { CloseExerciseDesigns(t); });
+    EXPECT_TRUE(Designs().empty());
 }
 
 TEST_F(CloseDesignsTest, WithoutTheEditorNothingChanges) {

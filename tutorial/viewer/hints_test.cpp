@@ -171,13 +171,5 @@ TEST_F(ViewerTest, TheTrademarkNoticesHintLikeTheWindow) {
     }
 }
 
-TEST_F(ViewerTest, PrintSummaryHintsAndTheEndOfTheLessonEmptiesTheLine) {
-    MakeViewerTutorial();
-    forms::Form& form = Open(12);
-    Continue(form, 10);
-    form.moveOver(form["PrintSum"]);
-    EXPECT_EQ(Hint(form), "Prints the contents of this screen.");
-}
-
 }  // namespace
 }  // namespace tutorial::viewer

@@ -108,6 +108,12 @@ const EntryCase kCases[] = {
      .warnings = {"WARNING: Pin numbers missing before U1 pin 2147483647 are not filled (above "
                   "100000)"},
      .result = 1},
+    {.name = "PinNumberWrappedBelowZeroStartsNoGapOfBillions",
+     .design = {.parts = {{"U1", "X", ""}}, .nets = {{"A", "", {"U1-1", "U1-2147483649", "U1-3"}}}},
+     .lines = "|   X (A,A,A)  | U1\n",
+     .warnings = {"WARNING: Pin numbers missing before U1 pin 3 are not filled (over 100 per pin "
+                  "read)"},
+     .result = 1},
     {.name = "GapOfTheRunsWholeShareIsFilled",
      .design = {.parts = {{"U1", "X", ""}}, .nets = {{"A", "", {"U1-1", "U1-202"}}}},
      .lines = "|   X (A," +

@@ -119,7 +119,11 @@ std::vector<FormatRun> RunModuleRepeatedly(const std::string& modulePath,
         run.output = ReadFile(first);
         if (!options.secondOutputName.empty())
             run.secondOutput = ReadFile(second);
-        run.temporaryFileLeft = std::filesystem::exists(folder.path() / "IFORM.TMP");
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            std::filesystem::path name = entry.path().filename();
+            if (name != "DESIGN.KNL" && name != first.filename() && name != second.filename())
+                run.temporaryFileLeft = true;
+        }
     }
     return runs;
 }

@@ -17,7 +17,9 @@ struct FormatRun {
     std::vector<std::string> messages;
     std::string output;
     std::string secondOutput;
-    bool temporaryFileLeft = false;  // IFORM.TMP still in the folder after the call
+    // A file other than the netlist and the outputs in the folder after the call: the
+    // work file is never seen there.
+    bool temporaryFileLeft = false;
 };
 
 struct RunOptions {
@@ -27,7 +29,7 @@ struct RunOptions {
 };
 
 // Loads the module at `modulePath`, writes `netlist` as DESIGN.KNL in a fresh temporary folder,
-// makes that folder current (IFORM.TMP lives there) and calls IformDLL72 once.
+// makes that folder current (the work file lives there) and calls IformDLL72 once.
 FormatRun RunModule(const std::string& modulePath, const std::string& netlist,
                     const RunOptions& options = {});
 
