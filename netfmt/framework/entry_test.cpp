@@ -400,6 +400,17 @@ const SharedFile kSharedFiles[] = {
      .first = "made.net",
      .second = "link",
      .message = "[FMT0027] Output file link is the same file as made.net"},
+    {.name = "BothOutputsOneFileThroughALinkedFolder",
+     .declaration = kTwoFiles,
+     .prepare =
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "other" / "deep");
+             fs::create_directory_symlink("other/deep", folder / "deep");
+         },
+     // "deep/.." is the folder above the link's target, not this one.
+     .first = "other/out1.net",
+     .second = "deep/../out1.net",
+     .message = "[FMT0027] Output file deep/../out1.net is the same file as other/out1.net"},
     {.name = "SecondNameUnlookedAtWithoutTwoFiles",
      .declaration = kOneFile,
      .prepare = nullptr,

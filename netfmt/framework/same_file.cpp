@@ -18,10 +18,12 @@ namespace fs = std::filesystem;
 constexpr int kMostLinksFollowed = 40;
 
 // The path a file is reached by once every link on the way is followed. The last element
-// need not exist (an output yet to be made); its folder is resolved as far as it exists.
+// need not exist (an output yet to be made); its folder is resolved as far as it exists. A
+// ".." is resolved where the system resolves it, after the link before it: "link/../out" is
+// beside the link's target.
 fs::path resolvedPath(std::string_view given) {
     std::error_code ignored;
-    fs::path path = fs::absolute(fs::path(given), ignored).lexically_normal();
+    fs::path path = fs::absolute(fs::path(given), ignored);
     for (int links = 0; links < kMostLinksFollowed; ++links) {
         fs::path folder = fs::weakly_canonical(path.parent_path(), ignored);
         if (!folder.empty())
@@ -29,7 +31,7 @@ fs::path resolvedPath(std::string_view given) {
         if (!fs::is_symlink(path, ignored))
             break;
         fs::path target = fs::read_symlink(path, ignored);
-        path = (target.is_absolute() ? target : path.parent_path() / target).lexically_normal();
+        path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return path;
 }

@@ -8,9 +8,11 @@
 #include "netfmt_host.h"
 
 int main(int argc, char** argv) {
-    // An output or message pipe whose reader has gone fails its write like a full disk does,
-    // so the run reports it and cleans up instead of dying of the signal.
+    // An output or message pipe whose reader has gone, and a write past the file-size limit
+    // (a shell's "ulimit -f"), fail the write like a full disk does, so the run reports it
+    // and cleans up instead of dying of the signal.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

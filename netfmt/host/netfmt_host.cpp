@@ -1,6 +1,8 @@
 #include "netfmt_host.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +30,25 @@ void printMessage(const char* text) {
     if (!message.ends_with('\n'))
         std::fputc('\n', stdout);
 }
+
+// Holds back the signals that end a program from the shell, on every thread started meanwhile
+// too; a signal held back is delivered when this ends.
+class TerminationHeld {
+  public:
+    TerminationHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&held, number);
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    TerminationHeld(const TerminationHeld&) = delete;
+    TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+  private:
+    sigset_t previous_;
+};
 
 struct ModuleCloser {
     void operator()(void* handle) const { dlclose(handle); }
@@ -86,10 +107,22 @@ bool takeDesignEnding(HostOptions& options, std::FILE* err) {
     return false;
 }
 
-bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err) {
+bool refuseSharedFiles(const HostOptions& options, bool twoOutputs,
+                       const std::filesystem::path& module, std::FILE* err) {
     std::string netlist = options.designPath + std::string(kNetlistEnding);
     // The views that FindSharedFile hands back point into these strings.
     std::string_view second = twoOutputs ? std::string_view(options.secondOutputPath) : "";
+    // The module is mapped while it runs: emptied under it, it would end the run by a signal.
+    std::string moduleFile = module.string();
+    for (std::string_view output : {std::string_view(options.firstOutputPath), second}) {
+        if (!output.empty() && FindSharedFile(moduleFile, output, "")) {
+            std::fprintf(err,
+                         "netfmt: the output %s is the formatter module %s: give another output "
+                         "file\n",
+                         std::string(output).c_str(), moduleFile.c_str());
+            return true;
+        }
+    }
     std::optional<SharedFile> shared = FindSharedFile(netlist, options.firstOutputPath, second);
     if (!shared)
         return false;
@@ -220,12 +253,18 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
     const char* declaration = moduleText(handle.get(), "SwitchDeclaration");
     bool twoOutputs = declaration != nullptr &&
                       std::string_view(declaration).find("/2") != std::string_view::npos;
-    if (refuseSharedFiles(options, twoOutputs, err))
+    if (refuseSharedFiles(options, twoOutputs, module, err))
         return kUsageError;
     std::fflush(stdout);
-    int result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
+    int result = 0;
+    {
+        // A Ctrl+C, hang-up or kill during the call takes effect once the call has written or
+        // emptied its outputs, never halfway through a file.
+        TerminationHeld held;
+        result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
                        options.secondOutputPath.c_str(), options.switches.c_str(), printMessage,
                        handle.get());
+    }
     // The messages are the user's report of the run: when they cannot be printed, the run
     // cannot count as done.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -244,15 +283,19 @@ int runHost(const std::vector<std::string>& arguments, const std::filesystem::pa
         std::fprintf(err, "netfmt: %s\n%s", error.c_str(), usageText().c_str());
         return kUsageError;
     }
-    if (options->help) {
-        std::fputs(usageText().c_str(), out);
+    if (options->help || options->list) {
+        if (options->help)
+            std::fputs(usageText().c_str(), out);
+        else
+            listFormatters(moduleFolders(programPath), out);
+        if (std::fflush(out) != 0 || std::ferror(out)) {
+            std::fprintf(err, "netfmt: cannot print the %s: %s\n",
+                         options->help ? "help" : "formatters", std::strerror(errno));
+            return kErrors;
+        }
         return 0;
     }
     std::vector<std::filesystem::path> folders = moduleFolders(programPath);
-    if (options->list) {
-        listFormatters(folders, out);
-        return 0;
-    }
     std::filesystem::path module = findModule(options->formatter, folders);
     if (module.empty()) {
         std::fprintf(err, "netfmt: cannot load formatter %s: no such module\n",

@@ -47,9 +47,10 @@ void listFormatters(const std::vector<std::filesystem::path>& folders, std::FILE
 // `err` (false).
 bool takeDesignEnding(HostOptions& options, std::FILE* err);
 
-// True, after a message on `err`, when an output is the netlist or (with two outputs) the
-// other output: the formatter would empty it.
-bool refuseSharedFiles(const HostOptions& options, bool twoOutputs, std::FILE* err);
+// True, after a message on `err`, when an output is the formatter's module file, the netlist
+// or (with two outputs) the other output: the formatter would empty it.
+bool refuseSharedFiles(const HostOptions& options, bool twoOutputs,
+                       const std::filesystem::path& module, std::FILE* err);
 
 // Loads the module and, unless refuseSharedFiles refuses the files, calls its IformDLL72;
 // prints every message on its own line to the standard output (the callback has no context

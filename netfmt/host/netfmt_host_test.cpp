@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,9 +74,20 @@ class HostTest : public ::testing::Test {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, (folder_ / err).c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // The signals at their defaults, as a shell starts a program: a write past a file-size
+        // limit or into a pipe without a reader ends it unless it sees to them itself.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t child = -1;
-        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ) != 0)
             child = -1;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         return child;
     }
@@ -184,7 +197,8 @@ TEST_P(HostFaultTest, NothingOfTheUsersChanges) {
     if (c.prepare != nullptr)
         c.prepare(folder_);
     std::map<std::string, std::string> before = folderSnapshot(folder_);
-    // Set in this process for the run it starts: past the limit, writes fail with EFBIG.
+    // Set in this process for the run it starts, as a shell's "ulimit -f" does: past the
+    // limit, writes fail with EFBIG (this process ignores the signal the limit sends meanwhile).
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit limited = previous;
@@ -270,6 +284,30 @@ const HostFault kHostFaults[] = {
      .out = "",
      .err = "netfmt: the outputs board.net and ./board.net are the same file: give two different "
             "files\n",
+     .written = {}},
+    {.name = "BothOutputsOneFileThroughALinkedFolder",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::create_directories(folder / "other" / "deep");
+             fs::create_directory_symlink("other/deep", folder / "deep");
+         },
+     // "deep/.." is the folder above the link's target, not this one.
+     .arguments = {"netfm", "DESIGN", "other/board.con", "deep/../board.con"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the outputs other/board.con and deep/../board.con are the same file: give "
+            "two different files\n",
+     .written = {}},
+    {.name = "OutputIsTheFormatterModule",
+     .prepare =
+         [](const fs::path& folder) {
+             fs::copy_file(fs::path(NETFMT_STAGE_DIR) / "netftest.so", folder / "mine.so");
+         },
+     .arguments = {"./mine.so", "DESIGN", "mine.so"},
+     .status = kUsageError,
+     .out = "",
+     .err = "netfmt: the output mine.so is the formatter module ./mine.so: give another output "
+            "file\n",
      .written = {}},
     {.name = "OutputNamedLikeTheWorkFile",
      .prepare = nullptr,
@@ -359,15 +397,22 @@ TEST_F(HostTest, RunsAtOnceInOneFolderKeepTheirOwnWork) {
 }
 
 // The messages are the run's report: a message stream that cannot take them fails the run,
-// whether the disk is full or the reader of a pipe has gone.
+// whether the disk is full or the reader of a pipe has gone; so do a help and a list of
+// formatters that cannot be printed.
 TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
     struct Case {
         const char* name;
         std::string reason;
         bool pipe;
+        std::vector<std::string> arguments = {"netftest", "DESIGN", "out.net"};
+        std::string what = "formatter's messages";
     };
-    const Case cases[] = {{"full disk", "No space left on device", false},
-                          {"pipe without a reader", "Broken pipe", true}};
+    const Case cases[] = {
+        {"full disk", "No space left on device", false},
+        {"pipe without a reader", "Broken pipe", true},
+        {"help on a full disk", "No space left on device", false, {"--help"}, "help"},
+        {"list on a full disk", "No space left on device", false, {"--list"}, "formatters"},
+        {"list into a pipe without a reader", "Broken pipe", true, {"--list"}, "formatters"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int out = -1;
@@ -381,7 +426,8 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         }
         ASSERT_GE(out, 0);
         std::string program = (fs::path(NETFMT_STAGE_DIR) / "netfmt").string();
-        std::vector<std::string> arguments = {program, "netftest", "DESIGN", "out.net"};
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -392,8 +438,7 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         posix_spawn_file_actions_addopen(&actions, 2, (folder_ / "stderr.txt").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = -1;
-        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ),
-                  0);
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(out);
         int status = 0;
@@ -401,8 +446,58 @@ TEST_F(HostTest, MessagesThatCannotBePrintedFailTheRun) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 2);
         EXPECT_EQ(readFile(folder_ / "stderr.txt"),
-                  "netfmt: cannot print the formatter's messages: " + c.reason + "\n");
-        EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
+                  "netfmt: cannot print the " + c.what + ": " + c.reason + "\n");
+        if (c.arguments.size() > 1) {
+            EXPECT_EQ(readFile(folder_ / "out.net"), readFile(testData("design.netftest")));
+        }
+    }
+}
+
+// A board of `parts` resistors in a chain, for outputs larger than a pipe holds.
+std::string ChainBoard(int parts) {
+    std::string placement = " (placement\n  (component RES\n";
+    std::string network = " (network\n";
+    for (int i = 1; i <= parts; ++i) {
+        std::string part = "R" + std::to_string(i);
+        placement += "   (place " + part + ")\n";
+        std::string next = "R" + std::to_string(i % parts + 1);
+        network += "  (net N" + std::to_string(i) + " (pins " + part + "-1 " + next + "-2))\n";
+    }
+    return "(pcb\n" + placement + "  ))\n (library\n  (image RES (pin 0 1) (pin 0 2)))\n" +
+           network + " ))\n";
+}
+
+// A signal that ends the program from the shell arrives while the formatter writes its output
+// into a pipe that the test has not read yet: the run still writes the output whole, and only
+// then does the signal end it.
+TEST_F(HostTest, ASignalDuringTheRunEndsItOnlyOnceTheOutputIsWhole) {
+    std::ofstream(folder_ / "BOARD.KNL", std::ios::binary) << ChainBoard(20000);
+    ASSERT_EQ(run({"netfa", "BOARD", "whole.net"}).status, 0);
+    const std::string whole = readFile(folder_ / "whole.net");
+    ASSERT_GT(whole.size(), 512u * 1024u);
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        ASSERT_EQ(mkfifo((folder_ / "out.net").c_str(), 0644), 0);
+        int drain = open((folder_ / "out.net").c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(drain, 0);
+        pid_t child = start({"netfa", "BOARD", "out.net"});
+        ASSERT_GT(child, 0);
+        // Output arrives only from within the call, which then waits for the pipe to drain.
+        pollfd readable{.fd = drain, .events = POLLIN, .revents = 0};
+        ASSERT_EQ(poll(&readable, 1, 30000), 1);
+        ASSERT_EQ(kill(child, number), 0);
+        fcntl(drain, F_SETFL, 0);
+        std::string received;
+        char buffer[65536];
+        for (ssize_t got; (got = read(drain, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(got));
+        close(drain);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == number) << status;
+        EXPECT_EQ(received.size(), whole.size());
+        EXPECT_TRUE(received == whole);
+        fs::remove(folder_ / "out.net");
     }
 }
 

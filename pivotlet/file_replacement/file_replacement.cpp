@@ -1,6 +1,8 @@
 #include "file_replacement.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +144,27 @@ void KeepAttributes(int descriptor, const struct stat& old) {
     }
 }
 
+// Holds back the signals that end a program from the shell while a replacement lies beside
+// its file: one that arrives meanwhile takes effect once the file is replaced or left as it
+// was, never with the replacement left behind.
+class TerminationHeld {
+  public:
+    TerminationHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            sigaddset(&held, number);
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    TerminationHeld(const TerminationHeld&) = delete;
+    TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
 }  // namespace
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason) {
@@ -180,6 +203,7 @@ bool ReplaceFile(const std::string& path, const std::function<void(std::ostream&
             return false;
         }
     }
+    TerminationHeld held;
     std::string created;
     const int descriptor = CreateBeside(path, created, reason);
     if (descriptor < 0) {

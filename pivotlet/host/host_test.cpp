@@ -51,9 +51,11 @@ class HostTest : public testing::Test {
     };
 
     // Runs the host; a file-size limit makes every file it writes stop at that many bytes,
-    // as a full disk does (also for root).
+    // as a full disk does (also for root). Its standard output goes to `stdoutPath`, or into a
+    // pipe whose reader has gone when `stdoutReaderGone`.
     Result Run(std::vector<std::string> arguments, const std::string& input = "",
-               rlim_t fileSizeLimit = RLIM_INFINITY, const char* stdoutPath = nullptr) {
+               rlim_t fileSizeLimit = RLIM_INFINITY, const char* stdoutPath = nullptr,
+               bool stdoutReaderGone = false) {
         std::ofstream(folder / "stdin") << input;
         arguments.insert(arguments.begin(), PIVOTLET_HOST_PATH);
         std::vector<char*> argv;
@@ -65,14 +67,28 @@ class HostTest : public testing::Test {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, (folder / "stdin").c_str(), O_RDONLY, 0);
         const std::string out = stdoutPath != nullptr ? stdoutPath : (folder / "stdout").string();
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        int pipeEnds[2] = {-1, -1};
+        if (stdoutReaderGone && pipe(pipeEnds) == 0) {
+            close(pipeEnds[0]);
+            posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644);
+        }
         posix_spawn_file_actions_addopen(&actions, 2, (folder / "stderr").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const auto previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);
-        // The child inherits the limit, and the ignored signal that would otherwise end it
-        // at the limit instead of failing the write.
+        // The child inherits the limit; its signals are at their defaults, as a shell starts
+        // it, so that a write past the limit or into the pipe ends it unless it sees to them.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         rlimit unlimited{};
         getrlimit(RLIMIT_FSIZE, &unlimited);
         rlimit limited = unlimited;
@@ -80,16 +96,21 @@ class HostTest : public testing::Test {
         auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limited);
         pid_t child = 0;
-        const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        const int started =
+            posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
         setrlimit(RLIMIT_FSIZE, &unlimited);
         std::signal(SIGXFSZ, previousHandler);
         std::filesystem::current_path(previous);
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
+        if (pipeEnds[1] >= 0) {
+            close(pipeEnds[1]);
+        }
         EXPECT_EQ(started, 0);
         int status = 0;
         waitpid(child, &status, 0);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                stdoutPath != nullptr ? "" : ReadFile(folder / "stdout"),
+                stdoutPath != nullptr || stdoutReaderGone ? "" : ReadFile(folder / "stdout"),
                 ReadFile(folder / "stderr")};
     }
 
@@ -175,7 +196,7 @@ TEST_F(HostTest, ReportsWhatItCannotUse) {
         const char* message;
     };
     const Case cases[] = {
-        {{"missing.design"}, 1, "cannot open missing.design"},
+        {{"missing.design"}, 1, "cannot open missing.design: No such file or directory\n"},
         {{"broken.design"}, 1, "broken.design: line 3: 'wire' takes 3 words, not 2"},
         {{Sample(), "--plugin", "/nonexistent/pivotlet.so"}, 1, "/nonexistent/pivotlet.so"},
         {{Sample(), "--pages", "NOPAGE"}, 2, "the design has no page 'NOPAGE'"},
@@ -205,6 +226,7 @@ struct FaultCase {
     bool reportError = false;                // the plug-in logs that its report is not written
     rlim_t fileSizeLimit = RLIM_INFINITY;
     const char* stdoutPath = nullptr;
+    bool stdoutReaderGone = false;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
@@ -318,6 +340,12 @@ const FaultCase kFaultCases[] = {
      .messages = {"pivotlet-host: cannot write the session log to the standard output\n"},
      .changed = {"turned.design", "Pivotlet.log"},
      .stdoutPath = "/dev/full"},
+    {.name = "a session log whose reader has gone",
+     .arguments = {"--answer", "ok", "--output", "turned.design"},
+     .status = 1,
+     .messages = {"pivotlet-host: cannot write the session log to the standard output\n"},
+     .changed = {"turned.design", "Pivotlet.log"},
+     .stdoutReaderGone = true},
 };
 
 class HostFaultTest : public HostTest, public testing::WithParamInterface<FaultCase> {};
@@ -332,13 +360,13 @@ TEST_P(HostFaultTest, FailsWithAMessageAndKeepsTheUsersFiles) {
     auto before = Snapshot();
     std::vector<std::string> arguments = {kDesign};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const Result result = Run(arguments, "", c.fileSizeLimit, c.stdoutPath);
+    const Result result = Run(arguments, "", c.fileSizeLimit, c.stdoutPath, c.stdoutReaderGone);
 
     EXPECT_EQ(result.status, c.status) << result.err;
     for (const std::string& message : c.messages) {
         EXPECT_THAT(result.err, HasSubstr(message));
     }
-    if (c.stdoutPath == nullptr) {
+    if (c.stdoutPath == nullptr && !c.stdoutReaderGone) {
         // The plug-in's own line stays as it is, after the two counts.
         const bool logged =
             result.out.find("names rotated\nERROR:Unable to write file 'Pivotlet.log'\n") !=
@@ -386,6 +414,10 @@ TEST_F(HostTest, ExplainsItselfWithHelp) {
                                "--physical", "--plugin", "Pivotlet.log"}) {
         EXPECT_THAT(result.out, HasSubstr(option));
     }
+    // Help that cannot be shown is not a run that went well.
+    const Result unshown = Run({"--help"}, "", RLIM_INFINITY, "/dev/full");
+    EXPECT_EQ(unshown.status, 1);
+    EXPECT_EQ(unshown.err, "pivotlet-host: cannot write the help to the standard output\n");
 }
 
 }  // namespace

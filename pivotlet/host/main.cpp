@@ -1,6 +1,9 @@
 // pivotlet-host: the editor as the pivotlet plug-in sees it, on a design file.
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -166,9 +169,11 @@ void ShowMenuEntries(const Plugin& plugin) {
 }
 
 std::unique_ptr<vaultlib::DboDesign> LoadDesign(const std::string& path) {
+    errno = 0;
     std::ifstream in(path);
     if (!in) {
-        throw std::runtime_error("cannot open " + path);
+        throw std::runtime_error("cannot open " + path +
+                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
     }
     try {
         return vaultlib::ReadDesign(in);
@@ -245,6 +250,11 @@ int Run(const HostOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace pivotlet::host;
+    // A session log whose reader has gone, and a write past the file-size limit (a shell's
+    // "ulimit -f"), fail the write instead of ending the host: it reports them, and a design
+    // not written whole leaves nothing beside the file it was to replace.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const auto options = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -252,7 +262,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << kHostUsage;
+        if (!(std::cout << kHostUsage << std::flush)) {
+            std::cerr << "pivotlet-host: cannot write the help to the standard output\n";
+            return 1;
+        }
         return 0;
     }
     try {

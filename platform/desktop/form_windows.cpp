@@ -199,6 +199,9 @@ struct FormWindows::State final : forms::AppListener, WindowOwner {
             if (form == nullptr || app.ended()) {
                 return;
             }
+            if (app.dialogs().takeKey(key)) {
+                continue;
+            }
             form->pressKey(key);
         }
     }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "keys.h"
+
 namespace forms {
 
 // ---- Message boxes -------------------------------------------------------------------------
@@ -67,6 +69,9 @@ class Dialogs {
     // Shows a modal box and returns the answer (one of the buttons of `request.style`). Timer
     // ticks and other pending events go on while the box is open.
     virtual int messageBox(const MessageBoxRequest& request) = 0;
+    // A key that reaches the program while a box is open belongs to the innermost open box,
+    // not to the window behind it. True when a box took it.
+    virtual bool takeKey(const KeyStroke&) { return false; }
 };
 
 // Thrown by TestDialogs when a box comes that the script does not expect, or the script answers

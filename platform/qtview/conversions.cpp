@@ -87,6 +87,35 @@ int keyCodeOf(const QKeyEvent& event) {
     return forms::KeyNone;
 }
 
+int qtKeyOf(int keyCode) {
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) {
+        return keyCode;
+    }
+    if (keyCode >= forms::KeyF1 && keyCode < forms::KeyF1 + 16) {
+        return Qt::Key_F1 + (keyCode - forms::KeyF1);
+    }
+    for (const KeyMapping& mapping : kKeys) {
+        if (mapping.keyCode == keyCode) {
+            return mapping.qtKey;
+        }
+    }
+    return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers modifiersOf(int shift) {
+    Qt::KeyboardModifiers modifiers;
+    if (shift & forms::ShiftShift) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    if (shift & forms::ShiftCtrl) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if (shift & forms::ShiftAlt) {
+        modifiers |= Qt::AltModifier;
+    }
+    return modifiers;
+}
+
 int shiftOf(Qt::KeyboardModifiers modifiers) {
     int shift = forms::ShiftNone;
     if (modifiers & Qt::ShiftModifier) {

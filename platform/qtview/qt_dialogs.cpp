@@ -1,5 +1,6 @@
 // Message boxes as QMessageBox, with the buttons, icon and default button of each style.
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <map>
 
 #include "qtview.h"
+#include "view_parts.h"
 
 namespace qtview {
 namespace {
@@ -113,6 +115,24 @@ int QtDialogs::messageBox(const forms::MessageBoxRequest& request) {
         return chosen->second;
     }
     return closeAnswer.value_or(forms::defaultAnswerOfStyle(request.style));
+}
+
+bool QtDialogs::takeKey(const forms::KeyStroke& key) {
+    if (open_.empty()) {
+        return false;
+    }
+    // To the box's focused button, from which keys it leaves go on to the box itself (the
+    // buttons' letters, Enter for the default button, Escape).
+    QWidget* box = open_.back();
+    QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
+    const int qtKey = detail::qtKeyOf(key.keyCode);
+    const Qt::KeyboardModifiers modifiers = detail::modifiersOf(key.shift);
+    const QString text = key.character != 0 ? QString(QChar(key.character)) : QString();
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+    return true;
 }
 
 void QtDialogs::closeAll() {

@@ -31,6 +31,9 @@ QRect rectOf(const forms::Control& control);
 
 // Key codes, modifiers and mouse buttons of Qt events in the run time's terms.
 int keyCodeOf(const QKeyEvent& event);
+// The other way: the Qt key and modifiers of a run-time key code and its shift bits.
+int qtKeyOf(int keyCode);
+Qt::KeyboardModifiers modifiersOf(int shift);
 int shiftOf(Qt::KeyboardModifiers modifiers);
 int buttonOf(Qt::MouseButton button);
 int buttonsOf(Qt::MouseButtons buttons);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lessons_test_support.h"
+#include "toolbar_test_cases.h"
 
 namespace tutorial::lessons {
 namespace {
@@ -198,6 +199,25 @@ TEST_F(Lesson1Test, TheToolbarScreenStartsReleasedWithTheCalloutShown) {
     EXPECT_EQ(form["Image22"].picture(), "Btn43");
     EXPECT_FALSE(Shown(form, "Tbar_Desc"));
     EXPECT_TRUE(Shown(form, "Label1"));
+}
+
+// On the lesson's own toolbar screen every ordinary button shows its pressed face while held and
+// its picture and description in the box.
+TEST_F(Lesson1Test, EveryToolbarButtonOfTheToolbarScreenDescribesItself) {
+    forms::Form& form = OpenAt(18);
+    for (const viewer::testing_support::HotSpotCase& spot : viewer::testing_support::HotSpotCases) {
+        if (spot.text == 0) {
+            continue;
+        }
+        const forms::Control& c = form[spot.name];
+        form.mouseDown(forms::ButtonLeft, 0, c.formLeft() + 100, c.formTop() + 100);
+        EXPECT_EQ(c.picture(), spot.pressed) << spot.name;
+        EXPECT_TRUE(Shown(form, "Tbar_Desc")) << spot.name;
+        EXPECT_EQ(form["Btn"].picture(), spot.normal) << spot.name;
+        EXPECT_EQ(form["Tbar_Text"].caption(), Text(spot.text)) << spot.name;
+        form.mouseUp(forms::ButtonLeft, 0, 100, 100);
+        EXPECT_EQ(c.picture(), spot.normal) << spot.name;
+    }
 }
 
 // A toolbar button held while Continue is pressed by its access key, released on a later screen.
