@@ -253,6 +253,15 @@ struct Formatter::CallState {
     FormatStateSlot* lastFormatState = nullptr;
     std::type_index lastFormatStateType = std::type_index(typeid(void));
 
+    // Tables of the legal character sets set so far (a few: formats switch between two of
+    // them on every node), and the one of legalChars.
+    struct LegalCharTable {
+        std::string chars;
+        std::array<bool, 256> legal{};
+    };
+    std::vector<LegalCharTable> legalCharTables;
+    std::size_t legalCharTable = 0;
+
     ~CallState();
 };
 
