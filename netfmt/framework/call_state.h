@@ -211,6 +211,8 @@ struct Formatter::CallState {
     unsigned readThreads = 0;
     // Runs once the first stretch of the netlist file is read: tests change the file there.
     std::function<void()> whileReadingNetlist;
+    // The reader sent a warning: the call's result says so, whatever the format's ExitType.
+    bool netlistWarned = false;
 
     // Symbols.
     std::vector<UserSymbolEntry> userSymbols;
