@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "call_state.h"
 #include "messages.h"
@@ -185,10 +186,18 @@ int Formatter::CompareSymbols(int a, int b) const {
     std::string_view second;
     if (!textOf(a, first))
         return 1;
-    std::string firstCopy(first);  // the footprint shares one area with every expansion
+    // The footprint shares one area with every expansion: a text there is kept aside before
+    // the second is taken.
+    std::string firstCopy;
+    const std::string& expansion = state_->expansion;
+    if (std::less_equal<>()(expansion.data(), first.data()) &&
+        std::less<>()(first.data(), expansion.data() + expansion.capacity() + 1)) {
+        firstCopy.assign(first);
+        first = firstCopy;
+    }
     if (!textOf(b, second))
         return 1;
-    int order = std::string_view(firstCopy).compare(second);
+    int order = first.compare(second);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
