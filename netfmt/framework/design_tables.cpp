@@ -276,7 +276,10 @@ int CompareTexts(std::string_view a, std::string_view b) {
 
 const char* FindPropertyText(std::string_view name, const PropertyEntry* first) {
     for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
-        // Compared where they are, without measuring the stored name first.
+        // Compared where they are, without measuring the stored name first; most differ in
+        // their first character.
+        if (!name.empty() && entry->name[0] != name[0])
+            continue;
         if (std::strncmp(entry->name, name.data(), name.size()) == 0 &&
             entry->name[name.size()] == '\0') {
             return entry->value;
