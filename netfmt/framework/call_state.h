@@ -16,6 +16,7 @@
 #include "channels.h"
 #include "chunked_table.h"
 #include "large_blocks.h"
+#include "name_index.h"
 #include "netfmt_framework.h"
 #include "part_index.h"
 #include "prefetch.h"
@@ -168,7 +169,7 @@ struct Design {
     ChunkedTable<PendingNode> pendingNodes;
     std::vector<NodePropertyLink> pendingPropertyLinks;  // by place in file order
     int pinCount = 0;
-    std::unordered_map<std::string_view, int> componentByName;  // first index of each name
+    NameIndex componentByName;  // first index of each name
     // Part positions by reference while the table is in reference order (references are
     // unique then).
     PartIndex partIndex;
@@ -210,10 +211,11 @@ struct Formatter::CallState {
     unsigned readThreads = 0;
     // Runs once the first stretch of the netlist file is read: tests change the file there.
     std::function<void()> whileReadingNetlist;
+    // The reader sent a warning: the call's result says so, whatever the format's ExitType.
+    bool netlistWarned = false;
 
     // Symbols.
     std::vector<UserSymbolEntry> userSymbols;
-    std::string legalChars;
 
     // Channels.
     std::string messageLine;
@@ -252,6 +254,15 @@ struct Formatter::CallState {
     std::unordered_map<std::type_index, FormatStateSlot> formatStates;
     FormatStateSlot* lastFormatState = nullptr;
     std::type_index lastFormatStateType = std::type_index(typeid(void));
+
+    // Tables of the legal character sets set so far (a few: formats switch between two of
+    // them on every node), and the one in force (none before the first is set).
+    struct LegalCharTable {
+        std::string chars;
+        std::array<bool, 256> legal{};
+    };
+    std::vector<LegalCharTable> legalCharTables;
+    std::size_t legalCharTable = 0;
 
     ~CallState();
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "call_state.h"
@@ -84,9 +85,57 @@ void flush(Formatter::CallState& state, ChannelFile& file) {
     file.buffered = 0;
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
+bool wordHasLineFeedOrNul(const char* at) {
+    auto hasZeroByte = [](std::uint64_t word) {
+        return ((word - kEveryByte) & ~word & (kEveryByte << 7)) != 0;
+    };
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return hasZeroByte(word) || hasZeroByte(word ^ (kEveryByte * '\n'));
+}
+
+// Whether a text of at least eight bytes holds a line feed or a NUL, a word at a time (the
+// last word may overlap the one before it).
+bool hasLineFeedOrNul(std::string_view text) {
+    const char* at = text.data();
+    std::size_t size = text.size();
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        if (wordHasLineFeedOrNul(at + i))
+            return true;
+    }
+    return wordHasLineFeedOrNul(at + size - 8);
+}
+
+// Copies a text that holds neither a line feed nor a NUL and fits the buffer; false, with
+// nothing taken, for any other.
+bool appendPlainText(ChannelFile& file, std::string_view text) {
+    std::size_t size = text.size();
+    if (size > kChannelBufferSize - file.buffered)
+        return false;
+    char* out = file.buffer.get() + file.buffered;
+    if (size >= 8) {
+        if (hasLineFeedOrNul(text))
+            return false;
+        std::memcpy(out, text.data(), size);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) {
+            char c = text[i];
+            if (c == '\n' || c == '\0')
+                return false;
+            out[i] = c;
+        }
+    }
+    file.buffered += size;
+    return true;
+}
+
 // Files are written as a text-mode stream would: every line feed as CR LF. A text ends at
 // its first NUL, if any; the copy finds it on the way.
 void appendTextMode(Formatter::CallState& state, ChannelFile& file, std::string_view text) {
+    if (appendPlainText(file, text))
+        return;
     const char* in = text.data();
     const char* end = in + text.size();
     while (in != end) {

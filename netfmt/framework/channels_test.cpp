@@ -63,6 +63,30 @@ TEST_F(ChannelsTest, FilesGetCrLfLineEnds) {
     EXPECT_EQ(closeAndRead("one.txt"), "a\r\nb\r\n\r\n\r\nc\r\nd");
 }
 
+// Texts are checked for line ends and NULs a word at a time: one at every place of texts of
+// every length up to three words, among bytes next to them in value.
+TEST_F(ChannelsTest, LineEndsAndNulsAtEveryPlace) {
+    constexpr std::string_view kFill = "\x0b\x8a\xff\x01\x09x\x80\x7f";
+    std::string expected;
+    for (std::size_t size = 1; size <= 24; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (char special : {'\n', '\0'}) {
+                std::string text;
+                for (std::size_t i = 0; i < size; ++i)
+                    text += kFill[(i + size) % kFill.size()];
+                text[at] = special;
+                EXPECT_EQ(formatter->WriteString(1, text), 1);
+                expected += text.substr(0, at);
+                if (special == '\n')
+                    expected += "\r\n" + text.substr(at + 1);
+            }
+        }
+        EXPECT_EQ(formatter->WriteString(1, std::string(size, 'y')), 1);
+        expected += std::string(size, 'y');
+    }
+    EXPECT_EQ(closeAndRead("one.txt"), expected);
+}
+
 TEST_F(ChannelsTest, IllegalChannelsAreReported) {
     struct Case {
         int channel;

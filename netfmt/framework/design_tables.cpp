@@ -53,7 +53,7 @@ ComponentRecord* AddComponent(Design& design, std::string_view name, int& index)
     component->name = design.pool.copy(name);
     index = static_cast<int>(design.components.size());
     design.components.push_back(component);
-    design.componentByName.emplace(std::string_view(component->name), index);
+    design.componentByName.insert(std::string_view(component->name), index);
     return component;
 }
 
@@ -66,13 +66,8 @@ NetRecord& AddNet(Design& design, std::string_view name, int& index) {
 }
 
 ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index) {
-    auto found = design.componentByName.find(name);
-    if (found == design.componentByName.end()) {
-        index = -1;
-        return nullptr;
-    }
-    index = found->second;
-    return design.components[static_cast<std::size_t>(index)];
+    index = design.componentByName.find(name);
+    return index < 0 ? nullptr : design.components[static_cast<std::size_t>(index)];
 }
 
 namespace {
@@ -281,7 +276,10 @@ int CompareTexts(std::string_view a, std::string_view b) {
 
 const char* FindPropertyText(std::string_view name, const PropertyEntry* first) {
     for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
-        // Compared where they are, without measuring the stored name first.
+        // Compared where they are, without measuring the stored name first; most differ in
+        // their first character.
+        if (!name.empty() && entry->name[0] != name[0])
+            continue;
         if (std::strncmp(entry->name, name.data(), name.size()) == 0 &&
             entry->name[name.size()] == '\0') {
             return entry->value;

@@ -1,5 +1,6 @@
 // The entry of every formatter: files, reading, checks, the count line and the run.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -88,6 +89,8 @@ int runCall(Formatter& formatter, const FormatModule& module, const FormatterCal
                          std::to_string(formatter.NetCount()) + " Nets, " +
                          std::to_string(formatter.PinCount()) + " Pins\n");
     int result = formatter.RunFormat(module.hooks);
+    if (formatter.state().netlistWarned)
+        result = std::max(result, static_cast<int>(kWarnings));
     // A file that did not get every byte fails the call, whatever the format made of it.
     if (!opened.finish())
         return kErrors;

@@ -113,6 +113,19 @@ TEST_F(EntryTest, AppendsKnlToTheDesignPathAsItStands) {
                                             ": No such file or directory"}));
 }
 
+// The reader's warning about a line it reads as several counts as a warning of the call.
+TEST_F(EntryTest, ALineReadAsSeveralGivesAWarningResult) {
+    std::string netlist = testing::testData("design.KNL");
+    std::size_t title = netlist.find("(title \"Test Board\")");
+    ASSERT_NE(title, std::string::npos);
+    netlist.insert(title + 7, std::string(1100, 'T'));
+    writeFile("DESIGN.KNL", netlist);
+    EXPECT_EQ(run(kOneFile, kNetNames), 1);
+    EXPECT_EQ(messages_.front(),
+              "WARNING: line 3 of the intermediate file is longer than 1023 characters and is "
+              "read as several lines");
+}
+
 TEST_F(EntryTest, LongPathsAreNeverCut) {
     std::string longName(200, 'd');
     fs::create_directories(path(longName) / longName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "call_state.h"
 #include "messages.h"
@@ -10,10 +11,19 @@
 namespace netfmt {
 namespace {
 
-// Texts end at their first NUL character.
+// Texts end at their first NUL character. Most are short: they are looked through here
+// rather than by a library call.
 std::string_view untilNul(std::string_view text) {
-    std::size_t nul = text.find('\0');
-    return nul == std::string_view::npos ? text : text.substr(0, nul);
+    constexpr std::size_t kShort = 32;
+    if (text.size() > kShort) {
+        std::size_t nul = text.find('\0');
+        return nul == std::string_view::npos ? text : text.substr(0, nul);
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0')
+            return text.substr(0, i);
+    }
+    return text;
 }
 
 char upperAscii(char c) {
@@ -77,6 +87,26 @@ const UserSymbolEntry* userSymbol(const Formatter::CallState& state, int id) {
         return nullptr;
     }
     return &symbols[static_cast<std::size_t>(id - kFirstUserSymbol)];
+}
+
+UserSymbolEntry* userSymbol(Formatter::CallState& state, int id) {
+    const Formatter::CallState& constState = state;
+    return const_cast<UserSymbolEntry*>(userSymbol(constState, id));
+}
+
+// Room for `size` characters, in steps of eight; the room never shrinks.
+void reserveText(UserSymbolEntry& entry, int size) {
+    int rounded = (std::max(size, 0) + 7) / 8 * 8;
+    if (rounded <= entry.capacity)
+        return;
+    entry.text.reserve(static_cast<std::size_t>(rounded));
+    entry.capacity = rounded;
+}
+
+void storeText(UserSymbolEntry& entry, std::string_view text) {
+    text = untilNul(text);
+    reserveText(entry, static_cast<int>(text.size()) + 1);
+    entry.text.assign(text);
 }
 
 }  // namespace
@@ -156,19 +186,31 @@ int Formatter::CompareSymbols(int a, int b) const {
     std::string_view second;
     if (!textOf(a, first))
         return 1;
-    std::string firstCopy(first);  // the footprint shares one area with every expansion
+    // The footprint shares one area with every expansion: a text there is kept aside before
+    // the second is taken.
+    std::string firstCopy;
+    const std::string& expansion = state_->expansion;
+    if (std::less_equal<>()(expansion.data(), first.data()) &&
+        std::less<>()(first.data(), expansion.data() + expansion.capacity() + 1)) {
+        firstCopy.assign(first);
+        first = firstCopy;
+    }
     if (!textOf(b, second))
         return 1;
-    int order = std::string_view(firstCopy).compare(second);
+    int order = first.compare(second);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
 int Formatter::HasOnlyLegalChars(int id) const {
     const UserSymbolEntry* entry = userSymbol(*state_, id);
-    const std::string& legal = state_->legalChars;
-    if (entry == nullptr || legal.empty())
+    if (entry == nullptr || state_->legalCharTables.empty() ||
+        state_->legalCharTables[state_->legalCharTable].chars.empty())
         return 0;
-    return entry->text.find_first_not_of(legal) == std::string::npos ? 1 : 0;
+    const auto& legal = state_->legalCharTables[state_->legalCharTable].legal;
+    return std::all_of(entry->text.begin(), entry->text.end(),
+                       [&](char c) { return legal[static_cast<unsigned char>(c)]; })
+               ? 1
+               : 0;
 }
 
 int Formatter::DeclareSymbol(std::string_view name) {
@@ -191,29 +233,24 @@ UserSymbolEntry* Formatter::FindUserSymbol(int id) {
 }
 
 void Formatter::ReserveSymbolText(UserSymbolEntry& entry, int size) {
-    int rounded = (std::max(size, 0) + 7) / 8 * 8;
-    if (rounded <= entry.capacity)
-        return;
-    entry.text.reserve(static_cast<std::size_t>(rounded));
-    entry.capacity = rounded;
+    reserveText(entry, size);
 }
 
 int Formatter::SetSymbolText(int id, std::string_view text) {
-    UserSymbolEntry* entry = FindUserSymbol(id);
+    UserSymbolEntry* entry = userSymbol(*state_, id);
     if (entry == nullptr)
         return 0;
-    text = untilNul(text);
-    ReserveSymbolText(*entry, static_cast<int>(text.size()) + 1);
-    entry->text.assign(text);
+    storeText(*entry, text);
     return 1;
 }
 
 int Formatter::CopySymbol(int source, int target) {
-    if (FindUserSymbol(target) == nullptr)
+    UserSymbolEntry* targetEntry = userSymbol(*state_, target);
+    if (targetEntry == nullptr)
         return 0;
-    if (const UserSymbolEntry* entry = FindUserSymbol(source)) {
+    if (const UserSymbolEntry* entry = userSymbol(*state_, source)) {
         if (source != target)
-            SetSymbolText(target, std::string(entry->text));
+            storeText(*targetEntry, entry->text);
         return 1;
     }
     const SystemSymbolDefinition* definition = systemSymbol(source);
@@ -225,18 +262,37 @@ int Formatter::CopySymbol(int source, int target) {
         case SymbolKind::kNumber:
             return SetSymbolText(target, FormatNumber(definition->number(*state_)));
         default: {
-            std::string text(definition->text(*state_));
+            // System texts stand outside the user symbols: no copy is needed.
+            std::string_view text = definition->text(*state_);
             if (definition->writtenLength > 0 &&
                 text.size() > static_cast<std::size_t>(definition->writtenLength)) {
-                text.resize(static_cast<std::size_t>(definition->writtenLength));
+                text = text.substr(0, static_cast<std::size_t>(definition->writtenLength));
             }
-            return SetSymbolText(target, text);
+            storeText(*targetEntry, text);
+            return 1;
         }
     }
 }
 
 int Formatter::SetLegalChars(std::string_view text) {
-    state_->legalChars.assign(untilNul(text));
+    CallState& s = *state_;
+    text = untilNul(text);
+    auto& tables = s.legalCharTables;
+    auto known =
+        std::find_if(tables.begin(), tables.end(),
+                     [&](const CallState::LegalCharTable& table) { return table.chars == text; });
+    if (known != tables.end()) {
+        s.legalCharTable = static_cast<std::size_t>(known - tables.begin());
+        return 0;
+    }
+    constexpr std::size_t kTablesKept = 8;
+    if (tables.size() == kTablesKept)
+        tables.erase(tables.begin());
+    CallState::LegalCharTable& table = tables.emplace_back();
+    table.chars.assign(text);
+    for (char c : text)
+        table.legal[static_cast<unsigned char>(c)] = true;
+    s.legalCharTable = tables.size() - 1;
     return 0;
 }
 
@@ -250,11 +306,11 @@ int Formatter::MakeLocalSignal(std::string_view suffix) {
 }
 
 int Formatter::PadSymbol(int id, int n) {
-    UserSymbolEntry* entry = FindUserSymbol(id);
+    UserSymbolEntry* entry = userSymbol(*state_, id);
     if (entry == nullptr)
         return 0;
     std::size_t length = static_cast<std::size_t>(std::max(n, 0));
-    ReserveSymbolText(*entry, static_cast<int>(length) + 1);
+    reserveText(*entry, static_cast<int>(length) + 1);
     entry->text.resize(length, ' ');
     return 1;
 }

@@ -133,6 +133,28 @@ TEST_F(SymbolsTest, LegalCharacters) {
     EXPECT_EQ(formatter.HasOnlyLegalChars(3), 0);
 }
 
+// Formats switch sets on every node, and some use many: each set counts from where it is set,
+// a set met before as much as a new one, and an emptied set allows nothing.
+TEST_F(SymbolsTest, SwitchingLegalCharacterSets) {
+    int word = symbolWith("ab1");
+    for (int round = 0; round < 2; ++round) {
+        for (char last = 'c'; last <= 'n'; ++last) {
+            std::string set = "1ab";
+            set += last;
+            formatter.SetLegalChars(set);
+            EXPECT_EQ(formatter.HasOnlyLegalChars(word), 1) << set;
+            formatter.SetLegalChars(std::string(1, last));
+            EXPECT_EQ(formatter.HasOnlyLegalChars(word), 0) << last;
+        }
+    }
+    formatter.SetLegalChars(std::string_view("ab\0001", 4));  // a NUL ends the set
+    EXPECT_EQ(formatter.HasOnlyLegalChars(word), 0);
+    formatter.SetLegalChars("");
+    EXPECT_EQ(formatter.HasOnlyLegalChars(word), 0);
+    formatter.SetLegalChars("ba1");
+    EXPECT_EQ(formatter.HasOnlyLegalChars(word), 1);
+}
+
 TEST_F(SymbolsTest, CharactersOfAUserSymbol) {
     int id = symbolWith("AB\xE9");
     EXPECT_EQ(formatter.SymbolChar(1, id), 'B');

@@ -29,6 +29,11 @@ namespace qtview {
 
 // ---- The view ------------------------------------------------------------------------------
 
+// Catches SIGTERM, SIGINT and SIGHUP from now on, before any view exists: a signal that comes
+// while the program is still starting waits for the first view's onEndRequest, which then takes
+// it as a request to end. For a program that uses onEndRequest; call it first thing in main.
+void catchTerminationSignalsEarly();
+
 // Owns the QApplication of a program; create it first thing in main.
 class Application {
   public:

@@ -14,6 +14,21 @@
 #include "view_parts.h"
 
 namespace qtview {
+namespace {
+
+// The termination signals caught before a view took them over.
+std::unique_ptr<detail::TerminationSignals>& earlySignals() {
+    static std::unique_ptr<detail::TerminationSignals> caught;
+    return caught;
+}
+
+}  // namespace
+
+void catchTerminationSignalsEarly() {
+    if (!earlySignals()) {
+        earlySignals() = std::make_unique<detail::TerminationSignals>();
+    }
+}
 
 struct View::Impl final : forms::AppListener {
     Impl(forms::App& app, ViewOptions options)
@@ -181,7 +196,9 @@ void View::onEndRequest(std::function<bool(bool mayAsk)> end) {
     if (impl_->terminationSignals) {
         return;
     }
-    impl_->terminationSignals = std::make_unique<detail::TerminationSignals>();
+    // A signal caught early waits in its pipe and is taken from the loop like any later one.
+    impl_->terminationSignals =
+        earlySignals() ? std::move(earlySignals()) : std::make_unique<detail::TerminationSignals>();
     if (impl_->terminationSignals->descriptor() < 0) {
         return;
     }

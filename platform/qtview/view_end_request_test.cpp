@@ -60,5 +60,20 @@ TEST(ViewEndRequest, ASignalBetweenEventsRunsTheEndFromTheLoop) {
     EXPECT_EQ(requests, 1);
 }
 
+// A signal while the program starts, before any view: it waits for the view's end request.
+TEST(ViewEndRequest, ASignalCaughtEarlyReachesTheFirstViewsEnd) {
+    catchTerminationSignalsEarly();
+    raise(SIGHUP);
+    forms::App app;
+    View view(app);
+    int requests = 0;
+    view.onEndRequest([&](bool) {
+        ++requests;
+        return true;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests, 1);
+}
+
 }  // namespace
 }  // namespace qtview

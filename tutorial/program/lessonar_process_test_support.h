@@ -21,13 +21,18 @@ class LessonarProcessEnvironment {
         setenv("LESSONAR_WINDOWS_DIR", windowsFolder.path().c_str(), 1);
     }
 
-    // The working folder's files and their contents, `except` aside.
+    // The working folder's files and their contents, `except` aside; a link or a folder is
+    // named as such.
     std::map<std::string, std::string> WorkFolder(const std::string& except = {}) const {
         std::map<std::string, std::string> found;
         for (const std::filesystem::directory_entry& entry :
              std::filesystem::directory_iterator(work.path())) {
             const std::string name = entry.path().filename().string();
-            if (name != except) {
+            if (entry.is_symlink()) {
+                found[name] = "(a link)";
+            } else if (entry.is_directory()) {
+                found[name] = "(a folder)";
+            } else if (name != except) {
                 found[name] = work.read(name);
             }
         }

@@ -38,8 +38,9 @@ struct FaultCase {
     std::string_view name;
     std::optional<std::string_view> record;            // SKEMRA.LRN before the start; nullopt: none
     std::vector<File> before = {};                     // other files in the working folder
-    std::vector<std::string_view> failingCopies = {};  // working copies that do not fit
+    std::vector<std::string_view> failingCopies = {};  // files that do not fit
     bool finishLesson4 = false;                        // progress made during the run
+    bool chooseContentsMenu = false;                   // the home menu changed during the run
     Road road = Road::Quit;
     std::vector<Box> boxes = {};  // after the start: every box up to the end, in order
     std::string_view recordAfter = {};
@@ -121,6 +122,17 @@ const FaultCase FaultCases[] = {
                {"Do you want to quit", forms::answer::yes},
                {"Do you want to save", forms::answer::yes}},
      .recordAfter = "0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0\r\n"},
+    {.name = "ADamagedRecordStaysInItsPlaceWhenTheSaveDoesNotFit",
+     .record = "1,abc,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+     .failingCopies = {"SKEMRA.LR~"},  // the new record
+     .finishLesson4 = true,
+     .road = Road::Signal,
+     .recordAfter = "1,abc,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"},
+    {.name = "TheHomeMenusChoiceIsSavedOnASignal",
+     .record = Zeros,
+     .chooseContentsMenu = true,
+     .road = Road::Signal,
+     .recordAfter = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-1\r\n"},
 };
 
 class FaultCaseTest : public ShellTest, public testing::WithParamInterface<FaultCase> {
@@ -158,6 +170,9 @@ TEST_P(FaultCaseTest, NothingOfTheUsersIsLost) {
     ASSERT_FALSE(app.ended());
     if (fault.finishLesson4) {
         t.Progress[4] |= 1;
+    }
+    if (fault.chooseContentsMenu) {
+        t.MenuStyle = -1;
     }
     // A menu coming up copies again: a copy that did not fit is not reported twice.
     Run([&] { CopyExerciseFiles(t); });

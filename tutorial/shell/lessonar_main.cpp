@@ -1,4 +1,5 @@
 // Lessonar: the tutorial program, drawn by the Qt view on the host's desktop.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,15 @@ std::string ProgramFolder(const desktop::FileSystem& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit fails the write that passes it, as a full disk does, instead of ending
+    // the program in the middle of a copy.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // A message to an error output whose reader has gone (a pipe ended by the same Ctrl+C) fails
+    // instead of ending the program on its way out.
+    std::signal(SIGPIPE, SIG_IGN);
+    // A signal while the program starts (the desktop's broker may keep the join waiting) takes
+    // the program's own way out once its event loop runs.
+    qtview::catchTerminationSignalsEarly();
     qtview::Application qt(argc, argv);
     const desktop::Settings settings = desktop::Settings::fromEnvironment();
     desktop::HostFileSystem files{desktop::DriveTable(settings)};

@@ -59,18 +59,36 @@ void ReadProgress(Tutorial& t) {
         return;
     }
     t.SavedProgress = t.Progress;
+    t.SavedMenuStyle = t.MenuStyle;
     ShowProgressMarkers(t);
 }
 
+namespace {
+
+// No entry of the folder has the name, not even a link that leads nowhere (which a look-up does
+// not find): a file of that name can be made new, and is deleted again.
+bool NameIsFree(desktop::FileSystem& files, const std::string& path) {
+    if (files.exists(path)) {
+        return false;
+    }
+    const desktop::FileError made = files.createExclusive(path);
+    if (made == desktop::FileError::None) {
+        files.deleteFile(path);
+    }
+    return made != desktop::FileError::AlreadyExists;
+}
+
+}  // namespace
+
 std::string KeptProgressPath(Tutorial& t) {
-    const desktop::FileSystem& files = t.desktop.files;
-    if (!t.KeptProgressPath.empty() && !files.exists(t.KeptProgressPath)) {
+    desktop::FileSystem& files = t.desktop.files;
+    if (!t.KeptProgressPath.empty() && NameIsFree(files, t.KeptProgressPath)) {
         return t.KeptProgressPath;
     }
     t.KeptProgressPath.clear();
     for (int number = 1; number <= 99; ++number) {
         const std::string candidate = t.WorkDir + "\\SKEMRA" + std::to_string(number) + ".LRN";
-        if (!files.exists(candidate)) {
+        if (NameIsFree(files, candidate)) {
             t.KeptProgressPath = candidate;
             break;
         }
@@ -109,12 +127,18 @@ bool SaveProgress(Tutorial& t) {
     desktop::FileSystem& files = t.desktop.files;
     const std::string path = ProgressPath(t);
     const std::string newPath = NewProgressPath(t);
+    const bool damaged = t.ProgressDamaged;
     if (KeepDamagedProgress(t) &&
         files.writeFile(newPath, FormatProgressRecord(values)) == desktop::FileError::None &&
         files.renameFile(newPath, path) == desktop::FileError::None) {
         return true;
     }
     files.deleteFile(newPath);
+    // A save that failed leaves the damaged record where it was, to be read and kept next time.
+    if (damaged && !t.ProgressDamaged && !files.exists(path) &&
+        files.renameFile(t.KeptProgressPath, path) == desktop::FileError::None) {
+        t.ProgressDamaged = true;
+    }
     AskMessage(t, message::ProgressNotSaved, path);
     return false;
 }

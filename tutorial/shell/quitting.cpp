@@ -72,7 +72,9 @@ void EndWithSession(Tutorial& t, bool& cancel, bool ask) {
     if (t.WorkDir.empty()) {
         EndProgram(t);
     }
-    if (!ProgressChanged(t)) {
+    // The record also holds the home menu's choice (any value but 0 is the contents menu).
+    const bool homeMenuChanged = (t.MenuStyle == 0) != (t.SavedMenuStyle == 0);
+    if (!ProgressChanged(t) && !homeMenuChanged) {
         CleanUpWorkFolder(t);
         EndProgram(t);
     }

@@ -68,6 +68,7 @@ struct Tutorial {
     std::string SummaryText;
     static constexpr std::nullopt_t NullTitle = std::nullopt;  // any title, in window searches
     std::int16_t MenuStyle = 0;
+    std::int16_t SavedMenuStyle = 0;  // as the whole record read at start-up held it
     // The exercise window's last height and left edge, twips; wide enough for any screen.
     std::int32_t StepsHeight = 0;
     std::int32_t StepsLeft = 0;

@@ -2,6 +2,8 @@
 // blanks, and the node's reference and pin text in a 32-character field; the file ends with
 // "-1".
 
+#include <string_view>
+
 #include "net_output_name.h"
 #include "netfmt_framework.h"
 #include "system_symbol_ids.h"
@@ -62,8 +64,10 @@ int FormatNode(Formatter& formatter) {
     const int referenceLength = formatter.SymbolLength(symbols::kReference);
     if (pinLength + referenceLength < kNodeField) {
         formatter.WriteSymbol(kFirstOutputChannel, symbols::kReference);
-        for (int column = pinLength + referenceLength; column < kNodeField; ++column)
-            formatter.WriteString(kFirstOutputChannel, " ");
+        constexpr std::string_view kSpaces = "                                ";
+        static_assert(kSpaces.size() == kNodeField);
+        formatter.WriteString(kFirstOutputChannel,
+                              kSpaces.substr(0, kNodeField - pinLength - referenceLength));
         formatter.WriteSymbol(kFirstOutputChannel, symbols::kPinText);
     } else {
         SendMessage(formatter, {"WARNING: Reference plus Pin Number is too long '",

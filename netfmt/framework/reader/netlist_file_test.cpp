@@ -24,7 +24,7 @@ constexpr std::string_view kNetlist =
 // A file changed by another program: its bytes as they become.
 struct FileChange {
     const char* name;
-    std::size_t padding;  // blanks after the netlist, so that the file takes several reads
+    std::size_t padding;  // blank lines after the netlist, so that the file takes several reads
     std::function<void(const std::string& path)> change;
     int result;
 };
@@ -50,6 +50,15 @@ const FileChange kChanges[] = {
      .padding = std::size_t{9} << 20,
      .change = [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 5 << 20), 0); },
      .result = 0},
+    // Past its first stretch a file this large is read on several threads.
+    {.name = "UnchangedReadOnThreads",
+     .padding = std::size_t{40} << 20,
+     .change = [](const std::string&) {},
+     .result = 1},
+    {.name = "ShortenedWhileReadOnThreads",
+     .padding = std::size_t{40} << 20,
+     .change = [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 20 << 20), 0); },
+     .result = 0},
     {.name = "Extended",
      .padding = 0,
      .change =
@@ -69,7 +78,11 @@ class NetlistFileTest : public testing::TempFolderTest,
 
 TEST_P(NetlistFileTest, AFileChangedWhileReadFailsTheRead) {
     std::string path = this->path("DESIGN.KNL").string();
-    writeFile("DESIGN.KNL", std::string(kNetlist) + std::string(GetParam().padding, ' '));
+    // Blank lines of 64 characters as the padding.
+    std::string padding(GetParam().padding, ' ');
+    for (std::size_t end = 63; end < padding.size(); end += 64)
+        padding[end] = '\n';
+    writeFile("DESIGN.KNL", std::string(kNetlist) + padding);
     // A change time long past, so that a change within the clock's tick still shows.
     const timespec longAgo[2] = {{.tv_sec = 1000000000, .tv_nsec = 0},
                                  {.tv_sec = 1000000000, .tv_nsec = 0}};

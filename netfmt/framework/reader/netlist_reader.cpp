@@ -563,6 +563,7 @@ int ReadNetlistFile(Formatter::CallState& state, const std::string& path) {
 
 int ReadNetlist(Formatter::CallState& state, TokenReader& tokens) {
     if (std::optional<std::size_t> line = tokens.firstLongLine()) {
+        state.netlistWarned = true;
         Report(state, "WARNING: line " + std::to_string(*line) +
                           " of the intermediate file is longer than " +
                           std::to_string(TokenReader::kLinePiece) +

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <new>
+
+#include "parallel.h"
 
 namespace netfmt {
 namespace {
@@ -27,13 +30,22 @@ bool sameFile(const struct stat& a, const struct stat& b) {
            a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// Reads up to `size` bytes at the descriptor's place; how many, or -1 on a failure.
-long readSome(int descriptor, char* into, std::size_t size) {
-    for (;;) {
-        ssize_t count = ::read(descriptor, into, size);
-        if (count >= 0 || errno != EINTR)
-            return count;
+// A file this large is read on several threads after its first stretch: making the pages
+// of the buffer and filling them go side by side.
+constexpr std::size_t kReadOnThreads = std::size_t{32} << 20;
+
+// Reads bytes [from, to) of the file into the same places of `data`; false when the file
+// ends first or a read fails.
+bool readStretch(int descriptor, char* data, std::size_t from, std::size_t to) {
+    while (from < to) {
+        ssize_t count = pread(descriptor, data + from, to - from, static_cast<off_t>(from));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        from += static_cast<std::size_t>(count);
     }
+    return true;
 }
 
 // What each character is to the tokenizer, in one look-up: a bare word takes plain
@@ -167,20 +179,26 @@ bool TokenReader::readRegularFile(std::FILE* file, const std::function<void()>& 
         owned_.resize(size);
         data_ = owned_.data();
     }
-    std::size_t got = 0;
-    while (got < size) {
-        long count = readSome(descriptor, data_ + got, std::min(kReadStretch, size - got));
-        if (count <= 0)
-            break;
-        if (got == 0 && whileReading)
-            whileReading();
-        got += static_cast<std::size_t>(count);
+    std::size_t first = std::min(kReadStretch, size);
+    std::atomic<bool> whole = readStretch(descriptor, data_, 0, first);
+    if (whileReading)
+        whileReading();
+    if (whole) {
+        std::size_t stretches = (size - first + kReadStretch - 1) / kReadStretch;
+        RunSideBySide(
+            stretches,
+            [&](std::size_t k) {
+                std::size_t from = first + k * kReadStretch;
+                if (!readStretch(descriptor, data_, from, std::min(size, from + kReadStretch)))
+                    whole = false;
+            },
+            size - first >= kReadOnThreads ? ThreadsToUse() : 1);
     }
     char beyond = 0;
     struct stat after {};
-    readWhole_ = got == size && readSome(descriptor, &beyond, 1) == 0 &&
+    readWhole_ = whole && pread(descriptor, &beyond, 1, static_cast<off_t>(size)) == 0 &&
                  fstat(descriptor, &after) == 0 && sameFile(before, after);
-    size_ = got;
+    size_ = readWhole_ ? size : 0;
     return true;
 }
 
