@@ -156,6 +156,87 @@ TEST_F(ReturnToMenuTest, TheCancelKeyGoesToTheEditorNeverToTheWindowInFront) {
     EXPECT_EQ(editor->receivedKeys().substr(0, 1), "C");
 }
 
+// Steps 3 and 4: a minimised editor comes back without being activated, and the cancel key is
+// typed only when the probe of the editor's windows finds a view.
+struct EditorOnReturnCase {
+    std::string_view name;
+    bool minimised;
+    desktop::EditorPane pane;
+    bool cancelKey;
+};
+
+const EditorOnReturnCase EditorOnReturnCases[] = {
+    {"PlainEditor", false, desktop::EditorPane::Plain, false},
+    {"MinimisedEditor", true, desktop::EditorPane::Plain, false},
+    {"EditorWithAView", false, desktop::EditorPane::View, true},
+    {"MinimisedEditorWithADialog", true, desktop::EditorPane::OpenDialog, true},
+};
+
+void PrintTo(const EditorOnReturnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditorOnReturnTest : public ExerciseGuideTest,
+                           public ::testing::WithParamInterface<EditorOnReturnCase> {};
+
+TEST_P(EditorOnReturnTest, TheEditorIsRestoredAndCancelledOnlyWhenItShowsAView) {
+    const EditorOnReturnCase& c = GetParam();
+    OpenExercises(1);
+    Press("On_Top_Check");  // so that the click itself hands nothing back to the editor
+    t->ExerDone = 1;
+    editor->setPane(c.pane);
+    if (c.minimised) {
+        windows.showWindow(EditorMain(), desktop::ShowCommand::Minimize);
+    }
+    editor->clearReceivedKeys();
+    Press("Return_Tut");
+    EXPECT_FALSE(windows.isIconic(EditorMain()));
+    EXPECT_EQ(editor->receivedKeys().starts_with("C"), c.cancelKey) << editor->receivedKeys();
+    EXPECT_FALSE(StepsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, EditorOnReturnTest, ::testing::ValuesIn(EditorOnReturnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Opening fronts the editor under the topmost window and puts the pointer back.
+TEST_F(ExerciseGuideTest, ActivationFrontsAMinimisedEditorAndResetsThePointer) {
+    Run([this] { app.setScreenMousePointer(forms::MousePointer::Hourglass); });
+    windows.showWindow(EditorMain(), desktop::ShowCommand::Minimize);
+    ASSERT_NE(windows.getForegroundWindow(), EditorMain());
+    OpenExercises(3);
+    EXPECT_EQ(app.screenMousePointer(), forms::MousePointer::Default);
+    EXPECT_EQ(windows.getForegroundWindow(), EditorMain());
+    EXPECT_FALSE(windows.isIconic(EditorMain()));
+    EXPECT_TRUE(windows.isTopmost(formWindows.windowOf(window::Exercises)));
+}
+
+// A counter with no step of its own only counts on.
+TEST_F(ExerciseGuideTest, ACounterBeyondTheLastStepOnlyCountsOn) {
+    for (const int lesson : {2, 6, 13}) {
+        OpenExercises(lesson, 40);
+        const std::string notice = TextShown();
+        Press("Next_Step");
+        EXPECT_EQ(t->LsnStep[static_cast<std::size_t>(lesson)], 41) << lesson;
+        EXPECT_EQ(TextShown(), notice) << lesson;
+        EXPECT_EQ(editor->receivedKeys(), "") << lesson;
+        EXPECT_EQ(t->ExerDone, 0) << lesson;
+        EXPECT_TRUE(Member("Next_Step").enabled()) << lesson;
+        Run([this] { app.unload(window::Exercises); });
+    }
+}
+
+// Windows ending asks whether to keep changed progress, saves it on Yes and ends the program.
+TEST_F(ExerciseGuideTest, AShutdownCloseOfTheWindowSavesChangedProgressOnYes) {
+    OpenExercises(9);
+    t->Progress[9] = 2;
+    dialogs().expect({.style = 35, .answer = forms::answer::yes});
+    Steps().requestClose(forms::UnloadReason::WindowsShutdown);
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_EQ(dialogs().shown()[0].text, Text(67) + "\r\n\r\n" + Text(68));
+    EXPECT_EQ(files.content("C:\\WORK\\SKEMRA.LRN"), "0,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0\r\n");
+    EXPECT_TRUE(app.ended());
+}
+
 // ---- The editor or a design gone -------------------------------------------------------------
 
 struct EditorGoneCase {
@@ -271,12 +352,72 @@ TEST_F(OnTopTest, AClickOnTheTextHandsTheFocusBackOnlyWhileOnTop) {
 
 TEST_F(OnTopTest, AnOpenReportWindowTakesTheFocusBeforeTheEditor) {
     desktop::StandInViewer viewer(windows, desktop::TextViewer::WordPad, "Dclock - Wordpad");
-    Press("Lesson_Name");
-    EXPECT_EQ(windows.getForegroundWindow(), viewer.window());
-    EXPECT_EQ(t->NoteWnds[7], viewer.window());
+    for (std::string_view surface : {"Panel3D1", "Panel3D2", "Lesson_Name", "Cmd_Desc"}) {
+        for (const bool twice : {false, true}) {
+            Run([this] { windows.setForegroundWindow(StepsWindow()); });
+            const forms::Control& c = Member(surface);
+            const double x = c.formLeft() + 20, y = c.formTop() + 20;
+            Run([&] { twice ? Steps().doubleClick(x, y) : Steps().click(x, y); });
+            EXPECT_EQ(windows.getForegroundWindow(), viewer.window()) << surface << twice;
+            EXPECT_EQ(t->NoteWnds[7], viewer.window());
+        }
+    }
     // The window surface hands back to the editor itself.
     Steps().click(20, 2000);
     EXPECT_EQ(windows.getForegroundWindow(), EditorMain());
+}
+
+TEST_F(OnTopTest, ThePointerOverTheHintOrTheSurfaceClearsItAndThePanelsKeepIt) {
+    for (std::string_view keeps : {"Panel3D1", "Panel3D2", "Lesson_Name"}) {
+        Run([this] { Steps().moveOver(Member("Quit_Sel")); });
+        const forms::Control& c = Member(keeps);
+        Run([&] { Steps().mouseMove(forms::ButtonNone, 0, c.formLeft() + 20, c.formTop() + 20); });
+        EXPECT_EQ(Member("Cmd_Desc").caption(), Text(20)) << keeps;
+    }
+    Run([this] { Steps().moveOver(Member("Cmd_Desc")); });
+    EXPECT_EQ(Member("Cmd_Desc").caption(), "");
+    Run([this] { Steps().moveOver(Member("Quit_Sel")); });
+    Run([this] { Steps().mouseMove(forms::ButtonNone, 0, 20, 2000); });
+    EXPECT_EQ(Member("Cmd_Desc").caption(), "");
+}
+
+TEST_F(OnTopTest, TheBoxDescribesItsStateOnTheFocusThePointerAndTheSpaceKey) {
+    forms::Control& box = Member("On_Top_Check");
+    for (const int checked : {1, 0}) {
+        const int hint = checked == 1 ? 831 : 832;
+        if (checked == 0) {
+            Press("On_Top_Check");
+        }
+        ASSERT_EQ(box.value(), checked);
+        Run([this] { Steps().moveOver(Member("Quit_Sel")); });
+        Run([this] { Steps().moveOver(Member("On_Top_Check")); });
+        EXPECT_EQ(Member("Cmd_Desc").caption(), Text(hint)) << "pointer, checked " << checked;
+        Run([&] {
+            Member("Quit_Sel").setFocus();
+            box.setFocus();
+        });
+        EXPECT_EQ(Member("Cmd_Desc").caption(), Text(hint)) << "focus, checked " << checked;
+    }
+    // The space bar on the checked box hands the focus back to the editor; the click it then
+    // causes clears the box, which hands nothing back.
+    Press("On_Top_Check");
+    ASSERT_EQ(box.value(), 1);
+    Run([&] { box.setFocus(); });
+    Run([this] { windows.setForegroundWindow(StepsWindow()); });
+    Run([this] { Steps().keyDown(forms::KeySpace); });
+    EXPECT_EQ(windows.getForegroundWindow(), EditorMain());
+    EXPECT_EQ(box.value(), 0);
+    EXPECT_FALSE(Steps().topmost());
+    EXPECT_EQ(Member("Cmd_Desc").caption(), Text(832));
+}
+
+TEST_F(OnTopTest, AltEscapeWhileMinimisedShowsItMinimisedAndNothingMore) {
+    Run([this] { Steps().setTopmost(false); });
+    Run([this] { Steps().setWindowState(forms::WindowState::Minimised); });
+    Run([this] { Steps().keyDown(forms::KeyEscape, forms::ShiftAlt); });
+    EXPECT_EQ(Steps().windowState(), forms::WindowState::Minimised);
+    EXPECT_TRUE(Steps().visible());
+    EXPECT_FALSE(Steps().topmost()) << "only a window in view is made topmost again";
 }
 
 TEST_F(OnTopTest, AScrollBarClickHandsBackAndKeepsTheLeftEdge) {

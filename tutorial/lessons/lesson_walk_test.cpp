@@ -82,6 +82,58 @@ TEST_P(LessonWalkTest, EveryScreenLooksTheSameByContinueAndByGoBack) {
     EXPECT_EQ(tutorial->LsnStep[static_cast<std::size_t>(lesson)], 1);
 }
 
+// The text panel's shadow lies 100 twips right of and below the panel wherever the panel shows:
+// a black label on lesson 2, a dark grey shape on lesson 8, a black shape elsewhere.
+TEST_P(LessonWalkTest, ThePanelsShadowLiesBelowAndRightOfThePanelOnEveryScreen) {
+    MakeLessonsTutorial().HasCpd = -1;
+    const int lesson = GetParam();
+    forms::Form& form = Open(lesson);
+    const forms::Control& shadow = form["DBox1_Shadow"];
+    const forms::Colour colour = lesson == 8 ? forms::rgb(64, 64, 64) : forms::colours::black;
+    if (lesson == 2) {
+        EXPECT_EQ(shadow.kind(), forms::ControlKind::Label);
+        EXPECT_EQ(shadow.backColour(), colour);
+    } else {
+        EXPECT_EQ(shadow.kind(), forms::ControlKind::Shape);
+        EXPECT_EQ(shadow.fillColour(), colour);
+    }
+    Wait();
+    for (int screen = 1; screen <= ScreensOf(lesson); ++screen) {
+        const forms::Control& panel = form["DBox1"];
+        if (panel.shownOnForm()) {
+            EXPECT_TRUE(shadow.shownOnForm()) << "screen " << screen;
+            EXPECT_EQ(shadow.left(), panel.left() + 100) << "screen " << screen;
+            EXPECT_EQ(shadow.top(), panel.top() + 100) << "screen " << screen;
+        }
+        if (screen < ScreensOf(lesson)) {
+            Continue(form);
+            Wait();
+        }
+    }
+}
+
+// Lessons whose windows keep a slide-show timer without using it: running it shows nothing new.
+class IdleTimerTest : public LessonsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IdleTimerTest, EnablingTheSlideShowTimerChangesNothing) {
+    MakeLessonsTutorial();
+    forms::Form& form = Open(GetParam());
+    ContinueTo(form, 3);
+    const ScreenLook before = LookOf(form);
+    Run([&] { form["Slideshow"].setEnabled(true); });
+    Wait(10 * form["Slideshow"].interval());
+    ScreenLook after = LookOf(form);
+    EXPECT_EQ(after.runningTimers.size(), 1u);
+    after.runningTimers = before.runningTimers;
+    ExpectSameLook(after, before, "after ten intervals");
+    EXPECT_EQ(tutorial->LsnStep[static_cast<std::size_t>(GetParam())], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, IdleTimerTest, ::testing::Values(5, 6, 7, 8, 12),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Lesson" + std::to_string(info.param);
+                         });
+
 TEST(LessonLengths, EveryLessonIsBuilt) {
     std::vector<int> lessons;
     for (const LessonLength& length : LessonLengths) {

@@ -251,11 +251,7 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
         // A stretch taken starts inside a component: its parts always have one.
         if (part.componentIndex < 0)
             throw std::logic_error("a part outside the components");
-        if (part.value == nullptr)
-            part.value = design_.components[static_cast<std::size_t>(part.componentIndex)]->name;
-        at.lastPart = static_cast<int>(design_.parts.size());
-        design_.parts.push_back(part);
-        design_.partIndexValid = false;
+        AddReadPart(design_, at, part);
     }
     design_.pool.adopt(scan.pool);
     scan.parts.clear();

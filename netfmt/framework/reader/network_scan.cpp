@@ -83,66 +83,67 @@ bool ReadNetEntry(TokenReader& tokens, std::string_view& token, std::string_view
     return true;
 }
 
-// Scans one stretch into its scan: whole plain entries, until the stretch's bound, the
-// section's end, an entry it does not take, or a node that fails.
-class StretchScanner {
-  public:
-    StretchScanner(const Design& design, NetworkScan& scan, std::size_t bound)
-        : design_(design), scan_(scan), tokens_(*scan.tokens), bound_(bound) {}
-
-    void run() {
-        for (;;) {
-            TokenReader::Place before = tokens_.place();
-            if (std::optional<ScanEnd> end =
-                    NextTopToken(tokens_, token_, bound_, scan_.endToken)) {
-                return finish(*end, before);
-            }
-            if (isClose(token_))
-                return finish(ScanEnd::kSectionEnd, tokens_.place());
-            std::string_view name;
-            std::size_t first = queued_.size();
-            if (!isOpen(token_) || !ReadNetEntry(tokens_, token_, name, queued_))
-                return finish(ScanEnd::kStopped, before);
-            auto net = static_cast<int>(scan_.nets.size());
-            scan_.nets.push_back({.name = name});
-            for (std::size_t n = first; n < queued_.size(); ++n)
-                queued_[n].net = net;
-            if (queued_.size() >= kBatch && !keepNodes())
-                return;
+// Reads whole plain entries from between two entries, up to `bound`, the section's end, an
+// entry it does not take, or a node that fails (kFailed): each entry's net is begun with
+// beginNet(name), which says where it stands, and its nodes queued; keepNodes() takes the
+// nodes queued, false at one that fails. `resume` is where the reader goes on.
+template <class BeginNet, class KeepNodes>
+ScanEnd ReadNetEntries(TokenReader& tokens, std::size_t bound, std::size_t& endToken,
+                       std::vector<QueuedNode>& queued, const BeginNet& beginNet,
+                       const KeepNodes& keepNodes, TokenReader::Place& resume) {
+    std::string_view token;
+    ScanEnd end = ScanEnd::kStopped;
+    for (;;) {
+        TokenReader::Place before = tokens.place();
+        if (std::optional<ScanEnd> top = NextTopToken(tokens, token, bound, endToken)) {
+            end = *top;
+            resume = before;
+            break;
         }
+        if (isClose(token)) {
+            end = ScanEnd::kSectionEnd;
+            resume = tokens.place();
+            break;
+        }
+        std::string_view name;
+        std::size_t first = queued.size();
+        if (!isOpen(token) || !ReadNetEntry(tokens, token, name, queued)) {
+            resume = before;
+            break;
+        }
+        int net = beginNet(name);
+        for (std::size_t n = first; n < queued.size(); ++n)
+            queued[n].net = net;
+        if (queued.size() >= kBatch && !keepNodes())
+            return ScanEnd::kFailed;
     }
+    return keepNodes() ? end : ScanEnd::kFailed;
+}
 
-  private:
-    void finish(ScanEnd end, const TokenReader::Place& resume) {
-        if (!keepNodes())
-            return;
-        scan_.end = end;
-        scan_.resume = resume;
-    }
-
-    // Keeps the queued nodes; false, with the scan failed at it, at a node that fails.
-    bool keepNodes() {
-        std::size_t kept = LookUpNodes(design_, queued_);
+// Scans one stretch into its scan.
+void ScanStretch(const Design& design, NetworkScan& scan, std::size_t bound) {
+    std::vector<QueuedNode> queued;
+    auto beginNet = [&](std::string_view name) {
+        scan.nets.push_back({.name = name});
+        return static_cast<int>(scan.nets.size()) - 1;
+    };
+    // The nodes before a failing one are kept, and the scan remembers the failing one.
+    auto keepNodes = [&] {
+        std::size_t kept = LookUpNodes(design, queued);
         for (std::size_t n = 0; n < kept; ++n) {
-            ++scan_.nets[static_cast<std::size_t>(queued_[n].net)].nodeCount;
-            scan_.nodes.push_back(pendingNodeOf(queued_[n]));
+            ++scan.nets[static_cast<std::size_t>(queued[n].net)].nodeCount;
+            scan.nodes.push_back(pendingNodeOf(queued[n]));
         }
-        if (kept < queued_.size()) {
-            scan_.end = ScanEnd::kFailed;
-            scan_.failedNode = queued_[kept];
+        if (kept < queued.size()) {
+            scan.failedNode = queued[kept];
             return false;
         }
-        queued_.clear();
+        queued.clear();
         return true;
-    }
-
-    const Design& design_;
-    NetworkScan& scan_;
-    TokenReader& tokens_;
-    std::size_t bound_;
-    std::string_view token_;
-    std::vector<QueuedNode> queued_;
-};
+    };
+    scan.end = ReadNetEntries(*scan.tokens, bound, scan.endToken, queued, beginNet, keepNodes,
+                              scan.resume);
+}
 
 }  // namespace
 
@@ -154,31 +155,16 @@ std::string NodeFailureMessage(const QueuedNode& node) {
 
 ScanEnd NetworkEntries::read(std::size_t bound, std::size_t& endToken, int& netIndex) {
     PrepareNodeLookups(design_);
-    ScanEnd end = ScanEnd::kStopped;
-    for (;;) {
-        TokenReader::Place before = tokens_.place();
-        if (std::optional<ScanEnd> top = NextTopToken(tokens_, token_, bound, endToken)) {
-            tokens_.resume(before);
-            end = *top;
-            break;
-        }
-        if (isClose(token_)) {
-            end = ScanEnd::kSectionEnd;
-            break;
-        }
-        std::string_view name;
-        std::size_t first = queued_.size();
-        if (!isOpen(token_) || !ReadNetEntry(tokens_, token_, name, queued_)) {
-            tokens_.resume(before);
-            break;
-        }
+    auto beginNet = [&](std::string_view name) {
         AddNet(design_, name, netIndex);
-        for (std::size_t n = first; n < queued_.size(); ++n)
-            queued_[n].net = netIndex;
-        if (queued_.size() >= kBatch && !flush())
-            return ScanEnd::kFailed;
-    }
-    return flush() ? end : ScanEnd::kFailed;
+        return netIndex;
+    };
+    TokenReader::Place resume;
+    ScanEnd end = ReadNetEntries(
+        tokens_, bound, endToken, queued_, beginNet, [this] { return flush(); }, resume);
+    if (end != ScanEnd::kFailed)
+        tokens_.resume(resume);
+    return end;
 }
 
 bool NetworkEntries::queueNode(std::string_view reference, std::string_view pin, int netIndex) {
@@ -230,9 +216,8 @@ std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
         scans[k].tokens = std::make_unique<TokenReader>(tokens, stretches[k].start);
         scans[k].startToken = stretches[k].startToken;
     }
-    ScanSideBySide(scans, plan.threads, [&](std::size_t k) {
-        StretchScanner(design, scans[k], stretches[k].bound).run();
-    });
+    ScanSideBySide(scans, plan.threads,
+                   [&](std::size_t k) { ScanStretch(design, scans[k], stretches[k].bound); });
     return scans;
 }
 

@@ -74,7 +74,6 @@ class NetworkEntries {
   private:
     Design& design_;
     TokenReader& tokens_;
-    std::string_view token_;
     std::vector<QueuedNode> queued_;
     bool failed_ = false;
     std::string failureMessage_;

@@ -18,13 +18,7 @@ class IntoDesign {
         AddComponent(design_, name, at_.componentIndex);
         return at_.componentIndex;
     }
-    void addPart(PartRecord part) {
-        if (part.value == nullptr)
-            part.value = design_.components[static_cast<std::size_t>(part.componentIndex)]->name;
-        at_.lastPart = static_cast<int>(design_.parts.size());
-        design_.parts.push_back(part);
-        design_.partIndexValid = false;
-    }
+    void addPart(const PartRecord& part) { AddReadPart(design_, at_, part); }
 
   private:
     Design& design_;
@@ -138,6 +132,14 @@ class PlacementGrammar {
 };
 
 }  // namespace
+
+void AddReadPart(Design& design, PlacementPlace& at, PartRecord part) {
+    if (part.value == nullptr)
+        part.value = design.components[static_cast<std::size_t>(part.componentIndex)]->name;
+    at.lastPart = static_cast<int>(design.parts.size());
+    design.parts.push_back(part);
+    design.partIndexValid = false;
+}
 
 ScanEnd PlacementEntries::read(std::size_t bound, std::size_t& endToken, PlacementPlace& at) {
     PlacementGrammar<IntoDesign> grammar(design_, tokens_, IntoDesign(design_, at), expansion_,

@@ -45,6 +45,10 @@ struct PlacementPlace {
     int lastPart = -1;  // the part read last in this section
 };
 
+// Appends a part read to the design, after those read before: one without a property list
+// (a null value) takes its component's name as its value.
+void AddReadPart(Design& design, PlacementPlace& at, PartRecord part);
+
 // Reads plain entries into the design.
 class PlacementEntries {
   public:
