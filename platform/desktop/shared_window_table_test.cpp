@@ -215,19 +215,27 @@ constexpr forms::FormDesign menuDesign = {.name = "Sel_menu",
                                           .clientHeight = 3000,
                                           .controls = menuControls};
 
+// The tutorial's lesson menu shown on a shared desktop, with another program beside it.
+class SharedForms : public ::testing::Test {
+  protected:
+    SharedForms() {
+        app.define(menuDesign);
+        app.run([&] { app.show("Sel_menu"); });
+        menu = formWindows.windowOf("Sel_menu");
+    }
+
+    TestDesktop desktop;
+    std::unique_ptr<SharedWindowTable> mine = desktop.join();
+    std::unique_ptr<SharedWindowTable> theirs = desktop.join();
+    forms::App app;
+    FormWindows formWindows{app, *mine};
+    Handle menu = 0;
+};
+
 // Another program minimises one of the tutorial's windows; before the tutorial has heard of
 // it, its code changes a control of that form. The change must not undo the minimising.
-TEST(SharedWindowTable, AFormChangeDoesNotUndoWhatAnotherProgramDidMeanwhile) {
-    TestDesktop desktop;
-    auto mine = desktop.join();
-    auto theirs = desktop.join();
-    forms::App app;
-    app.define(menuDesign);
-    FormWindows formWindows(app, *mine);
-    app.run([&] { app.show("Sel_menu"); });
-    Handle menu = formWindows.windowOf("Sel_menu");
+TEST_F(SharedForms, AFormChangeDoesNotUndoWhatAnotherProgramDidMeanwhile) {
     ASSERT_NE(menu, 0u);
-
     theirs->showWindow(menu, ShowCommand::Minimize);
     app.run([&] { app.form("Sel_menu")["Hint"].setCaption("Choose a lesson"); });
     EXPECT_TRUE(theirs->isIconic(menu));
@@ -239,15 +247,7 @@ TEST(SharedWindowTable, AFormChangeDoesNotUndoWhatAnotherProgramDidMeanwhile) {
 
 // The broker is stopped while the tutorial's forms change: the changes that could not reach
 // the table reach it once the broker answers again.
-TEST(SharedWindowTable, FormChangesMadeWhileTheBrokerWasStoppedReachTheTableAfterwards) {
-    TestDesktop desktop;
-    auto mine = desktop.join();
-    auto theirs = desktop.join();
-    forms::App app;
-    app.define(menuDesign);
-    FormWindows formWindows(app, *mine);
-    app.run([&] { app.show("Sel_menu"); });
-    Handle menu = formWindows.windowOf("Sel_menu");
+TEST_F(SharedForms, FormChangesMadeWhileTheBrokerWasStoppedReachTheTableAfterwards) {
     ASSERT_NE(menu, 0u);
     const pid_t broker = testing::theBrokerOf(desktop.folder());
     ASSERT_EQ(kill(broker, SIGSTOP), 0);
