@@ -1,7 +1,7 @@
 // netfmt_floors [--stage DIR] [--pairs N] [FORMAT...]: the floors of the formatters end to
 // end, each as a ratio to a baseline measured in the same run.
 //
-// The baseline is a single-threaded pass that maps the netlist and only counts its
+// The baseline is a single-threaded pass that reads the netlist whole and only counts its
 // parentheses and tokens (token_count.h), run as a process of its own as netfmt is. Every
 // point runs the baseline and `netfmt FORMAT DESIGN OUTPUT` by turns, under the same
 // processor affinity, and takes the median of the pairs' figures; sizes that a growth

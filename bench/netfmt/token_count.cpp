@@ -63,13 +63,24 @@ bool countTokensOfFile(const char* path, TokenCounts& counts) {
         return false;
     }
     auto size = static_cast<std::size_t>(status.st_size);
-    void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    close(descriptor);
-    if (mapping == MAP_FAILED)
+    void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        close(descriptor);
         return false;
-    counts = countTokens(static_cast<const char*>(mapping), size);
-    munmap(mapping, size);
-    return true;
+    }
+    auto* data = static_cast<char*>(block);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t count = read(descriptor, data + done, size - done);
+        if (count <= 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    close(descriptor);
+    if (done == size)
+        counts = countTokens(data, size);
+    munmap(block, size);
+    return done == size;
 }
 
 }  // namespace netfmt::bench

@@ -1,7 +1,8 @@
 #pragma once
 // The baseline of the end-to-end floors: one single-threaded pass over a netlist that only
 // counts parentheses and tokens, honouring quotes and backslashes. It shares no code with the
-// framework's reader and takes the file as the reader does, mapped privately.
+// framework's reader and takes the file as the reader does: read whole into a block of
+// anonymous memory, here on one thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ struct TokenCounts {
 };
 
 TokenCounts countTokens(const char* data, std::size_t size);
-// Maps the file and counts it; false when it cannot be mapped.
+// Reads the file whole and counts it; false when it cannot be read whole.
 bool countTokensOfFile(const char* path, TokenCounts& counts);
 
 }  // namespace netfmt::bench
