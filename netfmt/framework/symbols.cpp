@@ -1,6 +1,7 @@
 // System and user symbols: reading, declaring, setting and editing.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -11,19 +12,39 @@
 namespace netfmt {
 namespace {
 
-// Texts end at their first NUL character. Most are short: they are looked through here
-// rather than by a library call.
+// Whether a word of 2, 4 or 8 bytes holds a NUL.
+template <class T>
+bool hasNul(const char* at) {
+    constexpr T kEach = static_cast<T>(0x0101010101010101);
+    T word;
+    std::memcpy(&word, at, sizeof word);
+    return static_cast<T>((word - kEach) & ~word & static_cast<T>(kEach << 7)) != 0;
+}
+
+// Whether a text holds a NUL, looked through a word at a time (the last word may overlap the
+// one before it), as most texts are short and hold none.
+bool holdsNul(std::string_view text) {
+    const char* at = text.data();
+    std::size_t size = text.size();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (hasNul<std::uint64_t>(at + i))
+                return true;
+        }
+        return hasNul<std::uint64_t>(at + size - 8);
+    }
+    if (size >= 4)
+        return hasNul<std::uint32_t>(at) || hasNul<std::uint32_t>(at + size - 4);
+    if (size >= 2)
+        return hasNul<std::uint16_t>(at) || hasNul<std::uint16_t>(at + size - 2);
+    return size == 1 && at[0] == '\0';
+}
+
+// Texts end at their first NUL character.
 std::string_view untilNul(std::string_view text) {
-    constexpr std::size_t kShort = 32;
-    if (text.size() > kShort) {
-        std::size_t nul = text.find('\0');
-        return nul == std::string_view::npos ? text : text.substr(0, nul);
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\0')
-            return text.substr(0, i);
-    }
-    return text;
+    if (!holdsNul(text))
+        return text;
+    return text.substr(0, text.find('\0'));
 }
 
 char upperAscii(char c) {
@@ -81,19 +102,6 @@ void normalizeEdif(std::string& text) {
     }
 }
 
-const UserSymbolEntry* userSymbol(const Formatter::CallState& state, int id) {
-    const auto& symbols = state.userSymbols;
-    if (id < kFirstUserSymbol || id >= kFirstUserSymbol + static_cast<int>(symbols.size())) {
-        return nullptr;
-    }
-    return &symbols[static_cast<std::size_t>(id - kFirstUserSymbol)];
-}
-
-UserSymbolEntry* userSymbol(Formatter::CallState& state, int id) {
-    const Formatter::CallState& constState = state;
-    return const_cast<UserSymbolEntry*>(userSymbol(constState, id));
-}
-
 // Room for `size` characters, in steps of eight; the room never shrinks.
 void reserveText(UserSymbolEntry& entry, int size) {
     int rounded = (std::max(size, 0) + 7) / 8 * 8;
@@ -106,7 +114,16 @@ void reserveText(UserSymbolEntry& entry, int size) {
 void storeText(UserSymbolEntry& entry, std::string_view text) {
     text = untilNul(text);
     reserveText(entry, static_cast<int>(text.size()) + 1);
-    entry.text.assign(text);
+    // A text from elsewhere is appended to the emptied storage, which is cheaper than replacing;
+    // a part of the symbol's own text is moved in place.
+    const char* own = entry.text.data();
+    if (std::less<>()(text.data(), own) ||
+        std::less<>()(own + entry.text.capacity(), text.data())) {
+        entry.text.clear();
+        entry.text.append(text.data(), text.size());
+    } else {
+        entry.text.assign(text);
+    }
 }
 
 }  // namespace
@@ -137,7 +154,7 @@ std::string_view Formatter::SystemText(int id) const {
 }
 
 int Formatter::SymbolLength(int id) const {
-    if (const UserSymbolEntry* entry = userSymbol(*state_, id)) {
+    if (const UserSymbolEntry* entry = UserSymbolOf(*state_, id)) {
         return static_cast<int>(entry->text.size());
     }
     const SystemSymbolDefinition* definition = systemSymbol(id);
@@ -154,7 +171,7 @@ int Formatter::SymbolLength(int id) const {
 }
 
 int Formatter::SymbolChar(int position, int id) const {
-    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr || position < 0 ||
         static_cast<std::size_t>(position) >= entry->text.size()) {
         return 0;
@@ -163,7 +180,7 @@ int Formatter::SymbolChar(int position, int id) const {
 }
 
 int Formatter::FindCharInSymbol(int character, int id) const {
-    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return -1;
     std::size_t found = entry->text.find(static_cast<char>(character));
@@ -172,7 +189,7 @@ int Formatter::FindCharInSymbol(int character, int id) const {
 
 int Formatter::CompareSymbols(int a, int b) const {
     auto textOf = [&](int id, std::string_view& text) {
-        if (const UserSymbolEntry* entry = userSymbol(*state_, id)) {
+        if (const UserSymbolEntry* entry = UserSymbolOf(*state_, id)) {
             text = entry->text;
             return true;
         }
@@ -202,7 +219,7 @@ int Formatter::CompareSymbols(int a, int b) const {
 }
 
 int Formatter::HasOnlyLegalChars(int id) const {
-    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr || state_->legalCharTables.empty() ||
         state_->legalCharTables[state_->legalCharTable].chars.empty())
         return 0;
@@ -229,7 +246,7 @@ int Formatter::DeclareSymbol(std::string_view name) {
 }
 
 UserSymbolEntry* Formatter::FindUserSymbol(int id) {
-    return const_cast<UserSymbolEntry*>(userSymbol(*state_, id));
+    return UserSymbolOf(*state_, id);
 }
 
 void Formatter::ReserveSymbolText(UserSymbolEntry& entry, int size) {
@@ -237,7 +254,7 @@ void Formatter::ReserveSymbolText(UserSymbolEntry& entry, int size) {
 }
 
 int Formatter::SetSymbolText(int id, std::string_view text) {
-    UserSymbolEntry* entry = userSymbol(*state_, id);
+    UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     storeText(*entry, text);
@@ -245,10 +262,10 @@ int Formatter::SetSymbolText(int id, std::string_view text) {
 }
 
 int Formatter::CopySymbol(int source, int target) {
-    UserSymbolEntry* targetEntry = userSymbol(*state_, target);
+    UserSymbolEntry* targetEntry = UserSymbolOf(*state_, target);
     if (targetEntry == nullptr)
         return 0;
-    if (const UserSymbolEntry* entry = userSymbol(*state_, source)) {
+    if (const UserSymbolEntry* entry = UserSymbolOf(*state_, source)) {
         if (source != target)
             storeText(*targetEntry, entry->text);
         return 1;
@@ -306,7 +323,7 @@ int Formatter::MakeLocalSignal(std::string_view suffix) {
 }
 
 int Formatter::PadSymbol(int id, int n) {
-    UserSymbolEntry* entry = userSymbol(*state_, id);
+    UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     std::size_t length = static_cast<std::size_t>(std::max(n, 0));

@@ -5,9 +5,9 @@
 
 namespace netfmt {
 
-// The number of the current node's pin: the decimal value of its pin text when LegalChars (the
-// formats set the ten digits first) accepts every character, else 0; an empty text gives 0.
-// `pinNumberStr` is the format's work symbol for the pin text.
+// The number of the current node's pin: the decimal value of its pin text when every character
+// is a digit, else 0; an empty text gives 0. `pinNumberStr` is the format's work symbol, left
+// holding the pin text.
 int ParsePinNumber(Formatter& formatter, int pinNumberStr);
 
 }  // namespace netfmt
