@@ -135,6 +135,13 @@ bool copyPlainEnds(const char* from, char* to, std::size_t size) {
     } else if (size == 1) {
         plain = in[0] != '\n' && in[0] != '\0';
         out[0] = in[0];
+        // A line end alone, as the formats write it, needs no slower way.
+        if (in[0] == '\n' && kChannelBufferSize - file.buffered >= 2) {
+            out[0] = '\r';
+            out[1] = '\n';
+            file.buffered += 2;
+            return true;
+        }
     }
     if (plain)
         file.buffered += size;
@@ -241,11 +248,47 @@ int readBack(Formatter::CallState& state, ChannelFile& from, ChannelFile& to) {
     }
 }
 
+[[gnu::always_inline]] inline void appendText(Formatter::CallState& state, ChannelFile& file,
+                                              std::string_view text) {
+    if (!state.outputFailed && !appendPlainText(file, text))
+        appendTextSlowly(state, file, text);
+}
+
+[[gnu::always_inline]] inline bool symbolWrittenText(const Formatter::CallState& state, int id,
+                                                     std::string& room, std::string_view& text) {
+    if (const UserSymbolEntry* userSymbol = UserSymbolOf(state, id)) {
+        text = userSymbol->text;
+        return true;
+    }
+    const SystemSymbolDefinition* definition = systemSymbol(id);
+    if (definition == nullptr)
+        return false;
+    switch (definition->kind) {
+        case SymbolKind::kNumber:
+            room = FormatNumberText(definition->number(state), state.numberWidth);
+            text = room;
+            break;
+        case SymbolKind::kLetter: {
+            char letter = static_cast<char>(definition->number(state));
+            room.assign(1, letter);
+            text = std::string_view(room.data(), letter == '\0' ? 0 : 1);
+            break;
+        }
+        default:
+            text = definition->text(state);
+            text.remove_prefix(std::min<std::size_t>(text.size(), definition->writtenFrom));
+            if (definition->writtenLength > 0 &&
+                text.size() > static_cast<std::size_t>(definition->writtenLength)) {
+                text = text.substr(0, static_cast<std::size_t>(definition->writtenLength));
+            }
+    }
+    return true;
+}
+
 }  // namespace
 
 void AppendText(Formatter::CallState& state, ChannelFile& file, std::string_view text) {
-    if (!state.outputFailed && !appendPlainText(file, text))
-        appendTextSlowly(state, file, text);
+    appendText(state, file, text);
 }
 
 void AppendBlanks(Formatter::CallState& state, ChannelFile& file, std::size_t count) {
@@ -297,33 +340,7 @@ std::string FormatNumberText(int value, int width) {
 
 bool SymbolWrittenText(const Formatter::CallState& state, int id, std::string& room,
                        std::string_view& text) {
-    if (const UserSymbolEntry* userSymbol = UserSymbolOf(state, id)) {
-        text = userSymbol->text;
-        return true;
-    }
-    const SystemSymbolDefinition* definition = systemSymbol(id);
-    if (definition == nullptr)
-        return false;
-    switch (definition->kind) {
-        case SymbolKind::kNumber:
-            room = FormatNumberText(definition->number(state), state.numberWidth);
-            text = room;
-            break;
-        case SymbolKind::kLetter: {
-            char letter = static_cast<char>(definition->number(state));
-            room.assign(1, letter);
-            text = std::string_view(room.data(), letter == '\0' ? 0 : 1);
-            break;
-        }
-        default:
-            text = definition->text(state);
-            text.remove_prefix(std::min<std::size_t>(text.size(), definition->writtenFrom));
-            if (definition->writtenLength > 0 &&
-                text.size() > static_cast<std::size_t>(definition->writtenLength)) {
-                text = text.substr(0, static_cast<std::size_t>(definition->writtenLength));
-            }
-    }
-    return true;
+    return symbolWrittenText(state, id, room, text);
 }
 
 // The text of a padded piece before its blanks: up to its first NUL, cut to the width.
@@ -341,14 +358,14 @@ void AppendPieces(Formatter::CallState& state, ChannelFile& file,
     std::string room;
     for (const Piece& piece : pieces) {
         std::string_view text = piece.text;
-        if (piece.symbol >= 0 && !SymbolWrittenText(state, piece.symbol, room, text))
+        if (piece.symbol >= 0 && !symbolWrittenText(state, piece.symbol, room, text))
             continue;
         if (piece.width < 0) {
-            AppendText(state, file, text);
+            appendText(state, file, text);
             continue;
         }
         text = PaddedText(text, piece.width);
-        AppendText(state, file, text);
+        appendText(state, file, text);
         AppendBlanks(state, file, static_cast<std::size_t>(piece.width) - text.size());
     }
 }

@@ -71,8 +71,9 @@ bool IsLegalSignal(Formatter& formatter, const State& s) {
         return true;
     if ((first == '*' || first == '~') && isPrefix(formatter.SymbolChar(1, s.str)))
         return true;
+    const std::string_view name = UserText(formatter, s.str);
     for (int whole : {s.iplStr, s.iphStr, s.oneStr, s.zeroStr}) {
-        if (formatter.CompareSymbols(s.str, whole) == 0)
+        if (name == UserText(formatter, whole))
             return true;
     }
     return false;

@@ -121,16 +121,12 @@ int FormatNode(Formatter& formatter) {
                      {"\""}});
         s.firstNodeWritten = true;
     } else {
-        formatter.WriteNewLine(kFirstOutputChannel);
-        if (!s.terLineStarted) {
-            formatter.WriteString(kFirstOutputChannel, ".TER     ");
-            formatter.WriteString(kFirstOutputChannel, " ");
-            s.terLineStarted = true;
-        } else {
-            formatter.WriteString(kFirstOutputChannel, kNodeIndent);
-        }
-        WritePieces(formatter, kFirstOutputChannel,
-                    {Sym{symbols::kReference}, {" "}, Sym{symbols::kPinText}, {" "}});
+        // A line end, the record or the indent, then the node.
+        const std::string_view opening = s.terLineStarted ? kNodeIndent : ".TER      ";
+        s.terLineStarted = true;
+        WritePieces(
+            formatter, kFirstOutputChannel,
+            {{"\n"}, {opening}, Sym{symbols::kReference}, {" "}, Sym{symbols::kPinText}, {" "}});
     }
     ++s.nodesWritten;
     return 0;

@@ -11,8 +11,7 @@
 namespace netfmt {
 
 struct PinEntrySymbols {
-    int nodes;         // user symbol holding "NODES", the pin iteration
-    int pinNumberStr;  // work symbol of ParsePinNumber
+    int nodes;  // user symbol holding "NODES", the pin iteration
 };
 
 // Writes the entries of the current part's pins, separated by ",". A port net (type "P") is
