@@ -139,7 +139,12 @@ void WriteNetworkLine(Formatter& formatter, State& s, int partNumber) {
     WritePieces(formatter, kFirstOutputChannel, {Sym{s.partNameStr}, {"("}});
     firstEntry = true;
     WritePinGroup(
-        formatter, s, [&] { return !named(s.out) && !named(s.fbk); }, firstEntry);
+        formatter, s,
+        [&] {
+            const std::string_view pinName = formatter.SystemText(symbols::kPinName);
+            return pinName != UserText(formatter, s.out) && pinName != UserText(formatter, s.fbk);
+        },
+        firstEntry);
     if (s.suppressComments) {
         WriteLine(formatter, {")"});
     } else {

@@ -61,10 +61,15 @@ int FormatInit(Formatter& formatter) {
 
 // `record`, the owner, and the property's name and value in double quotes.
 void WriteAttribute(Formatter& formatter, const State& s, std::string_view record, int owner) {
-    formatter.WriteNewLine(kFirstOutputChannel);
-    WritePieces(
-        formatter, kFirstOutputChannel,
-        {{record}, Sym{owner}, {" \""}, Sym{s.propName}, {"\" \""}, Sym{s.propValue}, {"\""}});
+    WritePieces(formatter, kFirstOutputChannel,
+                {{"\n"},
+                 {record},
+                 Sym{owner},
+                 {" \""},
+                 Sym{s.propName},
+                 {"\" \""},
+                 Sym{s.propValue},
+                 {"\""}});
 }
 
 int FormatBeforeNets(Formatter& formatter) {
@@ -89,8 +94,7 @@ int FormatNetBegin(Formatter& formatter) {
     s.nodesWritten = 0;
     s.firstNodeWritten = false;
     s.terLineStarted = false;
-    formatter.WriteNewLine(kFirstOutputChannel);
-    formatter.WriteString(kFirstOutputChannel, ".ADD_TER ");
+    formatter.WriteString(kFirstOutputChannel, "\n.ADD_TER ");
     switch (formatter.SymbolNumber(symbols::kNetType)) {
         case 'L':
         case 'P':
