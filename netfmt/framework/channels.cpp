@@ -89,7 +89,7 @@ constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 
 // Whether any byte of `bytes` (of type T, a word of 2, 4 or 8 bytes) is a line feed or a NUL.
 template <class T>
-bool hasLineFeedOrNul(T bytes) {
+[[gnu::always_inline]] inline bool hasLineFeedOrNul(T bytes) {
     constexpr T kEach = static_cast<T>(kEveryByte);
     constexpr T kHigh = static_cast<T>(kEach << 7);
     auto hasZeroByte = [](T word) { return static_cast<T>((word - kEach) & ~word & kHigh) != 0; };
@@ -98,7 +98,7 @@ bool hasLineFeedOrNul(T bytes) {
 
 // Copies the T-sized words at `from` to `to`; false when they hold a line feed or a NUL.
 template <class T>
-bool copyPlainWord(const char* from, char* to) {
+[[gnu::always_inline]] inline bool copyPlainWord(const char* from, char* to) {
     T word;
     std::memcpy(&word, from, sizeof word);
     std::memcpy(to, &word, sizeof word);
@@ -107,7 +107,7 @@ bool copyPlainWord(const char* from, char* to) {
 
 // Copies a text of `size` bytes, from two to sixteen, as two words of T that may overlap.
 template <class T>
-bool copyPlainEnds(const char* from, char* to, std::size_t size) {
+[[gnu::always_inline]] inline bool copyPlainEnds(const char* from, char* to, std::size_t size) {
     return copyPlainWord<T>(from, to) &
            copyPlainWord<T>(from + size - sizeof(T), to + size - sizeof(T));
 }
@@ -364,9 +364,58 @@ void AppendPieces(Formatter::CallState& state, ChannelFile& file,
             appendText(state, file, text);
             continue;
         }
+        auto width = static_cast<std::size_t>(piece.width);
+        text = text.substr(0, width);
+        // A column's plain text and its few blanks, with room to spare, go straight in.
+        constexpr std::size_t kFewBlanks = 32;
+        if (!state.outputFailed && width <= kFewBlanks &&
+            kChannelBufferSize - file.buffered >= width + 8 && appendPlainText(file, text)) {
+            char* out = file.buffer.get() + file.buffered;
+            constexpr std::uint64_t kBlanks = kEveryByte * ' ';
+            std::size_t blanks = width - text.size();
+            for (std::size_t i = 0; i < blanks; i += 8)
+                std::memcpy(out + i, &kBlanks, sizeof kBlanks);
+            file.buffered += blanks;
+            continue;
+        }
         text = PaddedText(text, piece.width);
         appendText(state, file, text);
-        AppendBlanks(state, file, static_cast<std::size_t>(piece.width) - text.size());
+        AppendBlanks(state, file, width - text.size());
+    }
+}
+
+void AppendToMessageLine(Formatter::CallState& state, std::string_view text) {
+    // Most texts are short: they are looked through here rather than by a library call.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0') {
+            text = text.substr(0, i);
+            break;
+        }
+    }
+    std::string& line = state.messageLine;
+    if (line.size() + text.size() <= kMessageLineRoom) {
+        line.append(text.data(), text.size());
+        return;
+    }
+    // The pending line goes first; the text starts the next line, cut to its room.
+    if (!line.empty())
+        Report(state, line);
+    line.assign(text.substr(0, kMessageLineRoom));
+}
+
+void AppendMessagePieces(Formatter::CallState& state, std::initializer_list<Piece> pieces) {
+    std::string room;
+    for (const Piece& piece : pieces) {
+        std::string_view text = piece.text;
+        if (piece.symbol >= 0 && !symbolWrittenText(state, piece.symbol, room, text))
+            continue;
+        if (piece.width < 0) {
+            AppendToMessageLine(state, text);
+            continue;
+        }
+        std::string padded(PaddedText(text, piece.width));
+        padded.resize(static_cast<std::size_t>(piece.width), ' ');
+        AppendToMessageLine(state, padded);
     }
 }
 
@@ -460,16 +509,8 @@ int Formatter::WriteString(int channel, std::string_view text) {
             AppendText(s, file, text);
         return 1;
     }
-    text = untilNul(text);
     if (channel == kMessageChannel) {
-        if (s.messageLine.size() + text.size() <= kMessageLineRoom) {
-            s.messageLine += text;
-            return 1;
-        }
-        // The pending line goes first; the text starts the next line, cut to its room.
-        if (!s.messageLine.empty())
-            Report(s, s.messageLine);
-        s.messageLine.assign(text.substr(0, kMessageLineRoom));
+        AppendToMessageLine(s, text);
         return 1;
     }
     Report(s, formatMessage(1, {numberArgument(channel)}));

@@ -38,6 +38,10 @@ void AppendBlanks(Formatter::CallState& state, ChannelFile& file, std::size_t co
 // Writes pieces to a file as WritePieces does.
 void AppendPieces(Formatter::CallState& state, ChannelFile& file,
                   std::initializer_list<Piece> pieces);
+// Appends a text to the message line as WriteString does on channel 0.
+void AppendToMessageLine(Formatter::CallState& state, std::string_view text);
+// Appends pieces to the message line as WritePieces does on channel 0.
+void AppendMessagePieces(Formatter::CallState& state, std::initializer_list<Piece> pieces);
 // The text of a Padded piece before its blanks: `text` up to its first NUL, cut to `width`.
 std::string_view PaddedText(std::string_view text, int width);
 // Writes a line end (CR LF) to a file.

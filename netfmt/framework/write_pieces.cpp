@@ -11,6 +11,10 @@ void WritePieces(Formatter& formatter, int channel, std::initializer_list<Piece>
         AppendPieces(formatter.state(), *file, pieces);
         return;
     }
+    if (channel == kMessageChannel) {
+        AppendMessagePieces(formatter.state(), pieces);
+        return;
+    }
     for (const Piece& piece : pieces) {
         if (piece.symbol < 0) {
             formatter.WriteString(channel, piece.text);
