@@ -90,6 +90,13 @@ bool SplitAtPad(Formatter& formatter, const Symbols& s) {
 
 // A pad part takes its pad type from the component name or the value, whichever holds "PAD".
 bool IsPadPart(Formatter& formatter, const Symbols& s) {
+    // Most parts have "PAD" in neither name: the work symbols, read only for a pad part, are
+    // then left as they are.
+    const std::string_view pad = UserText(formatter, s.padStr);
+    if (formatter.SystemText(symbols::kComponentName).find(pad) == std::string_view::npos &&
+        formatter.SystemText(symbols::kPartValue).find(pad) == std::string_view::npos) {
+        return false;
+    }
     formatter.CopySymbol(symbols::kComponentName, s.tempNameString);
     const bool componentIsPad = SplitAtPad(formatter, s);
     formatter.SetSymbolText(
