@@ -341,8 +341,24 @@ int Formatter::WriteString(int channel, std::string_view text) {
 }
 
 int Formatter::WriteNewLine(int channel) {
-    if (channel != kMessageChannel)
+    if (channel != kMessageChannel) {
+        // Most lines of a file end here: the line end goes straight into the buffer.
+        CallState& s = *state_;
+        if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].isOpen()) {
+            ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
+            if (file.readOnly || s.outputFailed)
+                return 1;
+            if (kChannelBufferSize - file.buffered < 2) {
+                flush(s, file);
+                if (s.outputFailed)
+                    return 1;
+            }
+            file.buffer[file.buffered++] = '\r';
+            file.buffer[file.buffered++] = '\n';
+            return 1;
+        }
         return WriteString(channel, "\n");
+    }
     CallState& s = *state_;
     Report(s, s.messageLine);
     s.messageLine.clear();
