@@ -115,7 +115,18 @@ bool appendPlainText(ChannelFile& file, std::string_view text) {
     if (size > kChannelBufferSize - file.buffered)
         return false;
     char* out = file.buffer.get() + file.buffered;
-    if (size >= 8) {
+    if (size >= 8 && size <= 16) {
+        // Most texts written are this short: two words, which may overlap, looked at and
+        // copied without a library call.
+        std::uint64_t first;
+        std::uint64_t last;
+        std::memcpy(&first, text.data(), 8);
+        std::memcpy(&last, text.data() + size - 8, 8);
+        if (wordHasLineFeedOrNul(text.data()) || wordHasLineFeedOrNul(text.data() + size - 8))
+            return false;
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + size - 8, &last, 8);
+    } else if (size > 16) {
         if (hasLineFeedOrNul(text))
             return false;
         std::memcpy(out, text.data(), size);
@@ -360,7 +371,9 @@ int Formatter::WriteNewLine(int channel) {
         return WriteString(channel, "\n");
     }
     CallState& s = *state_;
-    Report(s, s.messageLine);
+    // The line holds no NUL (writes end their texts at one): it goes as it stands.
+    if (s.report)
+        s.report(s.messageLine.c_str());
     s.messageLine.clear();
     return 1;
 }
