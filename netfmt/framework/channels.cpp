@@ -16,6 +16,7 @@
 #include "call_state.h"
 #include "messages.h"
 #include "system_symbol_table.h"
+#include "until_nul.h"
 
 namespace netfmt {
 namespace {
@@ -25,11 +26,6 @@ constexpr int kTableTextSlots = 16;
 constexpr std::size_t kChannelBufferSize = std::size_t{1} << 16;
 // ConcatenateFiles reads into the target's buffer; with less room left it writes it out first.
 constexpr std::size_t kLeastReadRoom = std::size_t{1} << 12;
-
-std::string_view untilNul(std::string_view text) {
-    std::size_t nul = text.find('\0');
-    return nul == std::string_view::npos ? text : text.substr(0, nul);
-}
 
 bool isFileChannel(int channel) {
     return channel >= 1 && channel <= 3;
@@ -335,7 +331,7 @@ int Formatter::WriteString(int channel, std::string_view text) {
             appendTextMode(s, file, text);
         return 1;
     }
-    text = untilNul(text);
+    text = UntilNul(text);
     if (channel == kMessageChannel) {
         if (s.messageLine.size() + text.size() <= kMessageLineRoom) {
             s.messageLine += text;
@@ -428,7 +424,7 @@ int Formatter::SetNumberWidth(int width) {
 }
 
 int Formatter::ReportText(std::string_view text) {
-    Report(*state_, untilNul(text));
+    Report(*state_, UntilNul(text));
     return 1;
 }
 
@@ -443,7 +439,7 @@ int Formatter::ReportResourceText(int id) {
 int Formatter::SetTableText(int slot, std::string_view text) {
     if (!isTableSlot(slot))
         return 0;
-    state_->tableTexts[static_cast<std::size_t>(slot)].assign(untilNul(text));
+    state_->tableTexts[static_cast<std::size_t>(slot)].assign(UntilNul(text));
     return 1;
 }
 

@@ -7,24 +7,10 @@
 #include "call_state.h"
 #include "messages.h"
 #include "system_symbol_table.h"
+#include "until_nul.h"
 
 namespace netfmt {
 namespace {
-
-// Texts end at their first NUL character. Most are short: they are looked through here
-// rather than by a library call.
-std::string_view untilNul(std::string_view text) {
-    constexpr std::size_t kShort = 32;
-    if (text.size() > kShort) {
-        std::size_t nul = text.find('\0');
-        return nul == std::string_view::npos ? text : text.substr(0, nul);
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\0')
-            return text.substr(0, i);
-    }
-    return text;
-}
 
 char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -104,7 +90,10 @@ void reserveText(UserSymbolEntry& entry, int size) {
 }
 
 void storeText(UserSymbolEntry& entry, std::string_view text) {
-    text = untilNul(text);
+    text = UntilNul(text);
+    // Formats set the same text again and again (ExitType on every warning).
+    if (!text.empty() && entry.text == text)
+        return;
     reserveText(entry, static_cast<int>(text.size()) + 1);
     entry.text.assign(text);
 }
@@ -114,7 +103,7 @@ void storeText(UserSymbolEntry& entry, std::string_view text) {
 int InsertText(std::string& text, std::string_view insertion, int position) {
     if (position < 0 || static_cast<std::size_t>(position) >= text.size())
         return 0;
-    text.replace(static_cast<std::size_t>(position), 1, untilNul(insertion));
+    text.replace(static_cast<std::size_t>(position), 1, UntilNul(insertion));
     return 1;
 }
 
@@ -214,7 +203,7 @@ int Formatter::HasOnlyLegalChars(int id) const {
 }
 
 int Formatter::DeclareSymbol(std::string_view name) {
-    name = untilNul(name);
+    name = UntilNul(name);
     auto& symbols = state_->userSymbols;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         if (equalsIgnoringCase(symbols[i].name, name))
@@ -276,7 +265,7 @@ int Formatter::CopySymbol(int source, int target) {
 
 int Formatter::SetLegalChars(std::string_view text) {
     CallState& s = *state_;
-    text = untilNul(text);
+    text = UntilNul(text);
     auto& tables = s.legalCharTables;
     auto known =
         std::find_if(tables.begin(), tables.end(),
@@ -299,7 +288,7 @@ int Formatter::SetLegalChars(std::string_view text) {
 int Formatter::MakeLocalSignal(std::string_view suffix) {
     const NetRecord& net = state_->currentNet;
     std::string text(net.name);
-    text += untilNul(suffix);
+    text += UntilNul(suffix);
     text += FormatNumber(net.number);
     SetSymbolText(kLocalSignal, text);
     return 0;
