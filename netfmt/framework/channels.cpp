@@ -16,6 +16,7 @@
 #include "call_state.h"
 #include "messages.h"
 #include "system_symbol_table.h"
+#include "until_nul.h"
 
 namespace netfmt {
 namespace {
@@ -25,11 +26,6 @@ constexpr int kTableTextSlots = 16;
 constexpr std::size_t kChannelBufferSize = std::size_t{1} << 16;
 // ConcatenateFiles reads into the target's buffer; with less room left it writes it out first.
 constexpr std::size_t kLeastReadRoom = std::size_t{1} << 12;
-
-std::string_view untilNul(std::string_view text) {
-    std::size_t nul = text.find('\0');
-    return nul == std::string_view::npos ? text : text.substr(0, nul);
-}
 
 bool isFileChannel(int channel) {
     return channel >= 1 && channel <= 3;
@@ -345,24 +341,39 @@ bool SymbolWrittenText(const Formatter::CallState& state, int id, std::string& r
 
 // The text of a padded piece before its blanks: up to its first NUL, cut to the width.
 std::string_view PaddedText(std::string_view text, int width) {
-    text = text.substr(0, static_cast<std::size_t>(width));
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\0')
-            return text.substr(0, i);
-    }
-    return text;
+    return UntilNul(text.substr(0, static_cast<std::size_t>(width)));
 }
 
-void AppendPieces(Formatter::CallState& state, ChannelFile& file,
-                  std::initializer_list<Piece> pieces) {
+std::string PaddedCopy(std::string_view text, int width) {
+    std::string padded(PaddedText(text, width));
+    padded.resize(static_cast<std::size_t>(width), ' ');
+    return padded;
+}
+
+namespace {
+
+// Calls `take` with each piece and the text it stands for, before any padding; a symbol that
+// is none stands for nothing.
+template <class Take>
+[[gnu::always_inline]] inline void forEachPieceText(const Formatter::CallState& state,
+                                                    std::initializer_list<Piece> pieces,
+                                                    const Take& take) {
     std::string room;
     for (const Piece& piece : pieces) {
         std::string_view text = piece.text;
-        if (piece.symbol >= 0 && !symbolWrittenText(state, piece.symbol, room, text))
-            continue;
+        if (piece.symbol < 0 || symbolWrittenText(state, piece.symbol, room, text))
+            take(piece, text);
+    }
+}
+
+}  // namespace
+
+void AppendPieces(Formatter::CallState& state, ChannelFile& file,
+                  std::initializer_list<Piece> pieces) {
+    forEachPieceText(state, pieces, [&](const Piece& piece, std::string_view text) {
         if (piece.width < 0) {
             appendText(state, file, text);
-            continue;
+            return;
         }
         auto width = static_cast<std::size_t>(piece.width);
         text = text.substr(0, width);
@@ -376,22 +387,16 @@ void AppendPieces(Formatter::CallState& state, ChannelFile& file,
             for (std::size_t i = 0; i < blanks; i += 8)
                 std::memcpy(out + i, &kBlanks, sizeof kBlanks);
             file.buffered += blanks;
-            continue;
+            return;
         }
         text = PaddedText(text, piece.width);
         appendText(state, file, text);
         AppendBlanks(state, file, width - text.size());
-    }
+    });
 }
 
 void AppendToMessageLine(Formatter::CallState& state, std::string_view text) {
-    // Most texts are short: they are looked through here rather than by a library call.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\0') {
-            text = text.substr(0, i);
-            break;
-        }
-    }
+    text = UntilNul(text);
     std::string& line = state.messageLine;
     if (line.size() + text.size() <= kMessageLineRoom) {
         line.append(text.data(), text.size());
@@ -404,19 +409,13 @@ void AppendToMessageLine(Formatter::CallState& state, std::string_view text) {
 }
 
 void AppendMessagePieces(Formatter::CallState& state, std::initializer_list<Piece> pieces) {
-    std::string room;
-    for (const Piece& piece : pieces) {
-        std::string_view text = piece.text;
-        if (piece.symbol >= 0 && !symbolWrittenText(state, piece.symbol, room, text))
-            continue;
+    forEachPieceText(state, pieces, [&state](const Piece& piece, std::string_view text) {
         if (piece.width < 0) {
             AppendToMessageLine(state, text);
-            continue;
+        } else {
+            AppendToMessageLine(state, PaddedCopy(text, piece.width));
         }
-        std::string padded(PaddedText(text, piece.width));
-        padded.resize(static_cast<std::size_t>(piece.width), ' ');
-        AppendToMessageLine(state, padded);
-    }
+    });
 }
 
 ChannelFile::~ChannelFile() {
@@ -525,7 +524,9 @@ int Formatter::WriteNewLine(int channel) {
     if (channel != kMessageChannel)
         return WriteString(channel, "\n");
     CallState& s = *state_;
-    Report(s, s.messageLine);
+    // The line holds no NUL (writes end their texts at one): it goes as it stands.
+    if (s.report)
+        s.report(s.messageLine.c_str());
     s.messageLine.clear();
     return 1;
 }
@@ -555,7 +556,7 @@ int Formatter::SetNumberWidth(int width) {
 }
 
 int Formatter::ReportText(std::string_view text) {
-    Report(*state_, untilNul(text));
+    Report(*state_, UntilNul(text));
     return 1;
 }
 
@@ -570,7 +571,7 @@ int Formatter::ReportResourceText(int id) {
 int Formatter::SetTableText(int slot, std::string_view text) {
     if (!isTableSlot(slot))
         return 0;
-    state_->tableTexts[static_cast<std::size_t>(slot)].assign(untilNul(text));
+    state_->tableTexts[static_cast<std::size_t>(slot)].assign(UntilNul(text));
     return 1;
 }
 

@@ -44,6 +44,8 @@ void AppendToMessageLine(Formatter::CallState& state, std::string_view text);
 void AppendMessagePieces(Formatter::CallState& state, std::initializer_list<Piece> pieces);
 // The text of a Padded piece before its blanks: `text` up to its first NUL, cut to `width`.
 std::string_view PaddedText(std::string_view text, int width);
+// The whole text of a Padded piece: PaddedText filled with blanks to `width`.
+std::string PaddedCopy(std::string_view text, int width);
 // Writes a line end (CR LF) to a file.
 void AppendLineEnd(Formatter::CallState& state, ChannelFile& file);
 

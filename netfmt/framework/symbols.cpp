@@ -1,51 +1,16 @@
 // System and user symbols: reading, declaring, setting and editing.
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <functional>
 
 #include "call_state.h"
 #include "messages.h"
 #include "system_symbol_table.h"
+#include "until_nul.h"
 
 namespace netfmt {
 namespace {
-
-// Whether a word of 2, 4 or 8 bytes holds a NUL.
-template <class T>
-bool hasNul(const char* at) {
-    constexpr T kEach = static_cast<T>(0x0101010101010101);
-    T word;
-    std::memcpy(&word, at, sizeof word);
-    return static_cast<T>((word - kEach) & ~word & static_cast<T>(kEach << 7)) != 0;
-}
-
-// Whether a text holds a NUL, looked through a word at a time (the last word may overlap the
-// one before it), as most texts are short and hold none.
-bool holdsNul(std::string_view text) {
-    const char* at = text.data();
-    std::size_t size = text.size();
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            if (hasNul<std::uint64_t>(at + i))
-                return true;
-        }
-        return hasNul<std::uint64_t>(at + size - 8);
-    }
-    if (size >= 4)
-        return hasNul<std::uint32_t>(at) || hasNul<std::uint32_t>(at + size - 4);
-    if (size >= 2)
-        return hasNul<std::uint16_t>(at) || hasNul<std::uint16_t>(at + size - 2);
-    return size == 1 && at[0] == '\0';
-}
-
-// Texts end at their first NUL character.
-std::string_view untilNul(std::string_view text) {
-    if (!holdsNul(text))
-        return text;
-    return text.substr(0, text.find('\0'));
-}
 
 char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -112,7 +77,10 @@ void reserveText(UserSymbolEntry& entry, int size) {
 }
 
 void storeText(UserSymbolEntry& entry, std::string_view text) {
-    text = untilNul(text);
+    text = UntilNul(text);
+    // Formats set the same text again and again (ExitType on every warning).
+    if (!text.empty() && entry.text == text)
+        return;
     reserveText(entry, static_cast<int>(text.size()) + 1);
     // A text from elsewhere is appended to the emptied storage, which is cheaper than replacing;
     // a part of the symbol's own text is moved in place.
@@ -131,7 +99,7 @@ void storeText(UserSymbolEntry& entry, std::string_view text) {
 int InsertText(std::string& text, std::string_view insertion, int position) {
     if (position < 0 || static_cast<std::size_t>(position) >= text.size())
         return 0;
-    text.replace(static_cast<std::size_t>(position), 1, untilNul(insertion));
+    text.replace(static_cast<std::size_t>(position), 1, UntilNul(insertion));
     return 1;
 }
 
@@ -231,7 +199,7 @@ int Formatter::HasOnlyLegalChars(int id) const {
 }
 
 int Formatter::DeclareSymbol(std::string_view name) {
-    name = untilNul(name);
+    name = UntilNul(name);
     auto& symbols = state_->userSymbols;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         if (equalsIgnoringCase(symbols[i].name, name))
@@ -293,7 +261,7 @@ int Formatter::CopySymbol(int source, int target) {
 
 int Formatter::SetLegalChars(std::string_view text) {
     CallState& s = *state_;
-    text = untilNul(text);
+    text = UntilNul(text);
     auto& tables = s.legalCharTables;
     auto known =
         std::find_if(tables.begin(), tables.end(),
@@ -316,7 +284,7 @@ int Formatter::SetLegalChars(std::string_view text) {
 int Formatter::MakeLocalSignal(std::string_view suffix) {
     const NetRecord& net = state_->currentNet;
     std::string text(net.name);
-    text += untilNul(suffix);
+    text += UntilNul(suffix);
     text += FormatNumber(net.number);
     SetSymbolText(kLocalSignal, text);
     return 0;

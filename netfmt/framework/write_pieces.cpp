@@ -25,9 +25,7 @@ void WritePieces(Formatter& formatter, int channel, std::initializer_list<Piece>
             std::string_view text;
             if (!SymbolWrittenText(formatter.state(), piece.symbol, room, text))
                 continue;
-            std::string padded(PaddedText(text, piece.width));
-            padded.resize(static_cast<std::size_t>(piece.width), ' ');
-            formatter.WriteString(channel, padded);
+            formatter.WriteString(channel, PaddedCopy(text, piece.width));
         }
     }
 }
