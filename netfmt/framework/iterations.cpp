@@ -4,6 +4,7 @@
 
 #include "call_state.h"
 #include "design_tables.h"
+#include "system_symbol_table.h"
 
 namespace netfmt {
 namespace {
@@ -204,7 +205,7 @@ int Formatter::FindPartByRef(std::string_view reference, int count) const {
 }
 
 int Formatter::SelectPartByRef(int id) {
-    const UserSymbolEntry* entry = FindUserSymbol(id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;
@@ -314,7 +315,7 @@ int Formatter::IsLastNetNode() const {
 }
 
 int Formatter::IterateFirst(int id) {
-    const UserSymbolEntry* entry = FindUserSymbol(id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;
@@ -340,7 +341,7 @@ int Formatter::IterateFirst(int id) {
 }
 
 int Formatter::IterateNext(int id) {
-    const UserSymbolEntry* entry = FindUserSymbol(id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;

@@ -3,6 +3,8 @@
 // value) with one line per pin giving its number and net. Names are held to 8 characters, pin
 // numbers to 4, unless switch S is given.
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <tuple>
 
@@ -21,13 +23,20 @@ namespace {
 constexpr std::string_view kNameChars =
     "~`!@#$%^&*_-+=[]|\\':;/><.0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kNameWidth = 8;
+
+// The characters of kNameChars, by byte.
+constexpr std::array<bool, 256> kIsNameChar = [] {
+    std::array<bool, 256> table{};
+    for (char c : kNameChars)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 constexpr int kPinWidth = 4;
 
 struct State {
     int str = 0;
     int tStr = 0;
     int pinNumberStr = 0;
-    int signalNameStr = 0;
     int partNameStr = 0;
     int moduleNameStr = 0;
     int referenceStr = 0;
@@ -49,10 +58,9 @@ int FormatInit(Formatter& formatter) {
     State& s = formatter.FormatState<State>();
     for (auto [id, name] :
          {std::pair{&s.str, "Str"}, std::pair{&s.tStr, "TStr"},
-          std::pair{&s.pinNumberStr, "PinNumberStr"}, std::pair{&s.signalNameStr, "SignalNameStr"},
-          std::pair{&s.partNameStr, "PartNameStr"}, std::pair{&s.moduleNameStr, "ModuleNameStr"},
-          std::pair{&s.referenceStr, "ReferenceStr"}, std::pair{&s.all, "ALL"},
-          std::pair{&s.nodes, "NODES"}}) {
+          std::pair{&s.pinNumberStr, "PinNumberStr"}, std::pair{&s.partNameStr, "PartNameStr"},
+          std::pair{&s.moduleNameStr, "ModuleNameStr"}, std::pair{&s.referenceStr, "ReferenceStr"},
+          std::pair{&s.all, "ALL"}, std::pair{&s.nodes, "NODES"}}) {
         *id = formatter.DeclareSymbol(name);
     }
     formatter.SetSymbolText(s.all, "ALL");
@@ -70,9 +78,12 @@ int FormatInit(Formatter& formatter) {
 NetTest TestNet(Formatter& formatter, const State& s) {
     NetTest test;
     test.letter = formatter.SymbolNumber(symbols::kNetType);
-    formatter.CopySymbol(symbols::kNetName, s.signalNameStr);
-    test.illegalChars = !formatter.HasOnlyLegalChars(s.signalNameStr);
-    test.tooLong = !s.ignoreLengths && formatter.SymbolLength(s.signalNameStr) > kNameWidth;
+    // The name is looked at where it stands: LegalChars holds the name characters throughout.
+    const std::string_view name = formatter.SystemText(symbols::kNetName);
+    test.illegalChars = !std::all_of(name.begin(), name.end(), [](char c) {
+        return kIsNameChar[static_cast<unsigned char>(c)];
+    });
+    test.tooLong = !s.ignoreLengths && name.size() > std::size_t{kNameWidth};
     if (test.illegalChars || test.tooLong)
         test.letter = 'N';
     return test;
