@@ -36,6 +36,25 @@ struct PropertyList {
     PropertyEntry* last = nullptr;
 };
 
+// Property lists that come again and again (most parts have one of a few value and footprint
+// pairs): a list read whole that equals one made lately shares its entries, so that millions of
+// parts hold a few dozen lists. A shared list is never appended to.
+class RecentPropertyLists {
+  public:
+    struct Pair {
+        std::string_view name;
+        std::string_view value;
+    };
+    // The list of `pairs`, in order: a recent one equal to it, or one made in `pool` with texts
+    // from `names` and `values`.
+    PropertyList take(TextPool& pool, RecentTexts& names, RecentTexts& values,
+                      const std::vector<Pair>& pairs);
+    void clear() { *this = RecentPropertyLists(); }
+
+  private:
+    std::array<PropertyList, 64> lists_{};  // by a hash of their texts
+};
+
 struct ComponentPin {
     ComponentPin* next = nullptr;  // pin order
     std::uint32_t id = 0;          // its place in Design::pins
@@ -157,6 +176,7 @@ struct Design {
     TextPool pool;
     RecentTexts propertyNames;   // copies in `pool`
     RecentTexts propertyValues;  // copies in `pool`: values such as "10K" come again and again
+    RecentPropertyLists partPropertyLists;  // in `pool`
     ChunkedTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;
     std::vector<ComponentPin*> pins;  // by id

@@ -37,15 +37,20 @@ struct PropertyStore {
     TextPool& pool;
     RecentTexts& names;
     RecentTexts& values;
+    RecentPropertyLists& lists;
 };
 void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_view name,
                     std::string_view value);
 inline void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                            std::string_view value) {
-    AppendProperty(
-        {.pool = design.pool, .names = design.propertyNames, .values = design.propertyValues}, list,
-        name, value);
+    AppendProperty({.pool = design.pool,
+                    .names = design.propertyNames,
+                    .values = design.propertyValues,
+                    .lists = design.partPropertyLists},
+                   list, name, value);
 }
+// A copy of `list` that may be appended to (`list` may be shared).
+PropertyList CopyPropertyList(Design& design, const PropertyList& list);
 
 // Binary search among the first `count` parts (the table in reference order); -1 when absent.
 int FindPartByRef(const Design& design, std::string_view reference, int count);

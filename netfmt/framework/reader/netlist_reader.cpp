@@ -29,6 +29,7 @@ class NetlistReader {
     void report(std::string text) { Report(state_, text); }
 
     int ReadPlacement();
+    int readPlacementSection();
     ScanEnd readPlacementEntries(PlacementEntries& entries, PendingScans<PlacementScan>& scans,
                                  PlacementPlace& at);
     ScanEnd takePlacementScan(PlacementScan& scan, PlacementPlace& at);
@@ -60,6 +61,8 @@ class NetlistReader {
     // property lists follow its name, so the next list of the same net appends here.
     int tailNet_ = -1;
     PropertyEntry* netPropertyTail_ = nullptr;
+    // The part whose property list the reader made itself, and so may append to.
+    int ownListPart_ = -1;
 };
 
 int NetlistReader::read() {
@@ -168,22 +171,30 @@ int NetlistReader::SkipList() {
     return 0;
 }
 
+// The scans have all ended before the parts are sorted and the text read is given back.
+int NetlistReader::ReadPlacement() {
+    if (readPlacementSection() == 0)
+        return 0;
+    return checkReferences() ? 1 : 0;
+}
+
 // The plain entries are read by their own grammar, on several threads where the section is
 // large; this reads only what they refuse, token by token, and hands back to them wherever it
-// stands between two entries again.
-int NetlistReader::ReadPlacement() {
+// stands between two entries again. 1 at the section's end.
+int NetlistReader::readPlacementSection() {
     PlacementPlace at;
+    ownListPart_ = -1;
     PlacementEntries entries(design_, tokens_);
-    PendingScans<PlacementScan> scans(
-        ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads));
+    PendingScans<PlacementScan> scans =
+        ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
     if (PlacementScan* first = scans.first()) {
         if (takePlacementScan(*first, at) == ScanEnd::kSectionEnd)
-            return checkReferences() ? 1 : 0;
+            return 1;
     }
     for (;;) {
         if (PlacementEntries::CanRead(at) &&
             readPlacementEntries(entries, scans, at) == ScanEnd::kSectionEnd) {
-            return checkReferences() ? 1 : 0;
+            return 1;
         }
         if (!next())
             return 0;
@@ -191,7 +202,7 @@ int NetlistReader::ReadPlacement() {
             ++at.depth;
         } else if (isClose(token_)) {
             if (--at.depth == 0)
-                return checkReferences() ? 1 : 0;
+                return 1;
         } else if (at.depth == 2 && EqualsKeyword(token_, "component")) {
             if (!next())
                 return 0;
@@ -204,10 +215,16 @@ int NetlistReader::ReadPlacement() {
                 return 0;
             AddPart(design_, token_, at.lastPart, at.componentIndex).value =
                 design_.components[static_cast<std::size_t>(at.componentIndex)]->name;
+            ownListPart_ = at.lastPart;
         } else if (at.depth == 4 && EqualsKeyword(token_, "property")) {
             if (at.lastPart < 0)
                 return 0;
             PartRecord& part = design_.parts[static_cast<std::size_t>(at.lastPart)];
+            // A part read whole by the entries may share its list: it is appended to in a copy.
+            if (ownListPart_ != at.lastPart) {
+                part.properties = CopyPropertyList(design_, part.properties);
+                ownListPart_ = at.lastPart;
+            }
             if (ReadPropertyList(part.properties) == 0)
                 return 0;
             --at.depth;
@@ -255,6 +272,8 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
     }
     design_.pool.adopt(scan.pool);
     scan.parts.clear();
+    scan.components = {};
+    scan.tokens.reset();
     at.depth = scan.endDepth;
     tokens_.resume(scan.resume);
     // The reading goes on from where the scan ended: the text before it has done its work, and
@@ -362,8 +381,8 @@ int NetlistReader::readNetworkSection(NetworkEntries& entries) {
     int netIndex = -1;
     design_.pendingNodes.clear();
     design_.pendingPropertyLinks.clear();
-    PendingScans<NetworkScan> scans(
-        ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads));
+    PendingScans<NetworkScan> scans =
+        ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
     if (NetworkScan* first = scans.first()) {
         ScanEnd end = takeNetworkScan(*first, entries, netIndex);
         if (end == ScanEnd::kSectionEnd || end == ScanEnd::kFailed)
@@ -457,6 +476,7 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
         nodeFailure_ = NodeFailureMessage(scan.failedNode);
         return ScanEnd::kFailed;
     }
+    scan.tokens.reset();
     tokens_.resume(scan.resume);
     // The reading goes on from where the scan ended: the text before it has done its work, and
     // its memory goes while the section's nodes grow.
