@@ -383,6 +383,8 @@ int NetlistReader::readNetworkSection(NetworkEntries& entries) {
     design_.pendingPropertyLinks.clear();
     PendingScans<NetworkScan> scans =
         ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
+    // Without scans the text goes as the entries are read; with them, as their scans are taken.
+    entries.releaseTextAsRead(scans.empty());
     if (NetworkScan* first = scans.first()) {
         ScanEnd end = takeNetworkScan(*first, entries, netIndex);
         if (end == ScanEnd::kSectionEnd || end == ScanEnd::kFailed)

@@ -124,8 +124,12 @@ ScanEnd ReadNetEntries(TokenReader& tokens, std::size_t bound, std::size_t& endT
         for (std::size_t n = first; n < queued.size(); ++n)
             queued[n].net = net;
         // A long entry's nodes are all kept at once, as a batch would be.
-        if ((queued.size() >= kBatch || tookEarly) && !sink.keepNodes())
-            return ScanEnd::kFailed;
+        if (queued.size() >= kBatch || tookEarly) {
+            if (!sink.keepNodes())
+                return ScanEnd::kFailed;
+            // Nothing before the tokens is read again.
+            sink.kept();
+        }
     }
     return sink.keepNodes() ? end : ScanEnd::kFailed;
 }
@@ -180,6 +184,7 @@ class IntoScan {
         return 0;
     }
     bool tookEarly() const { return entryNet_ >= 0; }
+    void kept() {}
     // The entry is refused: what was taken of it goes.
     void dropEarly() {
         if (entryNet_ < 0)
@@ -218,8 +223,13 @@ class IntoScan {
 // Where the section reader's entries go: the design, through NetworkEntries.
 class IntoDesign {
   public:
-    IntoDesign(Design& design, NetworkEntries& entries, int& netIndex)
-        : design_(design), entries_(entries), netIndex_(netIndex) {}
+    IntoDesign(Design& design, NetworkEntries& entries, TokenReader& tokens, bool releaseText,
+               int& netIndex)
+        : design_(design),
+          entries_(entries),
+          tokens_(tokens),
+          releaseText_(releaseText),
+          netIndex_(netIndex) {}
     int beginNet(std::string_view name) {
         AddNet(design_, name, netIndex_);
         return netIndex_;
@@ -228,10 +238,18 @@ class IntoDesign {
     std::size_t takeEarly(std::string_view, std::size_t first) { return first; }
     bool tookEarly() const { return false; }
     void dropEarly() {}
+    void kept() {
+        if (releaseText_)
+            tokens_.ReleaseTextReadPast(kReleaseStep);
+    }
 
   private:
+    // The text read goes in steps of this many bytes, each release a few calls to the system.
+    static constexpr std::size_t kReleaseStep = std::size_t{4} << 20;
     Design& design_;
     NetworkEntries& entries_;
+    TokenReader& tokens_;
+    bool releaseText_;
     int& netIndex_;
 };
 
@@ -252,7 +270,7 @@ std::string NodeFailureMessage(const QueuedNode& node) {
 
 ScanEnd NetworkEntries::read(std::size_t bound, std::size_t& endToken, int& netIndex) {
     PrepareNodeLookups(design_);
-    IntoDesign sink(design_, *this, netIndex);
+    IntoDesign sink(design_, *this, tokens_, releaseTextAsRead_, netIndex);
     TokenReader::Place resume;
     ScanEnd end = ReadNetEntries(tokens_, bound, endToken, queued_, sink, resume);
     if (end != ScanEnd::kFailed)

@@ -71,6 +71,9 @@ class NetworkEntries {
     bool flush();
     // What the failing node's message is (empty for none: a node before any net).
     const std::string& failureMessage() const { return failureMessage_; }
+    // Whether read() gives back the text of the entries it has read as it goes: only where no
+    // scan reads that text.
+    void releaseTextAsRead(bool release) { releaseTextAsRead_ = release; }
 
   private:
     Design& design_;
@@ -78,6 +81,7 @@ class NetworkEntries {
     std::vector<QueuedNode> queued_;
     bool failed_ = false;
     std::string failureMessage_;
+    bool releaseTextAsRead_ = false;
 };
 
 // Scans the network section from where `tokens` stands (between two of its entries) in

@@ -97,6 +97,7 @@ class PendingScans {
         helpers_.clear();
     }
 
+    bool empty() const { return scans_.empty(); }
     // The scan of the first stretch, which starts where the reader stands (none: no scans).
     Scan* first() { return reached_ == 0 && !scans_.empty() ? &reach() : nullptr; }
     // Where the next stretch's first token starts (none: the largest place).
