@@ -55,19 +55,22 @@ class RecentPropertyLists {
     std::array<PropertyList, 64> lists_{};  // by a hash of their texts
 };
 
+// Sixty-four bytes, a cache line. Its properties are a list without a tail; the reader appends
+// with one.
 struct ComponentPin {
     ComponentPin* next = nullptr;  // pin order
-    std::uint32_t id = 0;          // its place in Design::pins
     const char* pinText = kEmptyText;
+    std::uint32_t id = 0;  // its place in Design::pins
     std::uint32_t pinTextLength = 0;
     int componentIndex = 0;
     int pinNumber = -1;  // value of an all-digit pin text, else -1
     int pinType = 0;
+    int position = 0;  // place in the component's pin list (valid while the list is unchanged)
     const char* pinName = kEmptyText;
     const char* logicalPinName = kEmptyText;
-    PropertyList properties;
-    int position = 0;  // place in the component's pin list (valid while the list is unchanged)
+    PropertyEntry* properties = nullptr;
 };
+static_assert(sizeof(ComponentPin) == 64);
 
 struct PinKey {
     std::uint64_t prefix = 0;  // the first 8 bytes of the pin text
@@ -115,10 +118,12 @@ struct NodePropertyLink {
     std::uint32_t list = 0;
 };
 
+// Forty bytes: a million parts take a table of forty megabytes. Its properties are a list
+// without a tail (parts with equal lists share one); the reader appends with one.
 struct PartRecord {
     const char* reference = kEmptyText;
     const char* value = kEmptyText;
-    PropertyList properties;
+    PropertyEntry* properties = nullptr;
     int componentIndex = 0;
     std::uint32_t referenceLength = 0;  // so that the walks need not measure it
     std::uint32_t firstNode = 0;        // the part's nodes: a stretch of Design::nodes
@@ -126,7 +131,7 @@ struct PartRecord {
 
     std::string_view referenceText() const { return {reference, referenceLength}; }
 };
-static_assert(sizeof(PartRecord) == 48);
+static_assert(sizeof(PartRecord) == 40);
 
 // Thirty-two bytes, so that a net never straddles two cache lines: the walks reach nets in
 // no order. Its properties are a list without a tail; the reader appends with one.

@@ -211,9 +211,9 @@ void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_
     list.last = entry;
 }
 
-PropertyList CopyPropertyList(Design& design, const PropertyList& list) {
+PropertyList CopyPropertyList(Design& design, const PropertyEntry* first) {
     PropertyList copy;
-    for (const PropertyEntry* entry = list.first; entry != nullptr; entry = entry->next) {
+    for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
         auto* made = design.pool.make<PropertyEntry>();
         made->name = entry->name;
         made->value = entry->value;
@@ -385,7 +385,7 @@ const char* solePropertyOf(const CombineTemplate& combine) {
 }
 }  // namespace
 
-std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyEntry* properties,
                                std::string& scratch) {
     if (const char* name = solePropertyOf(combine))
         return FindProperty(name, properties);
@@ -398,9 +398,9 @@ std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyLis
 }
 
 const char* ExpandCombineText(TextPool& pool, const CombineTemplate& combine,
-                              const PropertyList& properties, std::string& scratch) {
+                              const PropertyEntry* properties, std::string& scratch) {
     if (const char* name = solePropertyOf(combine))
-        return FindPropertyText(name, properties.first);
+        return FindPropertyText(name, properties);
     return pool.copy(ExpandCombine(combine, properties, scratch));
 }
 

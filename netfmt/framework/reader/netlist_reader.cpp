@@ -61,8 +61,11 @@ class NetlistReader {
     // property lists follow its name, so the next list of the same net appends here.
     int tailNet_ = -1;
     PropertyEntry* netPropertyTail_ = nullptr;
-    // The part whose property list the reader made itself, and so may append to.
+    // The property list of the library pin last read, with its tail.
+    PropertyList lastPinProperties_;
+    // The part whose property list the reader made itself, and so may append to, with its tail.
     int ownListPart_ = -1;
+    PropertyList ownList_;
 };
 
 int NetlistReader::read() {
@@ -123,6 +126,7 @@ int NetlistReader::ReadImageProperties(ComponentRecord& component) {
     });
 }
 
+// `pin` is the library pin last read.
 int NetlistReader::ReadPinProperties(ComponentPin& pin) {
     return readPairs([&](std::string_view name, std::string_view value) {
         if (name == "pinname") {
@@ -132,7 +136,8 @@ int NetlistReader::ReadPinProperties(ComponentPin& pin) {
         } else if (name == "pintype") {
             pin.pinType = (value.empty() ? 0 : static_cast<signed char>(value[0])) - '0';
         } else {
-            AppendProperty(design_, pin.properties, name, value);
+            AppendProperty(design_, lastPinProperties_, name, value);
+            pin.properties = lastPinProperties_.first;
         }
     });
 }
@@ -216,16 +221,19 @@ int NetlistReader::readPlacementSection() {
             AddPart(design_, token_, at.lastPart, at.componentIndex).value =
                 design_.components[static_cast<std::size_t>(at.componentIndex)]->name;
             ownListPart_ = at.lastPart;
+            ownList_ = {};
         } else if (at.depth == 4 && EqualsKeyword(token_, "property")) {
             if (at.lastPart < 0)
                 return 0;
             PartRecord& part = design_.parts[static_cast<std::size_t>(at.lastPart)];
             // A part read whole by the entries may share its list: it is appended to in a copy.
             if (ownListPart_ != at.lastPart) {
-                part.properties = CopyPropertyList(design_, part.properties);
+                ownList_ = CopyPropertyList(design_, part.properties);
                 ownListPart_ = at.lastPart;
             }
-            if (ReadPropertyList(part.properties) == 0)
+            int read = ReadPropertyList(ownList_);
+            part.properties = ownList_.first;
+            if (read == 0)
                 return 0;
             --at.depth;
             part.value = ExpandCombineText(design_.pool, design_.partValueCombine, part.properties,
@@ -329,6 +337,7 @@ int NetlistReader::ReadLibrary() {
             if (!next() || !next())
                 return 0;
             lastPin = AddComponentPin(design_, *image, imageIndex, token_);
+            lastPinProperties_ = {};
         } else if (image != nullptr && depth == 3 && EqualsKeyword(token_, "property")) {
             if (ReadImageProperties(*image) == 0)
                 return 0;

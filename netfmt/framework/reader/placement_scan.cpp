@@ -127,7 +127,7 @@ class PlacementGrammar {
             listed = true;
         }
         if (listed) {
-            part.properties = store.lists.take(store.pool, store.names, store.values, pairs_);
+            part.properties = store.lists.take(store.pool, store.names, store.values, pairs_).first;
             part.value = ExpandCombineText(store.pool, design_.partValueCombine, part.properties,
                                            expansion_);
         }
