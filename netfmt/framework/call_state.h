@@ -272,13 +272,14 @@ struct Formatter::CallState {
     mutable std::string expansion;
 
     // States of the format itself.
+    // A format keeps one to three of them and asks for one in nearly every hook: they are
+    // found by a look along a short table, most by their type's identity alone.
     struct FormatStateSlot {
+        std::type_index type = std::type_index(typeid(void));
         void* value = nullptr;
         void (*destroy)(void*) = nullptr;
     };
-    std::unordered_map<std::type_index, FormatStateSlot> formatStates;
-    FormatStateSlot* lastFormatState = nullptr;
-    std::type_index lastFormatStateType = std::type_index(typeid(void));
+    std::vector<FormatStateSlot> formatStates;
 
     // Tables of the legal character sets set so far (a few: formats switch between two of
     // them on every node), and the one in force (none before the first is set).

@@ -115,7 +115,18 @@ bool appendPlainText(ChannelFile& file, std::string_view text) {
     if (size > kChannelBufferSize - file.buffered)
         return false;
     char* out = file.buffer.get() + file.buffered;
-    if (size >= 8) {
+    if (size >= 8 && size <= 16) {
+        // Most texts written are this short: two words, which may overlap, looked at and
+        // copied without a library call.
+        std::uint64_t first;
+        std::uint64_t last;
+        std::memcpy(&first, text.data(), 8);
+        std::memcpy(&last, text.data() + size - 8, 8);
+        if (wordHasLineFeedOrNul(text.data()) || wordHasLineFeedOrNul(text.data() + size - 8))
+            return false;
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + size - 8, &last, 8);
+    } else if (size > 16) {
         if (hasLineFeedOrNul(text))
             return false;
         std::memcpy(out, text.data(), size);
@@ -341,10 +352,28 @@ int Formatter::WriteString(int channel, std::string_view text) {
 }
 
 int Formatter::WriteNewLine(int channel) {
-    if (channel != kMessageChannel)
+    if (channel != kMessageChannel) {
+        // Most lines of a file end here: the line end goes straight into the buffer.
+        CallState& s = *state_;
+        if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].isOpen()) {
+            ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
+            if (file.readOnly || s.outputFailed)
+                return 1;
+            if (kChannelBufferSize - file.buffered < 2) {
+                flush(s, file);
+                if (s.outputFailed)
+                    return 1;
+            }
+            file.buffer[file.buffered++] = '\r';
+            file.buffer[file.buffered++] = '\n';
+            return 1;
+        }
         return WriteString(channel, "\n");
+    }
     CallState& s = *state_;
-    Report(s, s.messageLine);
+    // The line holds no NUL (writes end their texts at one): it goes as it stands.
+    if (s.report)
+        s.report(s.messageLine.c_str());
     s.messageLine.clear();
     return 1;
 }

@@ -25,8 +25,10 @@ Formatter::CallState::CallState(std::string_view designPathText, std::string_vie
 }
 
 Formatter::CallState::~CallState() {
-    for (auto& [type, slot] : formatStates)
-        slot.destroy(slot.value);
+    for (FormatStateSlot& slot : formatStates) {
+        if (slot.value != nullptr)
+            slot.destroy(slot.value);
+    }
 }
 
 void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node) {
@@ -49,16 +51,13 @@ Formatter::Formatter(std::string_view designPath, std::string_view switches,
 Formatter::~Formatter() = default;
 
 void*& Formatter::formatStateSlot(std::type_index type, void (*destroy)(void*)) {
-    // Formats ask for their state in every hook, mostly for the same type as last time.
-    CallState& s = *state_;
-    if (s.lastFormatState != nullptr && s.lastFormatStateType == type) {
-        return s.lastFormatState->value;
+    auto& slots = state_->formatStates;
+    for (CallState::FormatStateSlot& slot : slots) {
+        if (slot.type == type)
+            return slot.value;
     }
-    CallState::FormatStateSlot& slot = s.formatStates[type];
-    slot.destroy = destroy;
-    s.lastFormatState = &slot;
-    s.lastFormatStateType = type;
-    return slot.value;
+    slots.push_back({.type = type, .destroy = destroy});
+    return slots.back().value;
 }
 
 int Formatter::SwitchGiven(std::string_view text) const {

@@ -52,9 +52,11 @@ void WritePartLine(Formatter& formatter, int referenceStr) {
                                 Sym{referenceStr}});
         SetExitType(formatter, "W");
     }
-    const int footprint =
-        formatter.SymbolLength(symbols::kFootprint) > 0 ? symbols::kFootprint : symbols::kPartValue;
-    WritePieces(formatter, kFirstOutputChannel, {Sym{referenceStr}, {" "}, Sym{footprint}});
+    // The footprint is made once; it stays where it is made until the next one.
+    const std::string_view footprint = formatter.SystemText(symbols::kFootprint);
+    WritePieces(formatter, kFirstOutputChannel,
+                {Sym{referenceStr}, {" "},
+                 footprint.empty() ? Piece(Sym{symbols::kPartValue}) : Piece(footprint)});
 }
 
 int FormatBeforeNets(Formatter& formatter) {
