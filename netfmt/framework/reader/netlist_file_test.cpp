@@ -149,25 +149,32 @@ TEST_P(LargeNetlistFileTest, ReadsAsItsText) {
     for (int pin = 1; pin <= 8; ++pin)
         netlist += " (pin 0 " + std::to_string(pin) + ")";
     netlist += "))\n (network\n";
-    auto node = [](int n) {
-        return "U" + std::to_string(1 + n % 40000) + "-" + std::to_string(1 + n / 40000);
+    auto node = [](int n, char dash = '-') {
+        return "U" + std::to_string(1 + n % 40000) + dash + std::to_string(1 + n / 40000);
     };
+    // What the dump shows of the nets, each with its nodes.
+    std::string nets;
     int refused = 300000;  // the nodes of the entries refused
     for (int net = 0; net < 150000; ++net) {
         std::string name = std::to_string(net);
         if (net % 5000 != 1) {
             netlist +=
                 "  (net N" + name + " (pins " + node(2 * net) + " " + node(2 * net + 1) + "))\n";
+            nets += "N" + name + ": " + node(2 * net, '.') + " " + node(2 * net + 1, '.') + ";";
             continue;
         }
         // Refused by the entries, over more than a page of lines.
         netlist += "  (net \"Q " + name + "\"\n   (pins";
+        nets += "Q " + name + ":";
         for (int line = 0; line < 30; ++line) {
             netlist += "\n   ";
-            for (int k = 0; k < 20; ++k)
-                netlist += " " + node(refused++);
+            for (int k = 0; k < 20; ++k) {
+                netlist += " " + node(refused);
+                nets += " " + node(refused++, '.');
+            }
         }
         netlist += " (property (a b)))\n  )\n";
+        nets += ";";
     }
     netlist +=
         " )\n (description (title \"After the network\"))\n (library (image C (pin 0 9)))\n)\n";
@@ -180,9 +187,8 @@ TEST_P(LargeNetlistFileTest, ReadsAsItsText) {
     Formatter fromFile("DESIGN", "", "NVSWITCHES ", nullptr);
     fromFile.state().readThreads = GetParam();
     ASSERT_EQ(fromFile.ReadIntermediateNetlist(path("DESIGN.KNL").string()), 1);
-    std::string expected = dumpOf(fromText);
-    std::string_view start = "40000 150000 317940 After the network\nN0: U1.1 U2.1;";
-    EXPECT_EQ(expected.substr(0, start.size()), start);
+    std::string expected = "40000 150000 317940 After the network\n" + nets;
+    EXPECT_EQ(dumpOf(fromText), expected);
     EXPECT_EQ(dumpOf(fromFile), expected);
 }
 
