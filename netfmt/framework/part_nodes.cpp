@@ -131,18 +131,19 @@ LargeTable<NodeRecord> MakeNodes(const Design& design, LargeTable<PlacedNode>& p
         PagesAsWritten lazily;
         nodes.reserve(count);
     }
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k + kAhead < count)
-            Prefetch(&design.pins[placed[k + kAhead].pin]);
-        const PlacedNode& node = placed[k];
-        nodes.push_back({.pin = design.pins[node.pin],
-                         .partIndex = static_cast<int>(node.ordinal),
-                         .lastOfNet = (node.net & PlacedNode::kLastOfNet) != 0,
-                         .netIndex = static_cast<int>(node.net & ~PlacedNode::kLastOfNet)});
-        if ((k + 1) % kStep == 0) {
-            releaseUnusedPages(&placed[k + 1 - kStep], kStep * sizeof(PlacedNode),
-                               count * sizeof(PlacedNode));
+    for (std::size_t from = 0; from < count; from += kStep) {
+        std::size_t to = std::min(count, from + kStep);
+        for (std::size_t k = from; k < to; ++k) {
+            if (k + kAhead < count)
+                Prefetch(&design.pins[placed[k + kAhead].pin]);
+            const PlacedNode& node = placed[k];
+            nodes.push_back({.pin = design.pins[node.pin],
+                             .partIndex = static_cast<int>(node.ordinal),
+                             .lastOfNet = (node.net & PlacedNode::kLastOfNet) != 0,
+                             .netIndex = static_cast<int>(node.net & ~PlacedNode::kLastOfNet)});
         }
+        releaseUnusedPages(&placed[from], (to - from) * sizeof(PlacedNode),
+                           count * sizeof(PlacedNode));
     }
     ReleaseTable(placed);
     return nodes;
