@@ -55,8 +55,15 @@ class RecentPropertyLists {
     std::array<PropertyList, 64> lists_{};  // by a hash of their texts
 };
 
-// Sixty-four bytes, a cache line. Its properties are a list without a tail; the reader appends
-// with one.
+// What few library pins have: names and properties. Its properties are a list without a tail;
+// the reader appends with one.
+struct PinDetails {
+    const char* pinName = kEmptyText;
+    const char* logicalPinName = kEmptyText;
+    PropertyEntry* properties = nullptr;
+};
+
+// Forty-eight bytes: a design may have millions of library pins, and the walks visit one a node.
 struct ComponentPin {
     ComponentPin* next = nullptr;  // pin order
     const char* pinText = kEmptyText;
@@ -66,11 +73,12 @@ struct ComponentPin {
     int pinNumber = -1;  // value of an all-digit pin text, else -1
     int pinType = 0;
     int position = 0;  // place in the component's pin list (valid while the list is unchanged)
-    const char* pinName = kEmptyText;
-    const char* logicalPinName = kEmptyText;
-    PropertyEntry* properties = nullptr;
+    PinDetails* details = nullptr;  // none: no names and no properties
+
+    const char* pinName() const { return details != nullptr ? details->pinName : kEmptyText; }
+    PropertyEntry* properties() const { return details != nullptr ? details->properties : nullptr; }
 };
-static_assert(sizeof(ComponentPin) == 64);
+static_assert(sizeof(ComponentPin) == 48);
 
 struct PinKey {
     std::uint64_t prefix = 0;  // the first 8 bytes of the pin text

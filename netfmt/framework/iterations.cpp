@@ -283,7 +283,7 @@ int Formatter::SelectUnconnectedNode() {
     node.partIndex = s.partCursor;
     node.netIndex = -1;
     s.currentNode = node;
-    s.currentNodeProperties = s.walkPin != nullptr ? s.walkPin->properties : nullptr;
+    s.currentNodeProperties = s.walkPin != nullptr ? s.walkPin->properties() : nullptr;
     return 1;
 }
 

@@ -128,16 +128,21 @@ int NetlistReader::ReadImageProperties(ComponentRecord& component) {
 
 // `pin` is the library pin last read.
 int NetlistReader::ReadPinProperties(ComponentPin& pin) {
+    auto details = [&]() -> PinDetails& {
+        if (pin.details == nullptr)
+            pin.details = design_.pool.make<PinDetails>();
+        return *pin.details;
+    };
     return readPairs([&](std::string_view name, std::string_view value) {
         if (name == "pinname") {
-            pin.pinName = design_.pool.copy(value);
+            details().pinName = design_.pool.copy(value);
         } else if (name == "lpinname") {
-            pin.logicalPinName = design_.pool.copy(value);
+            details().logicalPinName = design_.pool.copy(value);
         } else if (name == "pintype") {
             pin.pinType = (value.empty() ? 0 : static_cast<signed char>(value[0])) - '0';
         } else {
             AppendProperty(design_, lastPinProperties_, name, value);
-            pin.properties = lastPinProperties_.first;
+            details().properties = lastPinProperties_.first;
         }
     });
 }
