@@ -153,7 +153,7 @@ void prefetchPartAhead(const State& s, int cursor) {
     Prefetch(part.reference);
     Prefetch(part.value);
     // A part's properties are stored one after another, with their texts.
-    if (const PropertyEntry* first = part.properties.first) {
+    if (const PropertyEntry* first = part.properties) {
         Prefetch(first);
         Prefetch(reinterpret_cast<const char*>(first) + 64);
     }
@@ -306,7 +306,7 @@ int Formatter::SelectUnconnectedNode() {
     node.partIndex = s.partCursor;
     node.netIndex = -1;
     s.currentNode = node;
-    s.currentNodeProperties = s.walkPin != nullptr ? s.walkPin->properties.first : nullptr;
+    s.currentNodeProperties = s.walkPin != nullptr ? s.walkPin->properties() : nullptr;
     return 1;
 }
 

@@ -53,7 +53,7 @@ constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols 
     /* 4 */ text([](const State& s) { return NodePinText(s.currentNode); }),
     /* 5 */
     text([](const State& s) -> std::string_view {
-        return s.currentNode.pin == nullptr ? kEmptyText : s.currentNode.pin->pinName;
+        return s.currentNode.pin == nullptr ? kEmptyText : s.currentNode.pin->pinName();
     }),
     /* 6 */ number([](const State&) { return 0; }),
     /* 7 */ text([](const State& s) -> std::string_view { return s.currentPart.value; }),
