@@ -129,8 +129,10 @@ void WritePlaceholder(Formatter& formatter, State& s) {
 void WritePinLines(Formatter& formatter, State& s) {
     long long previousPin = 0;
     for (int more = formatter.IterateFirst(s.nodes); more; more = formatter.IterateNext(s.nodes)) {
-        // PinNumberStr holds the pin text from here on.
-        const long long pin = ParsePinNumber(formatter, s.pinNumberStr);
+        // The pin text as a copy of it would hold it.
+        const std::string_view pinText = formatter.SystemText(symbols::kPinText);
+        const std::string_view held = pinText.substr(0, pinText.find('\0'));
+        const long long pin = PinNumberOf(held);
         const long long gap = PinGapToFill(formatter, previousPin, pin, "WARNING: ");
         for (long long missing = previousPin + 1; missing <= previousPin + gap; ++missing) {
             formatter.SetNumberWidth(1);
@@ -143,25 +145,34 @@ void WritePinLines(Formatter& formatter, State& s) {
         previousPin = pin;
 
         const NetTest test = TestNet(formatter, s);
-        formatter.WriteString(kFirstOutputChannel, "  ( ");
-        HoldToWidth(formatter, s, s.pinNumberStr, kPinWidth);
+        // A pin text that fits is written where it stands, with the line's opening; one cut to
+        // the width, with its warning, from PinNumberStr after the opening.
+        std::string_view opening = "  ( ";
+        Piece pinPiece = Sym{symbols::kPinText};
+        if (!s.ignoreLengths && held.size() > std::size_t{kPinWidth}) {
+            formatter.WriteString(kFirstOutputChannel, opening);
+            formatter.CopySymbol(symbols::kPinText, s.pinNumberStr);
+            HoldToWidth(formatter, s, s.pinNumberStr, kPinWidth);
+            opening = {};
+            pinPiece = Sym{s.pinNumberStr};
+        }
         switch (test.letter) {
             case 'L':
             case 'P':
             case 'S':
-                WriteLine(formatter, {Sym{s.pinNumberStr}, {" "}, Sym{symbols::kNetName}, {" )"}});
+                WriteLine(formatter, {opening, pinPiece, {" "}, Sym{symbols::kNetName}, {" )"}});
                 break;
             case 'N':
                 WriteLine(formatter,
-                          {Sym{s.pinNumberStr}, {" X"}, Sym{symbols::kNetCounter}, {" )"}});
+                          {opening, pinPiece, {" X"}, Sym{symbols::kNetCounter}, {" )"}});
                 break;
             case 'U':
-                WritePieces(formatter, kFirstOutputChannel, {Sym{s.pinNumberStr}, {" "}});
+                WritePieces(formatter, kFirstOutputChannel, {opening, pinPiece, {" "}});
                 WritePlaceholder(formatter, s);
                 WriteLine(formatter, {{" )"}});
                 break;
             default:
-                WriteLine(formatter, {Sym{s.pinNumberStr}, {"  )"}});
+                WriteLine(formatter, {opening, pinPiece, {"  )"}});
                 break;
         }
     }
