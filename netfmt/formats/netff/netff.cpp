@@ -108,6 +108,12 @@ int FormatNetBegin(Formatter& formatter) {
     return 0;
 }
 
+// The length of a system symbol's text as a copy of it holds it: up to its first NUL.
+int HeldLength(Formatter& formatter, int id) {
+    const std::string_view text = formatter.SystemText(id);
+    return static_cast<int>(text.substr(0, text.find('\0')).size());
+}
+
 // Cuts a name to `width` with a warning, unless switch S is given.
 void HoldToWidth(Formatter& formatter, const State& s, int id, int width) {
     if (s.ignoreLengths || formatter.SymbolLength(id) <= width)
@@ -178,24 +184,43 @@ void WritePinLines(Formatter& formatter, State& s) {
     }
 }
 
+// The part's line: its time stamp, footprint, reference and value.
+void WritePartLine(Formatter& formatter, State& s) {
+    formatter.CopySymbol(symbols::kTimeStamp, s.tStr);
+    formatter.UppercaseSymbol(s.tStr);
+    if (s.ignoreLengths || (HeldLength(formatter, symbols::kFootprint) <= kNameWidth &&
+                            HeldLength(formatter, symbols::kPartValue) <= kNameWidth &&
+                            HeldLength(formatter, symbols::kReference) <= kNameWidth)) {
+        // Nothing to cut and nothing to warn about: the texts are written where they stand.
+        const int footprint = formatter.SymbolLength(symbols::kFootprint) > 0 ? symbols::kFootprint
+                                                                              : symbols::kPartValue;
+        WriteLine(formatter, {{" ( "},
+                              Sym{s.tStr},
+                              {" "},
+                              Sym{footprint},
+                              {" "},
+                              Sym{symbols::kReference},
+                              {" "},
+                              Sym{symbols::kPartValue}});
+        return;
+    }
+    WritePieces(formatter, kFirstOutputChannel, {{" ( "}, Sym{s.tStr}, {" "}});
+    formatter.CopySymbol(symbols::kFootprint, s.moduleNameStr);
+    formatter.CopySymbol(symbols::kPartValue, s.partNameStr);
+    formatter.CopySymbol(symbols::kReference, s.referenceStr);
+    for (int id : {s.moduleNameStr, s.partNameStr, s.referenceStr}) {
+        HoldToWidth(formatter, s, id, kNameWidth);
+    }
+    const int footprint =
+        formatter.SymbolLength(symbols::kFootprint) > 0 ? s.moduleNameStr : s.partNameStr;
+    WriteLine(formatter, {Sym{footprint}, {" "}, Sym{s.referenceStr}, {" "}, Sym{s.partNameStr}});
+}
+
 int FormatEnd(Formatter& formatter) {
     State& s = formatter.FormatState<State>();
     s.placeholders = 0;
     for (int more = formatter.IterateFirst(s.all); more; more = formatter.IterateNext(s.all)) {
-        formatter.WriteString(kFirstOutputChannel, " ( ");
-        formatter.CopySymbol(symbols::kTimeStamp, s.tStr);
-        formatter.UppercaseSymbol(s.tStr);
-        WritePieces(formatter, kFirstOutputChannel, {Sym{s.tStr}, {" "}});
-        formatter.CopySymbol(symbols::kFootprint, s.moduleNameStr);
-        formatter.CopySymbol(symbols::kPartValue, s.partNameStr);
-        formatter.CopySymbol(symbols::kReference, s.referenceStr);
-        for (int id : {s.moduleNameStr, s.partNameStr, s.referenceStr}) {
-            HoldToWidth(formatter, s, id, kNameWidth);
-        }
-        const int footprint =
-            formatter.SymbolLength(symbols::kFootprint) > 0 ? s.moduleNameStr : s.partNameStr;
-        WriteLine(formatter,
-                  {Sym{footprint}, {" "}, Sym{s.referenceStr}, {" "}, Sym{s.partNameStr}});
+        WritePartLine(formatter, s);
         WritePinLines(formatter, s);
         WriteLine(formatter, {{" )"}});
     }
