@@ -87,6 +87,27 @@ TEST_F(ChannelsTest, LineEndsAndNulsAtEveryPlace) {
     EXPECT_EQ(closeAndRead("one.txt"), expected);
 }
 
+// Messages and symbols end a text at its first NUL, looked for a word at a time: one at every
+// place of texts of every length up to three words.
+TEST_F(ChannelsTest, MessagesAndSymbolsEndAtANulAtEveryPlace) {
+    const int symbol = formatter->DeclareSymbol("text");
+    for (std::size_t size = 1; size <= 24; ++size) {
+        for (std::size_t at = 0; at <= size; ++at) {
+            std::string text;
+            for (std::size_t i = 0; i < size; ++i)
+                text += static_cast<char>('\x01' + (i * 37 + size) % 250);
+            if (at < size)
+                text[at] = '\0';
+            messages_.clear();
+            formatter->WriteString(0, text);
+            formatter->WriteNewLine(0);
+            EXPECT_EQ(messages_, std::vector<std::string>{text.substr(0, at)}) << size << " " << at;
+            formatter->SetSymbolText(symbol, text);
+            EXPECT_EQ(UserText(*formatter, symbol), text.substr(0, at)) << size << " " << at;
+        }
+    }
+}
+
 TEST_F(ChannelsTest, IllegalChannelsAreReported) {
     struct Case {
         int channel;
