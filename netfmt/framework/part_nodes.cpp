@@ -236,11 +236,14 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
         if (net == design.nets.size())
             throw std::logic_error("a node outside the nets");
         const NetRecord& record = design.nets[net];
-        // Two steps ahead: the count of a part twice as far on, then its node's place.
+        // Two steps ahead: the count of a part twice as far on, then its node's place; and the
+        // node's pin in the table by id, which a design of many components holds in no order.
         if (o + 2 * kAhead < count)
             Prefetch(&start[pending[o + 2 * kAhead].partIndex]);
-        if (o + kAhead < count)
+        if (o + kAhead < count) {
             Prefetch(&nodes[start[pending[o + kAhead].partIndex]]);
+            Prefetch(&design.pins[pending[o + kAhead].pin]);
+        }
         const PendingNode& node = pending[o];
         nodes[start[node.partIndex]++] = {
             .pin = design.pins[node.pin],
