@@ -511,15 +511,17 @@ void sortByPrefix(SortEntry* entries, SortEntry* scratch, std::size_t count) {
         std::copy(from, from + count, entries);
 }
 
-// Keys this long are ordered eight bytes at a time; a run that agrees on all of them is
-// sorted by comparing its keys whole.
-constexpr std::size_t kBytesByPrefix = 64;
+// How many times a run of keys that agree on their first bytes is ordered by the eight bytes
+// after those; a run that still holds equal bytes and longer keys is sorted by comparing its
+// keys whole.
+constexpr int kPrefixRounds = 8;
 
 // Orders entries sorted by their eight bytes at `offset`, whose keys agree before it: each run
-// of equal bytes that holds a longer key is ordered by the next eight, and so on.
+// of equal bytes that holds a longer key is ordered by the eight bytes after the start all its
+// keys share, and so on.
 template <class KeyOf>
 void orderRunsBeyond(SortEntry* entries, SortEntry* scratch, std::size_t count, std::size_t offset,
-                     const KeyOf& keyOf) {
+                     int rounds, const KeyOf& keyOf) {
     std::size_t next = offset + 8;
     for (std::size_t first = 0; first < count;) {
         std::size_t end = first + 1;
@@ -527,16 +529,26 @@ void orderRunsBeyond(SortEntry* entries, SortEntry* scratch, std::size_t count, 
         for (; end < count && entries[end].prefix == entries[first].prefix; ++end)
             longKey = longKey || entries[end].length > next;
         // Keys no longer than `next` with equal bytes are equal: such a run stays as it is.
-        if (longKey && next >= kBytesByPrefix) {
+        if (longKey && rounds == 0) {
             std::stable_sort(entries + first, entries + end,
                              [&](const SortEntry& a, const SortEntry& b) {
                                  return keyOf(a.place) < keyOf(b.place);
                              });
         } else if (longKey) {
+            // The start the run's keys share, which its next eight bytes follow.
+            std::string_view firstKey = keyOf(entries[first].place);
+            std::size_t shared = firstKey.size();
+            for (std::size_t i = first + 1; i < end && shared > next; ++i) {
+                std::string_view key = keyOf(entries[i].place);
+                std::size_t limit = std::min(shared, key.size());
+                shared = next;
+                while (shared < limit && key[shared] == firstKey[shared])
+                    ++shared;
+            }
             for (std::size_t i = first; i < end; ++i)
-                entries[i].prefix = bytesAt(keyOf(entries[i].place), next);
+                entries[i].prefix = bytesAt(keyOf(entries[i].place), shared);
             sortByPrefix(entries + first, scratch, end - first);
-            orderRunsBeyond(entries + first, scratch, end - first, next, keyOf);
+            orderRunsBeyond(entries + first, scratch, end - first, shared, rounds - 1, keyOf);
         }
         first = end;
     }
@@ -546,7 +558,7 @@ void orderRunsBeyond(SortEntry* entries, SortEntry* scratch, std::size_t count, 
 // places, as std::stable_sort by the keys would give them; empty when they are in that order
 // already. Sorting texts by comparing them costs n log n comparisons that reach into the
 // texts all over the pool, the more where keys share a long start: here keys are ordered by
-// linear passes over eight bytes at a time.
+// linear passes over eight bytes at a time, a shared start passed over in one.
 template <class KeyOf>
 LargeTable<std::uint32_t> orderByText(std::size_t count, const KeyOf& keyOf) {
     LargeTable<SortEntry> entries(count);
@@ -569,7 +581,7 @@ LargeTable<std::uint32_t> orderByText(std::size_t count, const KeyOf& keyOf) {
     {
         LargeTable<SortEntry> scratch(count);
         sortByPrefix(entries.data(), scratch.data(), count);
-        orderRunsBeyond(entries.data(), scratch.data(), count, 0, keyOf);
+        orderRunsBeyond(entries.data(), scratch.data(), count, 0, kPrefixRounds, keyOf);
     }
     LargeTable<std::uint32_t> from(count);
     for (std::size_t i = 0; i < count; ++i)

@@ -261,8 +261,8 @@ TEST_P(NetSortTest, SortsByNameKeepingTiesInFileOrder) {
     std::string pins;
     std::string nets;
     for (std::size_t k = 1; k <= param.nets.size(); ++k) {
-        pins += " (pin 0 " + std::to_string(k) + ")";
-        nets += " (net \"" + param.nets[k - 1] + "\" (pins R1-" + std::to_string(k) + "))";
+        pins += "\n (pin 0 " + std::to_string(k) + ")";
+        nets += "\n (net \"" + param.nets[k - 1] + "\" (pins R1-" + std::to_string(k) + "))";
     }
     ASSERT_EQ(read("(pcb (placement (component R (place R1))) (library (image R" + pins +
                    ")) (network" + nets + "))"),
@@ -287,7 +287,23 @@ TEST_P(NetSortTest, SortsByNameKeepingTiesInFileOrder) {
     }
 }
 
+// Names of 1 to 90 A's in no order, and 45 A's again: each name the start of the longer ones.
+NetSortCase nestedNames() {
+    NetSortCase nested{.name = "EachNameTheStartOfTheNext", .nets = {}, .sorted = {}};
+    for (int k = 0; k < 90; ++k)
+        nested.nets.push_back(std::string(static_cast<std::size_t>(1 + k * 7 % 90), 'A'));
+    nested.nets.push_back(std::string(45, 'A'));
+    for (int length = 1; length <= 90; ++length) {
+        for (std::size_t k = 0; k < nested.nets.size(); ++k) {
+            if (nested.nets[k].size() == static_cast<std::size_t>(length))
+                nested.sorted.push_back(nested.nets[k] + "." + std::to_string(k + 1));
+        }
+    }
+    return nested;
+}
+
 const NetSortCase kNetSortCases[] = {
+    nestedNames(),
     {.name = "OneNet", .nets = {"N"}, .sorted = {"N.1"}},
     {.name = "AlreadyInOrder", .nets = {"A", "B", "C"}, .sorted = {"A.1", "B.2", "C.3"}},
     {.name = "EqualNamesKeepTheirOrder",
@@ -304,7 +320,8 @@ const NetSortCase kNetSortCases[] = {
               "SIGNAL_OF_THE_BOARD_10"},
      .sorted = {"SIGNAL_OF_THE_BOARD_1.3", "SIGNAL_OF_THE_BOARD_10.1", "SIGNAL_OF_THE_BOARD_10.4",
                 "SIGNAL_OF_THE_BOARD_2.2"}},
-    // Ordered eight bytes at a time up to the sixty-fourth, and whole beyond it.
+    // A long shared start, and names each the start of the next, ordered eight bytes at a time
+    // and at last whole.
     {.name = "NamesSharingSixtyThreeBytes",
      .nets = {std::string(63, 'P') + "B", std::string(63, 'P') + "AB", std::string(63, 'P'),
               std::string(63, 'P') + "A"},
