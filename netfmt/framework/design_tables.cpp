@@ -255,6 +255,49 @@ void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_
     list.last = entry;
 }
 
+PropertyList CopyPropertyList(Design& design, const PropertyEntry* first) {
+    PropertyList copy;
+    for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
+        auto* made = design.pool.make<PropertyEntry>();
+        made->name = entry->name;
+        made->value = entry->value;
+        (copy.last == nullptr ? copy.first : copy.last->next) = made;
+        copy.last = made;
+    }
+    return copy;
+}
+
+PropertyList RecentPropertyLists::take(TextPool& pool, RecentTexts& names, RecentTexts& values,
+                                       const std::vector<Pair>& pairs) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    auto mix = [&](std::string_view text) {
+        for (char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        hash = (hash ^ 0xFF) * 1099511628211ULL;
+    };
+    for (const Pair& pair : pairs) {
+        mix(pair.name);
+        mix(pair.value);
+    }
+    PropertyList& recent = lists_[(hash ^ (hash >> 32)) % lists_.size()];
+    const PropertyEntry* entry = recent.first;
+    std::size_t same = 0;
+    while (entry != nullptr && same < pairs.size() && pairs[same].name == entry->name &&
+           pairs[same].value == entry->value) {
+        entry = entry->next;
+        ++same;
+    }
+    if (recent.first != nullptr && entry == nullptr && same == pairs.size())
+        return recent;
+    PropertyList list;
+    PropertyStore store{.pool = pool, .names = names, .values = values, .lists = *this};
+    for (const Pair& pair : pairs)
+        AppendProperty(store, list, pair.name, pair.value);
+    if (list.first != nullptr)
+        recent = list;
+    return list;
+}
+
 void RenumberPins(ComponentRecord& component) {
     if (component.positionsValid)
         return;
@@ -386,7 +429,7 @@ const char* solePropertyOf(const CombineTemplate& combine) {
 }
 }  // namespace
 
-std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyEntry* properties,
                                std::string& scratch) {
     if (const char* name = solePropertyOf(combine))
         return FindProperty(name, properties);
@@ -399,9 +442,9 @@ std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyLis
 }
 
 const char* ExpandCombineText(TextPool& pool, const CombineTemplate& combine,
-                              const PropertyList& properties, std::string& scratch) {
+                              const PropertyEntry* properties, std::string& scratch) {
     if (const char* name = solePropertyOf(combine))
-        return FindPropertyText(name, properties.first);
+        return FindPropertyText(name, properties);
     return pool.copy(ExpandCombine(combine, properties, scratch));
 }
 

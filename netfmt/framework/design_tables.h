@@ -43,15 +43,20 @@ struct PropertyStore {
     TextPool& pool;
     RecentTexts& names;
     RecentTexts& values;
+    RecentPropertyLists& lists;
 };
 void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_view name,
                     std::string_view value);
 inline void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                            std::string_view value) {
-    AppendProperty(
-        {.pool = design.pool, .names = design.propertyNames, .values = design.propertyValues}, list,
-        name, value);
+    AppendProperty({.pool = design.pool,
+                    .names = design.propertyNames,
+                    .values = design.propertyValues,
+                    .lists = design.partPropertyLists},
+                   list, name, value);
 }
+// A copy of the list from `first` on that may be appended to (the list may be shared).
+PropertyList CopyPropertyList(Design& design, const PropertyEntry* first);
 
 // Binary search among the first `count` parts (the table in reference order); -1 when absent.
 int FindPartByRef(const Design& design, std::string_view reference, int count);
@@ -99,11 +104,11 @@ std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& p
 
 // The expansion of a template over a property list. A template of one property gives that
 // property's value where it is stored; any other is built in `scratch`, which the result views.
-std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyEntry* properties,
                                std::string& scratch);
 // The expansion as a text of the pool: a value where it is stored is shared, not copied.
 const char* ExpandCombineText(TextPool& pool, const CombineTemplate& combine,
-                              const PropertyList& properties, std::string& scratch);
+                              const PropertyEntry* properties, std::string& scratch);
 // Parses a combine text into a new template; false when it stopped early.
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);
 

@@ -224,6 +224,43 @@ TEST_F(ReaderTest, NetPropertyListsOfOneNetJoinInFileOrder) {
     EXPECT_EQ(nets, (std::vector<std::string>{"a=1 b=2 c=3 d=4 ", "e=5 ", "f=6 "}));
 }
 
+// A part's and a library pin's several property lists join in file order, and a part with a
+// list equal to another's keeps its own.
+TEST_F(ReaderTest, PartAndPinPropertyListsJoinInFileOrder) {
+    ASSERT_EQ(read("(pcb (placement (component A (place U1 (property (V 1)) (property (W 2)))"
+                   " (place U2 (property (V 1) (W 2))) (place U3 (property (V 1) (W 2)))))"
+                   " (library (image A (pin 0 1 (property (a 1) (pinname P)) (property (b 2)))"
+                   " (pin 0 2 (property (c 3)))))"
+                   " (network (net N (pins U1-2))))"),
+              1);
+    int name = formatter.DeclareSymbol("Name");
+    int value = formatter.DeclareSymbol("Value");
+    int reference = formatter.DeclareSymbol("Reference");
+    auto listed = [&](int more, auto nextProperty) {
+        std::string text;
+        for (; more == 1; more = nextProperty()) {
+            text += formatter.FindUserSymbol(name)->text + "=" +
+                    formatter.FindUserSymbol(value)->text + " ";
+        }
+        return text;
+    };
+    std::vector<std::string> lists;
+    for (const char* part : {"U1", "U2", "U3"}) {
+        formatter.SetSymbolText(reference, part);
+        ASSERT_EQ(formatter.SelectPartByRef(reference), 1);
+        lists.push_back(listed(formatter.FirstPartProperty(name, value),
+                               [&] { return formatter.NextPartProperty(name, value); }));
+    }
+    EXPECT_EQ(lists, (std::vector<std::string>{"V=1 W=2 ", "V=1 W=2 ", "V=1 W=2 "}));
+    // U1's unconnected pin 1 carries its library pin's properties.
+    formatter.SetSymbolText(reference, "U1");
+    ASSERT_EQ(formatter.SelectPartByRef(reference), 1);
+    ASSERT_EQ(formatter.FirstPartNode(), 1);
+    EXPECT_EQ(listed(formatter.FirstPinProperty(name, value),
+                     [&] { return formatter.NextPinProperty(name, value); }),
+              "a=1 b=2 ");
+}
+
 TEST_F(ReaderTest, ImageOfAnUnplacedComponentIsSkipped) {
     ASSERT_EQ(read("(pcb (placement (component A (place U1)))"
                    " (library (image B (pin 0 9) (pin x)) (image A (pin 0 1)))"
