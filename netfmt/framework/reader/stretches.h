@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "large_blocks.h"
 #include "parallel.h"
 #include "token_reader.h"
 
@@ -81,6 +82,7 @@ class PendingScans {
         for (std::size_t i = 1; i < helpers; ++i) {
             try {
                 helpers_.emplace_back([this] {
+                    PagesAsWritten lazily;
                     while (std::optional<std::size_t> k = claim(true))
                         run(*k);
                 });
@@ -88,6 +90,9 @@ class PendingScans {
                 break;
             }
         }
+        // While the helpers run, no thread starts more threads to make pages ready.
+        if (!helpers_.empty())
+            lazily_.emplace();
     }
     PendingScans(const PendingScans&) = delete;
     PendingScans& operator=(const PendingScans&) = delete;
@@ -180,6 +185,7 @@ class PendingScans {
     // The scans the reader has come to, which the scans begun go only a few beyond.
     std::atomic<std::size_t> reached_{0};
     std::size_t ahead_ = 2;
+    std::optional<PagesAsWritten> lazily_;  // the reader's
 };
 
 }  // namespace netfmt
