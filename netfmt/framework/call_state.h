@@ -306,5 +306,6 @@ void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node);
 
 // Sends one message to the host.
 void Report(Formatter::CallState& state, std::string_view text);
+void Report(Formatter::CallState& state, const std::string& text);
 
 }  // namespace netfmt

@@ -47,14 +47,50 @@ PartRecord& AddPart(Design& design, std::string_view reference, int& index, int 
     return design.parts.back();
 }
 
-ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
+namespace {
+
+ComponentRecord* appendComponent(Design& design, std::string_view name, int& index) {
     reserveForOneMore(design.components);
     auto* component = design.pool.make<ComponentRecord>();
     component->name = design.pool.copy(name);
     index = static_cast<int>(design.components.size());
     design.components.push_back(component);
+    return component;
+}
+
+}  // namespace
+
+ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
+    ComponentRecord* component = appendComponent(design, name, index);
     design.componentByName.insert(std::string_view(component->name), index);
     return component;
+}
+
+void AddComponents(Design& design, const std::vector<std::string_view>& names, int& index) {
+    auto first = design.components.size();
+    for (std::string_view name : names)
+        appendComponent(design, name, index);
+    // Each name's place is a random one in a table that outgrows the caches with the design:
+    // the places are fetched a few names ahead of their inserts.
+    NameIndex& byName = design.componentByName;
+    byName.reserve(names.size());
+    constexpr std::size_t kAhead = 16;
+    std::array<std::uint64_t, kAhead> hashes{};
+    auto nameAt = [&](std::size_t i) {
+        return std::string_view(design.components[first + i]->name);
+    };
+    auto fetch = [&](std::size_t i) {
+        hashes[i % kAhead] = NameIndex::hashOf(nameAt(i));
+        byName.prefetch(hashes[i % kAhead]);
+    };
+    for (std::size_t i = 0; i < std::min(kAhead, names.size()); ++i)
+        fetch(i);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::uint64_t hash = hashes[i % kAhead];
+        if (i + kAhead < names.size())
+            fetch(i + kAhead);
+        byName.insert(nameAt(i), hash, static_cast<int>(first + i));
+    }
 }
 
 NetRecord& AddNet(Design& design, std::string_view name, int& index) {
@@ -65,7 +101,15 @@ NetRecord& AddNet(Design& design, std::string_view name, int& index) {
     return design.nets.back();
 }
 
-ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index) {
+ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index,
+                               int expected) {
+    // While no name came twice, a component of that name is the first of it.
+    auto place = static_cast<std::size_t>(expected);
+    if (place < design.components.size() && design.componentByName.namesUnique() &&
+        std::string_view(design.components[place]->name) == name) {
+        index = expected;
+        return design.components[place];
+    }
     index = design.componentByName.find(name);
     return index < 0 ? nullptr : design.components[static_cast<std::size_t>(index)];
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "call_state.h"
 
@@ -11,9 +12,14 @@ namespace netfmt {
 // Parts and nets are added at the end of their tables, where they stay until a sort.
 PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index);
+// Adds components of these names in turn; `index` becomes the last one's.
+void AddComponents(Design& design, const std::vector<std::string_view>& names, int& index);
 NetRecord& AddNet(Design& design, std::string_view name, int& index);
-// The first component of that exact name, or nullptr and -1.
-ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
+// The first component of that exact name, or nullptr and -1. The component at `expected` is
+// tried first, without a visit to the index: a library lists its images in the order the
+// placement named their components, so the one after the last image found is most likely.
+ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index,
+                               int expected = -1);
 // The id of the first pin with that exact pin text of the component that `pinLookup` (from
 // the part index) stands for, or -1, found without a visit to the pin records. Reads the
 // design only (PrepareNodeLookups made all it needs), so several threads may look up at once.

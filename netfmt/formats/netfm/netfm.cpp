@@ -21,7 +21,6 @@ constexpr int kReferenceWidth = 4;
 constexpr int kPairsPerLine = 8;
 
 struct DotRecord {
-    int referenceStr = 0;
     int prevRefStr = 0;
     int prevNumStr = 0;
     int str = 0;
@@ -47,7 +46,6 @@ void WriteFileHead(Formatter& formatter, int channel, std::string_view kind,
 int FormatInit(Formatter& formatter) {
     SendMessage(formatter, {"Creating Netlist..."});
     DotRecord& d = formatter.FormatState<DotRecord>();
-    d.referenceStr = formatter.DeclareSymbol("ReferenceStr");
     formatter.SetNumberWidth(5);
     d.prevRefStr = formatter.DeclareSymbol("PrevRefStr");
     d.prevNumStr = formatter.DeclareSymbol("PrevNumStr");
@@ -58,18 +56,18 @@ int FormatInit(Formatter& formatter) {
 }
 
 int FormatBeforeNets(Formatter& formatter) {
-    const DotRecord& d = formatter.FormatState<DotRecord>();
     while (formatter.NextPart() == 1) {
         WriteLineTo(formatter, kComponents, {".REM ", Sym{symbols::kPartValue}});
-        int reference = symbols::kReference;
-        if (formatter.SymbolLength(symbols::kReference) <= kReferenceWidth) {
-            formatter.CopySymbol(symbols::kReference, d.referenceStr);
-            formatter.PadSymbol(d.referenceStr, kReferenceWidth);
-            reference = d.referenceStr;
-        }
-        const int footprint = formatter.SymbolLength(symbols::kFootprint) > 0 ? symbols::kFootprint
-                                                                              : symbols::kPartValue;
-        WriteLineTo(formatter, kComponents, {Sym{reference}, " ", Sym{footprint}});
+        // A short reference fills its column; a longer one stands whole.
+        const Piece reference =
+            formatter.SymbolLength(symbols::kReference) <= kReferenceWidth
+                ? Piece(Padded{.id = symbols::kReference, .width = kReferenceWidth})
+                : Piece(Sym{symbols::kReference});
+        // The footprint is made once; it stays where it is made until the next one.
+        const std::string_view footprint = formatter.SystemText(symbols::kFootprint);
+        WriteLineTo(formatter, kComponents,
+                    {reference, " ",
+                     footprint.empty() ? Piece(Sym{symbols::kPartValue}) : Piece(footprint)});
     }
     WriteLineTo(formatter, kComponents, {".EOD"});
     return 0;
@@ -92,11 +90,13 @@ int FormatNode(Formatter& formatter) {
         WritePieces(formatter, kConnections, {Sym{d.prevRefStr}, " ", Sym{d.prevNumStr}, " "});
         d.nodesOnLine = 0;
     }
-    formatter.CopySymbol(symbols::kReference, d.prevRefStr);
-    formatter.CopySymbol(symbols::kPinText, d.prevNumStr);
     WritePieces(formatter, kConnections,
                 {Sym{symbols::kReference}, " ", Sym{symbols::kPinText}, " "});
-    ++d.nodesOnLine;
+    // The line's last pair begins the next line, if the net goes on: only it is kept.
+    if (++d.nodesOnLine == kPairsPerLine) {
+        formatter.CopySymbol(symbols::kReference, d.prevRefStr);
+        formatter.CopySymbol(symbols::kPinText, d.prevNumStr);
+    }
     return 0;
 }
 

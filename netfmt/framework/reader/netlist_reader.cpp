@@ -271,8 +271,7 @@ ScanEnd NetlistReader::readPlacementEntries(PlacementEntries& entries,
 ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at) {
     int inherited = at.componentIndex;
     auto firstComponent = static_cast<int>(design_.components.size());
-    for (std::string_view name : scan.components)
-        AddComponent(design_, name, at.componentIndex);
+    AddComponents(design_, scan.components, at.componentIndex);
     for (std::size_t i = 0; i < scan.parts.size(); ++i) {
         PartRecord part = scan.parts[i];
         part.componentIndex = part.componentIndex == PlacementScan::kInheritedComponent
@@ -315,6 +314,7 @@ int NetlistReader::ReadLibrary() {
     int imageIndex = -1;
     int imageDepth = 0;
     ComponentPin* lastPin = nullptr;
+    int nextImage = 0;  // where the component of the next image most likely is
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -328,7 +328,9 @@ int NetlistReader::ReadLibrary() {
         } else if (EqualsKeyword(token_, "image")) {
             if (!next())
                 return 0;
-            image = FindComponent(design_, token_, imageIndex);
+            image = FindComponent(design_, token_, imageIndex, nextImage);
+            if (image != nullptr)
+                nextImage = imageIndex + 1;
             lastPin = nullptr;
             if (image == nullptr) {
                 if (SkipList() == 0)

@@ -259,6 +259,32 @@ std::vector<ScanCase> scanCases() {
              }
              return text + " (network\n" + netEntries(1, 100) + " )\n)\n";
          }()},
+        {"ComponentPerPartSomeNamedAgain",
+         [] {
+             // Components are added in batches as the scans are taken: a component a part, every
+             // seventh named as one before it, whose images' pins go to the first of the name;
+             // nets reach the parts of the first components only.
+             std::string text = "(pcb\n (placement\n";
+             auto componentOfPart = [](int part) { return part % 7 == 0 ? part / 7 : part; };
+             for (int part = 1; part <= 300; ++part) {
+                 text += "  (component K" + std::to_string(componentOfPart(part)) +
+                         "\n   (place U" + std::to_string(part) + "))\n";
+             }
+             text += " )\n (library\n";
+             // The images of K1 to K300 in no order; K7, K14 and the like name no component.
+             for (int image = 0; image < 300; ++image) {
+                 text += "  (image K" + std::to_string(1 + image * 37 % 300) +
+                         " (pin 0 1) (pin 0 2))\n";
+             }
+             text += " )\n (network\n";
+             for (int part = 1; part <= 300; ++part) {
+                 if (part % 7 != 0) {
+                     text += "  (net N" + std::to_string(part) + " (pins U" + std::to_string(part) +
+                             "-" + std::to_string(1 + part % 2) + "))\n";
+                 }
+             }
+             return text + " )\n)\n";
+         }()},
         {"KeywordsInOtherCase",
          network(netEntries(1, 50) + "  (NET M (PINS U63-17 U64-17))\n" + netEntries(51, 100))},
     };

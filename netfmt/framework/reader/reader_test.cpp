@@ -264,6 +264,72 @@ TEST_F(ReaderTest, ImageOfAnUnplacedComponentIsSkipped) {
     EXPECT_EQ(nets(), "N: U1.1;");
 }
 
+// Which component takes an image's pins: the first of that exact name, whatever the order of
+// the images, shown as each part's pins in the part-pin walk.
+struct ImageCase {
+    const char* name;
+    const char* placement;
+    const char* library;
+    const char* pins;
+};
+void PrintTo(const ImageCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+constexpr ImageCase kImageCases[] = {
+    {.name = "InTheOrderOfThePlacement",
+     .placement = "(component A (place U1)) (component B (place U2)) (component C (place U3))",
+     .library = "(image A (pin 0 1)) (image B (pin 0 2)) (image C (pin 0 3))",
+     .pins = "U1: 1;U2: 2;U3: 3;"},
+    {.name = "InAnotherOrder",
+     .placement = "(component A (place U1)) (component B (place U2)) (component C (place U3))",
+     .library = "(image C (pin 0 3)) (image A (pin 0 1)) (image B (pin 0 2))",
+     .pins = "U1: 1;U2: 2;U3: 3;"},
+    {.name = "UnknownImageBetween",
+     .placement = "(component A (place U1)) (component B (place U2))",
+     .library = "(image A (pin 0 1)) (image X (pin 0 9)) (image B (pin 0 2))",
+     .pins = "U1: 1;U2: 2;"},
+    // The component after the last one found has the image's name, but is the second of it.
+    {.name = "NameOfAnEarlierComponentAgain",
+     .placement = "(component A (place U1)) (component B (place U2)) (component A (place U3))",
+     .library = "(image B (pin 0 2)) (image A (pin 0 1))",
+     .pins = "U1: 1;U2: 2;U3:;"},
+    {.name = "NamesThatDifferOnlyAtTheirEnd",
+     .placement = "(component AB (place U1)) (component A (place U2)) (component ABC (place U3))",
+     .library =
+         "(image AB (pin 0 1)) (image ABC (pin 0 2)) (image A (pin 0 3)) (image ABCD (pin 0 4))",
+     .pins = "U1: 1;U2: 3;U3: 2;"},
+    {.name = "OneComponent",
+     .placement = "(component A (place U1) (place U2))",
+     .library = "(image A (pin 0 1) (pin 0 2))",
+     .pins = "U1: 1 2;U2: 1 2;"},
+};
+
+class ImageTest : public ReaderTest, public ::testing::WithParamInterface<ImageCase> {};
+
+TEST_P(ImageTest, PinsGoToTheFirstComponentOfTheName) {
+    const ImageCase& param = GetParam();
+    ASSERT_EQ(read(std::string("(pcb (placement ") + param.placement + ") (library " +
+                   param.library + "))"),
+              1);
+    int nodes = formatter.DeclareSymbol("nodes");
+    formatter.SetSymbolText(nodes, "NODES");
+    std::string pins;
+    formatter.ResetPartCursor();
+    while (formatter.NextPart() == 1) {
+        pins += std::string(formatter.SystemText(3)) + ":";
+        for (int more = formatter.IterateFirst(nodes); more == 1;
+             more = formatter.IterateNext(nodes)) {
+            pins += " " + std::string(formatter.SystemText(4));
+        }
+        pins += ";";
+    }
+    EXPECT_EQ(pins, param.pins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, ImageTest, ::testing::ValuesIn(kImageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReaderTest, DescriptionValues) {
     ASSERT_EQ(read("(pcb (description (title First) (TITLE \"\") (date D1) (date D2)"
                    " (partvaluecombine \"{VALUE}_{PKG}\"))"
