@@ -135,7 +135,14 @@ void mapPinsByText(Design& design, ComponentRecord& component) {
 }
 
 void buildPinKeys(Design& design) {
-    design.pinKeys.clear();
+    // Taken at its size: a table grown by doubling would make twice the pages.
+    std::size_t keys = 0;
+    for (const ComponentRecord* component : design.components) {
+        if (component->pinCount <= kLinearPinSearchLimit)
+            keys += static_cast<std::size_t>(component->pinCount) + 1;
+    }
+    ReleaseTable(design.pinKeys);
+    design.pinKeys.reserve(keys);
     design.pinLookups.assign(design.components.size(), 0);
     for (std::size_t c = 0; c < design.components.size(); ++c) {
         const ComponentRecord& component = *design.components[c];
