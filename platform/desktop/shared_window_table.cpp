@@ -493,9 +493,11 @@ struct JoinedWindowTable::State {
         handled.done = true;
     }
 
-    // The program waits again inside a key handler, for input (a message box, DoEvents) or
+    // The program waits again inside a key handler, for the user's answer in a message box or
     // for another program: every key it was sent so far has reached it, and a sender that
-    // waits for them goes on (as it would have to answer that box).
+    // waits for them goes on (as it would have to answer that box). A handler that only lets
+    // pending events run (DoEvents) is still at work: a sender told the keys were processed
+    // then would type its next keys before the box that is to take them is there.
     void keysTaken() {
         for (HandledBatch* handled : handling) {
             finish(*handled);
@@ -535,7 +537,6 @@ int JoinedWindowTable::eventDescriptor() const {
 }
 
 bool JoinedWindowTable::waitAndDeliver(int timeoutMs) {
-    state_->keysTaken();
     if (state_->events.empty()) {
         state_->read(timeoutMs);
     }

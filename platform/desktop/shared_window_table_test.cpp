@@ -334,6 +334,17 @@ TEST_F(SharedDesktopProcesses, KeysWithWaitingReturnWhenTheirHandlerWaitsForAnAn
     EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "%Q Y\n"; }));
 }
 
+// A handler that lets pending events run before its box opens is not done with its keys yet:
+// the answer typed by a sender that waited for them must find the box there.
+TEST_F(SharedDesktopProcesses, KeysWithWaitingAreNotProcessedWhileTheirHandlerLetsEventsRun) {
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"yield"});
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    ASSERT_TRUE(sendKeys(*table, "%Q", KeyWait::Wait));
+    ASSERT_TRUE(sendKeys(*table, "Y", KeyWait::Wait));
+    EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "%Q Y\n"; }))
+        << readFile(log("editor.log"));
+}
+
 // A handler that sends keys on and waits for them does not wait for its own keys.
 TEST_F(SharedDesktopProcesses, AHandlerThatSendsKeysWithWaitingGoesOn) {
     auto viewer = startProbe("Dclock - Notepad", "viewer.log");
