@@ -467,8 +467,11 @@ TEST(SharedDesktopBroker, TwoProgramsOfOneProcessGetTheirWindowsAndKeysFromTheNe
 
     ASSERT_TRUE(tutorialSide->setForegroundWindow(area));
     ASSERT_TRUE(sendKeys(*tutorialSide, "{ESC}", KeyWait::NoWait));
-    EXPECT_TRUE(eventually(
-        [&] { return editorSide->waitAndDeliver(10) || !editorOwner.received.empty(); }));
+    // The fronting reaches the editor as an event too, which may come before the key.
+    EXPECT_TRUE(eventually([&] {
+        editorSide->waitAndDeliver(10);
+        return !editorOwner.received.empty();
+    }));
     EXPECT_EQ(editorOwner.received, std::vector<std::string>{std::to_string(area) + ":{ESC}"});
     EXPECT_NE(editorSide->createWindow(editor, spec("#32770", "Open")), 0u)
         << "the program is its own again";
