@@ -36,19 +36,49 @@ struct PropertyList {
     PropertyEntry* last = nullptr;
 };
 
+// Property lists that come again and again (most parts have one of a few value and footprint
+// pairs): a list read whole that equals one made lately shares its entries, so that millions of
+// parts hold a few dozen lists. A shared list is never appended to.
+class RecentPropertyLists {
+  public:
+    struct Pair {
+        std::string_view name;
+        std::string_view value;
+    };
+    // The list of `pairs`, in order: a recent one equal to it, or one made in `pool` with texts
+    // from `names` and `values`.
+    PropertyList take(TextPool& pool, RecentTexts& names, RecentTexts& values,
+                      const std::vector<Pair>& pairs);
+    void clear() { *this = RecentPropertyLists(); }
+
+  private:
+    std::array<PropertyList, 64> lists_{};  // by a hash of their texts
+};
+
+// What few library pins have: names and properties. Its properties are a list without a tail;
+// the reader appends with one.
+struct PinDetails {
+    const char* pinName = kEmptyText;
+    const char* logicalPinName = kEmptyText;
+    PropertyEntry* properties = nullptr;
+};
+
+// Forty-eight bytes: a design may have millions of library pins, and the walks visit one a node.
 struct ComponentPin {
     ComponentPin* next = nullptr;  // pin order
-    std::uint32_t id = 0;          // its place in Design::pins
     const char* pinText = kEmptyText;
+    std::uint32_t id = 0;  // its place in Design::pins
     std::uint32_t pinTextLength = 0;
     int componentIndex = 0;
     int pinNumber = -1;  // value of an all-digit pin text, else -1
     int pinType = 0;
-    const char* pinName = kEmptyText;
-    const char* logicalPinName = kEmptyText;
-    PropertyList properties;
     int position = 0;  // place in the component's pin list (valid while the list is unchanged)
+    PinDetails* details = nullptr;  // none: no names and no properties
+
+    const char* pinName() const { return details != nullptr ? details->pinName : kEmptyText; }
+    PropertyEntry* properties() const { return details != nullptr ? details->properties : nullptr; }
 };
+static_assert(sizeof(ComponentPin) == 48);
 
 struct PinKey {
     std::uint64_t prefix = 0;  // the first 8 bytes of the pin text
@@ -96,10 +126,12 @@ struct NodePropertyLink {
     std::uint32_t list = 0;
 };
 
+// Forty bytes: a million parts take a table of forty megabytes. Its properties are a list
+// without a tail (parts with equal lists share one); the reader appends with one.
 struct PartRecord {
     const char* reference = kEmptyText;
     const char* value = kEmptyText;
-    PropertyList properties;
+    PropertyEntry* properties = nullptr;
     int componentIndex = 0;
     std::uint32_t referenceLength = 0;  // so that the walks need not measure it
     std::uint32_t firstNode = 0;        // the part's nodes: a stretch of Design::nodes
@@ -107,7 +139,7 @@ struct PartRecord {
 
     std::string_view referenceText() const { return {reference, referenceLength}; }
 };
-static_assert(sizeof(PartRecord) == 48);
+static_assert(sizeof(PartRecord) == 40);
 
 // Thirty-two bytes, so that a net never straddles two cache lines: the walks reach nets in
 // no order. Its properties are a list without a tail; the reader appends with one.
@@ -157,6 +189,7 @@ struct Design {
     TextPool pool;
     RecentTexts propertyNames;   // copies in `pool`
     RecentTexts propertyValues;  // copies in `pool`: values such as "10K" come again and again
+    RecentPropertyLists partPropertyLists;  // in `pool`
     ChunkedTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;
     std::vector<ComponentPin*> pins;  // by id
@@ -273,5 +306,6 @@ void SetCurrentNode(Formatter::CallState& state, const NodeRecord& node);
 
 // Sends one message to the host.
 void Report(Formatter::CallState& state, std::string_view text);
+void Report(Formatter::CallState& state, const std::string& text);
 
 }  // namespace netfmt

@@ -16,6 +16,7 @@
 #include "call_state.h"
 #include "messages.h"
 #include "system_symbol_table.h"
+#include "until_nul.h"
 
 namespace netfmt {
 namespace {
@@ -25,11 +26,6 @@ constexpr int kTableTextSlots = 16;
 constexpr std::size_t kChannelBufferSize = std::size_t{1} << 16;
 // ConcatenateFiles reads into the target's buffer; with less room left it writes it out first.
 constexpr std::size_t kLeastReadRoom = std::size_t{1} << 12;
-
-std::string_view untilNul(std::string_view text) {
-    std::size_t nul = text.find('\0');
-    return nul == std::string_view::npos ? text : text.substr(0, nul);
-}
 
 bool isFileChannel(int channel) {
     return channel >= 1 && channel <= 3;
@@ -87,91 +83,65 @@ void flush(Formatter::CallState& state, ChannelFile& file) {
 
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 
-bool wordHasLineFeedOrNul(const char* at) {
-    auto hasZeroByte = [](std::uint64_t word) {
-        return ((word - kEveryByte) & ~word & (kEveryByte << 7)) != 0;
-    };
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return hasZeroByte(word) || hasZeroByte(word ^ (kEveryByte * '\n'));
+// Whether any byte of `bytes` (of type T, a word of 2, 4 or 8 bytes) is a line feed or a NUL.
+template <class T>
+[[gnu::always_inline]] inline bool hasLineFeedOrNul(T bytes) {
+    constexpr T kEach = static_cast<T>(kEveryByte);
+    constexpr T kHigh = static_cast<T>(kEach << 7);
+    auto hasZeroByte = [](T word) { return static_cast<T>((word - kEach) & ~word & kHigh) != 0; };
+    return hasZeroByte(bytes) || hasZeroByte(static_cast<T>(bytes ^ static_cast<T>(kEach * '\n')));
 }
 
-// Whether a text of at least eight bytes holds a line feed or a NUL, a word at a time (the
-// last word may overlap the one before it).
-bool hasLineFeedOrNul(std::string_view text) {
-    const char* at = text.data();
-    std::size_t size = text.size();
-    for (std::size_t i = 0; i + 8 < size; i += 8) {
-        if (wordHasLineFeedOrNul(at + i))
-            return true;
-    }
-    return wordHasLineFeedOrNul(at + size - 8);
+// Copies the T-sized words at `from` to `to`; false when they hold a line feed or a NUL.
+template <class T>
+[[gnu::always_inline]] inline bool copyPlainWord(const char* from, char* to) {
+    T word;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    return !hasLineFeedOrNul(word);
+}
+
+// Copies a text of `size` bytes, from two to sixteen, as two words of T that may overlap.
+template <class T>
+[[gnu::always_inline]] inline bool copyPlainEnds(const char* from, char* to, std::size_t size) {
+    return copyPlainWord<T>(from, to) &
+           copyPlainWord<T>(from + size - sizeof(T), to + size - sizeof(T));
 }
 
 // Copies a text that holds neither a line feed nor a NUL and fits the buffer; false, with
-// nothing taken, for any other.
-bool appendPlainText(ChannelFile& file, std::string_view text) {
+// nothing taken, for any other. Texts go a word at a time (the last word may overlap the one
+// before it); what a refused text left past the buffered bytes is not counted.
+[[gnu::always_inline]] inline bool appendPlainText(ChannelFile& file, std::string_view text) {
     std::size_t size = text.size();
     if (size > kChannelBufferSize - file.buffered)
         return false;
     char* out = file.buffer.get() + file.buffered;
-    if (size >= 8 && size <= 16) {
-        // Most texts written are this short: two words, which may overlap, looked at and
-        // copied without a library call.
-        std::uint64_t first;
-        std::uint64_t last;
-        std::memcpy(&first, text.data(), 8);
-        std::memcpy(&last, text.data() + size - 8, 8);
-        if (wordHasLineFeedOrNul(text.data()) || wordHasLineFeedOrNul(text.data() + size - 8))
-            return false;
-        std::memcpy(out, &first, 8);
-        std::memcpy(out + size - 8, &last, 8);
-    } else if (size > 16) {
-        if (hasLineFeedOrNul(text))
-            return false;
-        std::memcpy(out, text.data(), size);
-    } else {
-        for (std::size_t i = 0; i < size; ++i) {
-            char c = text[i];
-            if (c == '\n' || c == '\0')
-                return false;
-            out[i] = c;
-        }
-    }
-    file.buffered += size;
-    return true;
-}
-
-// Files are written as a text-mode stream would: every line feed as CR LF. A text ends at
-// its first NUL, if any; the copy finds it on the way.
-void appendTextMode(Formatter::CallState& state, ChannelFile& file, std::string_view text) {
-    if (appendPlainText(file, text))
-        return;
     const char* in = text.data();
-    const char* end = in + text.size();
-    while (in != end) {
-        // Each byte takes at most two places.
-        if (kChannelBufferSize - file.buffered < 2) {
-            flush(state, file);
-            if (state.outputFailed)
-                return;
+    bool plain = true;
+    if (size > 16) {
+        for (std::size_t i = 0; i + 8 < size && plain; i += 8)
+            plain = copyPlainWord<std::uint64_t>(in + i, out + i);
+        plain = plain && copyPlainWord<std::uint64_t>(in + size - 8, out + size - 8);
+    } else if (size >= 8) {
+        plain = copyPlainEnds<std::uint64_t>(in, out, size);
+    } else if (size >= 4) {
+        plain = copyPlainEnds<std::uint32_t>(in, out, size);
+    } else if (size >= 2) {
+        plain = copyPlainEnds<std::uint16_t>(in, out, size);
+    } else if (size == 1) {
+        plain = in[0] != '\n' && in[0] != '\0';
+        out[0] = in[0];
+        // A line end alone, as the formats write it, needs no slower way.
+        if (in[0] == '\n' && kChannelBufferSize - file.buffered >= 2) {
+            out[0] = '\r';
+            out[1] = '\n';
+            file.buffered += 2;
+            return true;
         }
-        std::size_t room = (kChannelBufferSize - file.buffered) / 2;
-        const char* stop = in + std::min(static_cast<std::size_t>(end - in), room);
-        char* start = file.buffer.get();
-        char* out = start + file.buffered;
-        for (; in != stop; ++in) {
-            char c = *in;
-            if (c == '\n') {
-                *out++ = '\r';
-            } else if (c == '\0') {
-                end = in;
-                break;
-            }
-            *out++ = c;
-        }
-        file.buffered = static_cast<std::size_t>(out - start);
     }
+    if (plain)
+        file.buffered += size;
+    return plain;
 }
 
 int openFile(ChannelFile& file, int descriptor, std::string name) {
@@ -243,7 +213,210 @@ int readBack(Formatter::CallState& state, ChannelFile& from, ChannelFile& to) {
     return 1;
 }
 
+// Files are written as a text-mode stream would: every line feed as CR LF. A text ends at
+// its first NUL, if any; the copy finds it on the way.
+[[gnu::noinline]] void appendTextSlowly(Formatter::CallState& state, ChannelFile& file,
+                                        std::string_view text) {
+    const char* in = text.data();
+    const char* end = in + text.size();
+    while (in != end) {
+        // Each byte takes at most two places.
+        if (kChannelBufferSize - file.buffered < 2) {
+            flush(state, file);
+            if (state.outputFailed)
+                return;
+        }
+        std::size_t room = (kChannelBufferSize - file.buffered) / 2;
+        const char* stop = in + std::min(static_cast<std::size_t>(end - in), room);
+        char* start = file.buffer.get();
+        char* out = start + file.buffered;
+        for (; in != stop; ++in) {
+            char c = *in;
+            if (c == '\n') {
+                *out++ = '\r';
+            } else if (c == '\0') {
+                end = in;
+                break;
+            }
+            *out++ = c;
+        }
+        file.buffered = static_cast<std::size_t>(out - start);
+    }
+}
+
+[[gnu::always_inline]] inline void appendText(Formatter::CallState& state, ChannelFile& file,
+                                              std::string_view text) {
+    if (!state.outputFailed && !appendPlainText(file, text))
+        appendTextSlowly(state, file, text);
+}
+
+[[gnu::always_inline]] inline bool symbolWrittenText(const Formatter::CallState& state, int id,
+                                                     std::string& room, std::string_view& text) {
+    if (const UserSymbolEntry* userSymbol = UserSymbolOf(state, id)) {
+        text = userSymbol->text;
+        return true;
+    }
+    const SystemSymbolDefinition* definition = systemSymbol(id);
+    if (definition == nullptr)
+        return false;
+    switch (definition->kind) {
+        case SymbolKind::kNumber:
+            room = FormatNumberText(definition->number(state), state.numberWidth);
+            text = room;
+            break;
+        case SymbolKind::kLetter: {
+            char letter = static_cast<char>(definition->number(state));
+            room.assign(1, letter);
+            text = std::string_view(room.data(), letter == '\0' ? 0 : 1);
+            break;
+        }
+        default:
+            text = definition->text(state);
+            text.remove_prefix(std::min<std::size_t>(text.size(), definition->writtenFrom));
+            if (definition->writtenLength > 0 &&
+                text.size() > static_cast<std::size_t>(definition->writtenLength)) {
+                text = text.substr(0, static_cast<std::size_t>(definition->writtenLength));
+            }
+    }
+    return true;
+}
+
 }  // namespace
+
+void AppendText(Formatter::CallState& state, ChannelFile& file, std::string_view text) {
+    appendText(state, file, text);
+}
+
+void AppendBlanks(Formatter::CallState& state, ChannelFile& file, std::size_t count) {
+    // A column's few blanks go a word at a time; what lands past them is not counted.
+    constexpr std::size_t kFewBlanks = 32;
+    if (count <= kFewBlanks && kChannelBufferSize - file.buffered >= kFewBlanks &&
+        !state.outputFailed) {
+        char* out = file.buffer.get() + file.buffered;
+        constexpr std::uint64_t kBlanks = kEveryByte * ' ';
+        for (std::size_t i = 0; i < count; i += 8)
+            std::memcpy(out + i, &kBlanks, sizeof kBlanks);
+        file.buffered += count;
+        return;
+    }
+    while (count > 0 && !state.outputFailed) {
+        if (file.buffered == kChannelBufferSize)
+            flush(state, file);
+        std::size_t room = std::min(count, kChannelBufferSize - file.buffered);
+        std::memset(file.buffer.get() + file.buffered, ' ', room);
+        file.buffered += room;
+        count -= room;
+    }
+}
+
+void AppendLineEnd(Formatter::CallState& state, ChannelFile& file) {
+    if (kChannelBufferSize - file.buffered >= 2 && !state.outputFailed) {
+        char* out = file.buffer.get() + file.buffered;
+        out[0] = '\r';
+        out[1] = '\n';
+        file.buffered += 2;
+        return;
+    }
+    AppendText(state, file, "\n");
+}
+
+ChannelFile* WritableFile(Formatter::CallState& state, int channel) {
+    if (!isFileChannel(channel) || state.outputFailed)
+        return nullptr;
+    ChannelFile& file = state.channels[static_cast<std::size_t>(channel)];
+    return file.isOpen() && !file.readOnly ? &file : nullptr;
+}
+
+std::string FormatNumberText(int value, int width) {
+    std::string text = std::to_string(value);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+    return text;
+}
+
+bool SymbolWrittenText(const Formatter::CallState& state, int id, std::string& room,
+                       std::string_view& text) {
+    return symbolWrittenText(state, id, room, text);
+}
+
+// The text of a padded piece before its blanks: up to its first NUL, cut to the width.
+std::string_view PaddedText(std::string_view text, int width) {
+    return UntilNul(text.substr(0, static_cast<std::size_t>(width)));
+}
+
+std::string PaddedCopy(std::string_view text, int width) {
+    std::string padded(PaddedText(text, width));
+    padded.resize(static_cast<std::size_t>(width), ' ');
+    return padded;
+}
+
+namespace {
+
+// Calls `take` with each piece and the text it stands for, before any padding; a symbol that
+// is none stands for nothing.
+template <class Take>
+[[gnu::always_inline]] inline void forEachPieceText(const Formatter::CallState& state,
+                                                    std::initializer_list<Piece> pieces,
+                                                    const Take& take) {
+    std::string room;
+    for (const Piece& piece : pieces) {
+        std::string_view text = piece.text;
+        if (piece.symbol < 0 || symbolWrittenText(state, piece.symbol, room, text))
+            take(piece, text);
+    }
+}
+
+}  // namespace
+
+void AppendPieces(Formatter::CallState& state, ChannelFile& file,
+                  std::initializer_list<Piece> pieces) {
+    forEachPieceText(state, pieces, [&](const Piece& piece, std::string_view text) {
+        if (piece.width < 0) {
+            appendText(state, file, text);
+            return;
+        }
+        auto width = static_cast<std::size_t>(piece.width);
+        text = text.substr(0, width);
+        // A column's plain text and its few blanks, with room to spare, go straight in.
+        constexpr std::size_t kFewBlanks = 32;
+        if (!state.outputFailed && width <= kFewBlanks &&
+            kChannelBufferSize - file.buffered >= width + 8 && appendPlainText(file, text)) {
+            char* out = file.buffer.get() + file.buffered;
+            constexpr std::uint64_t kBlanks = kEveryByte * ' ';
+            std::size_t blanks = width - text.size();
+            for (std::size_t i = 0; i < blanks; i += 8)
+                std::memcpy(out + i, &kBlanks, sizeof kBlanks);
+            file.buffered += blanks;
+            return;
+        }
+        text = PaddedText(text, piece.width);
+        appendText(state, file, text);
+        AppendBlanks(state, file, width - text.size());
+    });
+}
+
+void AppendToMessageLine(Formatter::CallState& state, std::string_view text) {
+    text = UntilNul(text);
+    std::string& line = state.messageLine;
+    if (line.size() + text.size() <= kMessageLineRoom) {
+        line.append(text.data(), text.size());
+        return;
+    }
+    // The pending line goes first; the text starts the next line, cut to its room.
+    if (!line.empty())
+        Report(state, line);
+    line.assign(text.substr(0, kMessageLineRoom));
+}
+
+void AppendMessagePieces(Formatter::CallState& state, std::initializer_list<Piece> pieces) {
+    forEachPieceText(state, pieces, [&state](const Piece& piece, std::string_view text) {
+        if (piece.width < 0) {
+            AppendToMessageLine(state, text);
+        } else {
+            AppendToMessageLine(state, PaddedCopy(text, piece.width));
+        }
+    });
+}
 
 ChannelFile::~ChannelFile() {
     if (descriptor >= 0)
@@ -331,20 +504,12 @@ int Formatter::WriteString(int channel, std::string_view text) {
     CallState& s = *state_;
     if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].isOpen()) {
         ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
-        if (!file.readOnly && !s.outputFailed)
-            appendTextMode(s, file, text);
+        if (!file.readOnly)
+            AppendText(s, file, text);
         return 1;
     }
-    text = untilNul(text);
     if (channel == kMessageChannel) {
-        if (s.messageLine.size() + text.size() <= kMessageLineRoom) {
-            s.messageLine += text;
-            return 1;
-        }
-        // The pending line goes first; the text starts the next line, cut to its room.
-        if (!s.messageLine.empty())
-            Report(s, s.messageLine);
-        s.messageLine.assign(text.substr(0, kMessageLineRoom));
+        AppendToMessageLine(s, text);
         return 1;
     }
     Report(s, formatMessage(1, {numberArgument(channel)}));
@@ -352,24 +517,12 @@ int Formatter::WriteString(int channel, std::string_view text) {
 }
 
 int Formatter::WriteNewLine(int channel) {
-    if (channel != kMessageChannel) {
-        // Most lines of a file end here: the line end goes straight into the buffer.
-        CallState& s = *state_;
-        if (isFileChannel(channel) && s.channels[static_cast<std::size_t>(channel)].isOpen()) {
-            ChannelFile& file = s.channels[static_cast<std::size_t>(channel)];
-            if (file.readOnly || s.outputFailed)
-                return 1;
-            if (kChannelBufferSize - file.buffered < 2) {
-                flush(s, file);
-                if (s.outputFailed)
-                    return 1;
-            }
-            file.buffer[file.buffered++] = '\r';
-            file.buffer[file.buffered++] = '\n';
-            return 1;
-        }
-        return WriteString(channel, "\n");
+    if (ChannelFile* file = WritableFile(*state_, channel)) {
+        AppendLineEnd(*state_, *file);
+        return 1;
     }
+    if (channel != kMessageChannel)
+        return WriteString(channel, "\n");
     CallState& s = *state_;
     // The line holds no NUL (writes end their texts at one): it goes as it stands.
     if (s.report)
@@ -380,32 +533,11 @@ int Formatter::WriteNewLine(int channel) {
 
 int Formatter::WriteSymbol(int channel, int id) {
     // Texts are written from where they stand: writing changes no symbol and no record.
-    if (const UserSymbolEntry* entry = FindUserSymbol(id)) {
-        WriteString(channel, entry->text);
-        return 1;
-    }
-    const SystemSymbolDefinition* definition = systemSymbol(id);
-    if (definition == nullptr)
+    std::string room;
+    std::string_view text;
+    if (!SymbolWrittenText(*state_, id, room, text))
         return 0;
-    switch (definition->kind) {
-        case SymbolKind::kNumber:
-            WriteString(channel, FormatNumber(definition->number(*state_)));
-            break;
-        case SymbolKind::kLetter: {
-            char letter = static_cast<char>(definition->number(*state_));
-            WriteString(channel, std::string_view(&letter, letter == '\0' ? 0 : 1));
-            break;
-        }
-        default: {
-            std::string_view text = definition->text(*state_);
-            text.remove_prefix(std::min<std::size_t>(text.size(), definition->writtenFrom));
-            if (definition->writtenLength > 0 &&
-                text.size() > static_cast<std::size_t>(definition->writtenLength)) {
-                text = text.substr(0, static_cast<std::size_t>(definition->writtenLength));
-            }
-            WriteString(channel, text);
-        }
-    }
+    WriteString(channel, text);
     return 1;
 }
 
@@ -415,11 +547,7 @@ int Formatter::WriteNumber(int channel, int value) {
 }
 
 std::string Formatter::FormatNumber(int value) const {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < state_->numberWidth) {
-        text.insert(0, static_cast<std::size_t>(state_->numberWidth) - text.size(), '0');
-    }
-    return text;
+    return FormatNumberText(value, state_->numberWidth);
 }
 
 int Formatter::SetNumberWidth(int width) {
@@ -428,7 +556,7 @@ int Formatter::SetNumberWidth(int width) {
 }
 
 int Formatter::ReportText(std::string_view text) {
-    Report(*state_, untilNul(text));
+    Report(*state_, UntilNul(text));
     return 1;
 }
 
@@ -443,15 +571,15 @@ int Formatter::ReportResourceText(int id) {
 int Formatter::SetTableText(int slot, std::string_view text) {
     if (!isTableSlot(slot))
         return 0;
-    state_->tableTexts[static_cast<std::size_t>(slot)].assign(untilNul(text));
+    state_->tableTexts[static_cast<std::size_t>(slot)].assign(UntilNul(text));
     return 1;
 }
 
 int Formatter::WriteTableText(int channel, int slot) {
     if (!isTableSlot(slot))
         return 0;
-    std::string text = state_->tableTexts[static_cast<std::size_t>(slot)];
-    WriteString(channel, text);
+    // WriteString takes nothing from the table texts, which can be written from where they are.
+    WriteString(channel, state_->tableTexts[static_cast<std::size_t>(slot)]);
     return 1;
 }
 

@@ -149,6 +149,65 @@ TEST_F(ChannelsTest, WritingSymbols) {
     EXPECT_EQ(formatter->WriteSymbol(2, 3), 1);  // written or not, a valid symbol gives 1
 }
 
+// Pieces are written as the operations they stand for: a Padded symbol as a copy of it that
+// PadSymbol filled or cut, to a file and to the message line alike.
+TEST_F(ChannelsTest, PiecesAreWrittenAsTheirSymbols) {
+    const int it = formatter->DeclareSymbol("it");
+    formatter->SetSymbolText(it, "U1");
+    formatter->SelectPartByRef(it);
+    const int text = formatter->DeclareSymbol("text");
+    const int copy = formatter->DeclareSymbol("copy");
+    formatter->SetNumberWidth(3);
+    struct Case {
+        const char* name;
+        std::string text;  // of the user symbol `text`
+        Piece piece;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"FixedText", "", "abc", "abc"},
+        {"UserSymbol", "a\nb", Sym{text}, "a\r\nb"},
+        {"ShorterIsFilled", "ab", Padded{text, 5}, "ab   "},
+        {"LongerIsCut", "abcdefghijkl", Padded{text, 9}, "abcdefghi"},
+        {"ExactStays", "abcd", Padded{text, 4}, "abcd"},
+        {"NoWidthIsEmpty", "abcd", Padded{text, 0}, ""},
+        {"NegativeWidthIsEmpty", "abcd", Padded{text, -3}, ""},
+        {"EmptyIsAllBlanks", "", Padded{text, 40}, std::string(40, ' ')},
+        {"LineFeedCountsOnce", "a\nb", Padded{text, 4}, "a\r\nb "},
+        {"NulEndsTheText", std::string("ab\0cd", 5), Padded{text, 6}, "ab    "},
+        {"SystemText", "", Padded{3, 4}, "U1  "},
+        {"SystemTextCut", "", Padded{3, 1}, "U"},
+        {"NumberSymbol", "", Padded{35, 5}, "003  "},
+        {"InvalidSymbol", "", Padded{41, 3}, ""},
+        {"InvalidUserSymbol", "", Padded{130, 3}, ""},
+    };
+    std::string file;
+    std::string copies;
+    for (const Case& c : cases) {
+        formatter->FindUserSymbol(text)->text = c.text;
+        WritePieces(*formatter, 1, {"[", c.piece, "]"});
+        file += "[" + c.written + "]";
+        messages_.clear();
+        SendMessage(*formatter, {"<", c.piece, ">"});
+        std::string message = "<";
+        for (char ch : c.written) {
+            if (ch != '\r')
+                message += ch;
+        }
+        EXPECT_EQ(messages_, std::vector<std::string>{message + ">"}) << c.name;
+        if (c.piece.width >= 0 && formatter->CopySymbol(c.piece.symbol, copy) == 1) {
+            formatter->PadSymbol(copy, c.piece.width);
+            formatter->WriteSymbol(3, copy);
+            copies += c.written;
+        }
+    }
+    WriteLine(*formatter, {"end", Padded{3, 3}});
+    file += "endU1 \r\n";
+    EXPECT_EQ(closeAndRead("one.txt"), file);
+    // Each Padded piece wrote what a copy filled or cut by PadSymbol writes.
+    EXPECT_EQ(testing::readFile(path("IFORM.TMP")), copies);
+}
+
 TEST_F(ChannelsTest, TableTexts) {
     EXPECT_EQ(formatter->SetTableText(0, "zero"), 1);
     EXPECT_EQ(formatter->SetTableText(15, "fifteen"), 1);

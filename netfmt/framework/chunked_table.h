@@ -45,6 +45,8 @@ class ChunkedTable {
     }
     T& operator[](std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
     const T& operator[](std::size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+    // Keeps the first `count` entries (at most as many as it holds).
+    void truncate(std::size_t count) { size_ = std::min(size_, count); }
     T& front() { return (*this)[0]; }
     const T& front() const { return (*this)[0]; }
     T& back() { return (*this)[size_ - 1]; }

@@ -47,14 +47,50 @@ PartRecord& AddPart(Design& design, std::string_view reference, int& index, int 
     return design.parts.back();
 }
 
-ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
+namespace {
+
+ComponentRecord* appendComponent(Design& design, std::string_view name, int& index) {
     reserveForOneMore(design.components);
     auto* component = design.pool.make<ComponentRecord>();
     component->name = design.pool.copy(name);
     index = static_cast<int>(design.components.size());
     design.components.push_back(component);
+    return component;
+}
+
+}  // namespace
+
+ComponentRecord* AddComponent(Design& design, std::string_view name, int& index) {
+    ComponentRecord* component = appendComponent(design, name, index);
     design.componentByName.insert(std::string_view(component->name), index);
     return component;
+}
+
+void AddComponents(Design& design, const std::vector<std::string_view>& names, int& index) {
+    auto first = design.components.size();
+    for (std::string_view name : names)
+        appendComponent(design, name, index);
+    // Each name's place is a random one in a table that outgrows the caches with the design:
+    // the places are fetched a few names ahead of their inserts.
+    NameIndex& byName = design.componentByName;
+    byName.reserve(names.size());
+    constexpr std::size_t kAhead = 16;
+    std::array<std::uint64_t, kAhead> hashes{};
+    auto nameAt = [&](std::size_t i) {
+        return std::string_view(design.components[first + i]->name);
+    };
+    auto fetch = [&](std::size_t i) {
+        hashes[i % kAhead] = NameIndex::hashOf(nameAt(i));
+        byName.prefetch(hashes[i % kAhead]);
+    };
+    for (std::size_t i = 0; i < std::min(kAhead, names.size()); ++i)
+        fetch(i);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::uint64_t hash = hashes[i % kAhead];
+        if (i + kAhead < names.size())
+            fetch(i + kAhead);
+        byName.insert(nameAt(i), hash, static_cast<int>(first + i));
+    }
 }
 
 NetRecord& AddNet(Design& design, std::string_view name, int& index) {
@@ -65,7 +101,15 @@ NetRecord& AddNet(Design& design, std::string_view name, int& index) {
     return design.nets.back();
 }
 
-ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index) {
+ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index,
+                               int expected) {
+    // While no name came twice, a component of that name is the first of it.
+    auto place = static_cast<std::size_t>(expected);
+    if (place < design.components.size() && design.componentByName.namesUnique() &&
+        std::string_view(design.components[place]->name) == name) {
+        index = expected;
+        return design.components[place];
+    }
     index = design.componentByName.find(name);
     return index < 0 ? nullptr : design.components[static_cast<std::size_t>(index)];
 }
@@ -211,6 +255,49 @@ void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_
     list.last = entry;
 }
 
+PropertyList CopyPropertyList(Design& design, const PropertyEntry* first) {
+    PropertyList copy;
+    for (const PropertyEntry* entry = first; entry != nullptr; entry = entry->next) {
+        auto* made = design.pool.make<PropertyEntry>();
+        made->name = entry->name;
+        made->value = entry->value;
+        (copy.last == nullptr ? copy.first : copy.last->next) = made;
+        copy.last = made;
+    }
+    return copy;
+}
+
+PropertyList RecentPropertyLists::take(TextPool& pool, RecentTexts& names, RecentTexts& values,
+                                       const std::vector<Pair>& pairs) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    auto mix = [&](std::string_view text) {
+        for (char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        hash = (hash ^ 0xFF) * 1099511628211ULL;
+    };
+    for (const Pair& pair : pairs) {
+        mix(pair.name);
+        mix(pair.value);
+    }
+    PropertyList& recent = lists_[(hash ^ (hash >> 32)) % lists_.size()];
+    const PropertyEntry* entry = recent.first;
+    std::size_t same = 0;
+    while (entry != nullptr && same < pairs.size() && pairs[same].name == entry->name &&
+           pairs[same].value == entry->value) {
+        entry = entry->next;
+        ++same;
+    }
+    if (recent.first != nullptr && entry == nullptr && same == pairs.size())
+        return recent;
+    PropertyList list;
+    PropertyStore store{.pool = pool, .names = names, .values = values, .lists = *this};
+    for (const Pair& pair : pairs)
+        AppendProperty(store, list, pair.name, pair.value);
+    if (list.first != nullptr)
+        recent = list;
+    return list;
+}
+
 void RenumberPins(ComponentRecord& component) {
     if (component.positionsValid)
         return;
@@ -342,7 +429,7 @@ const char* solePropertyOf(const CombineTemplate& combine) {
 }
 }  // namespace
 
-std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyEntry* properties,
                                std::string& scratch) {
     if (const char* name = solePropertyOf(combine))
         return FindProperty(name, properties);
@@ -355,9 +442,9 @@ std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyLis
 }
 
 const char* ExpandCombineText(TextPool& pool, const CombineTemplate& combine,
-                              const PropertyList& properties, std::string& scratch) {
+                              const PropertyEntry* properties, std::string& scratch) {
     if (const char* name = solePropertyOf(combine))
-        return FindPropertyText(name, properties.first);
+        return FindPropertyText(name, properties);
     return pool.copy(ExpandCombine(combine, properties, scratch));
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "call_state.h"
 
@@ -11,9 +12,14 @@ namespace netfmt {
 // Parts and nets are added at the end of their tables, where they stay until a sort.
 PartRecord& AddPart(Design& design, std::string_view reference, int& index, int componentIndex);
 ComponentRecord* AddComponent(Design& design, std::string_view name, int& index);
+// Adds components of these names in turn; `index` becomes the last one's.
+void AddComponents(Design& design, const std::vector<std::string_view>& names, int& index);
 NetRecord& AddNet(Design& design, std::string_view name, int& index);
-// The first component of that exact name, or nullptr and -1.
-ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index);
+// The first component of that exact name, or nullptr and -1. The component at `expected` is
+// tried first, without a visit to the index: a library lists its images in the order the
+// placement named their components, so the one after the last image found is most likely.
+ComponentRecord* FindComponent(const Design& design, std::string_view name, int& index,
+                               int expected = -1);
 // The id of the first pin with that exact pin text of the component that `pinLookup` (from
 // the part index) stands for, or -1, found without a visit to the pin records. Reads the
 // design only (PrepareNodeLookups made all it needs), so several threads may look up at once.
@@ -37,15 +43,20 @@ struct PropertyStore {
     TextPool& pool;
     RecentTexts& names;
     RecentTexts& values;
+    RecentPropertyLists& lists;
 };
 void AppendProperty(const PropertyStore& store, PropertyList& list, std::string_view name,
                     std::string_view value);
 inline void AppendProperty(Design& design, PropertyList& list, std::string_view name,
                            std::string_view value) {
-    AppendProperty(
-        {.pool = design.pool, .names = design.propertyNames, .values = design.propertyValues}, list,
-        name, value);
+    AppendProperty({.pool = design.pool,
+                    .names = design.propertyNames,
+                    .values = design.propertyValues,
+                    .lists = design.partPropertyLists},
+                   list, name, value);
 }
+// A copy of the list from `first` on that may be appended to (the list may be shared).
+PropertyList CopyPropertyList(Design& design, const PropertyEntry* first);
 
 // Binary search among the first `count` parts (the table in reference order); -1 when absent.
 int FindPartByRef(const Design& design, std::string_view reference, int count);
@@ -93,11 +104,11 @@ std::string_view ComponentSourceOfPart(const Design& design, const PartRecord& p
 
 // The expansion of a template over a property list. A template of one property gives that
 // property's value where it is stored; any other is built in `scratch`, which the result views.
-std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyList& properties,
+std::string_view ExpandCombine(const CombineTemplate& combine, const PropertyEntry* properties,
                                std::string& scratch);
 // The expansion as a text of the pool: a value where it is stored is shared, not copied.
 const char* ExpandCombineText(TextPool& pool, const CombineTemplate& combine,
-                              const PropertyList& properties, std::string& scratch);
+                              const PropertyEntry* properties, std::string& scratch);
 // Parses a combine text into a new template; false when it stopped early.
 bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combine);
 

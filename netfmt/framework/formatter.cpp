@@ -43,6 +43,12 @@ void Report(Formatter::CallState& state, std::string_view text) {
     state.report(message.c_str());
 }
 
+void Report(Formatter::CallState& state, const std::string& text) {
+    // A text of its own is whole already: it ends at its first NUL, as a copy would.
+    if (state.report)
+        state.report(text.c_str());
+}
+
 Formatter::Formatter(std::string_view designPath, std::string_view switches,
                      std::string_view switchDeclaration, MessageSink report)
     : state_(std::make_unique<CallState>(designPath, switches, switchDeclaration,
@@ -115,6 +121,7 @@ void Formatter::FreeDesign() {
     s.pipeTextStarted = false;
     s.design.propertyNames.clear();
     s.design.propertyValues.clear();
+    s.design.partPropertyLists.clear();
     s.design.pool.clear();
 }
 

@@ -48,11 +48,31 @@ void pinToNet(State& s) {
     s.netCounter = s.currentNode.netIndex + 1;
 }
 
+// The signal walk reaches each net's first node and that node's part, which lie anywhere in
+// their tables: it fetches the node of a net a good way ahead, and the part of one half as far,
+// whose node has come by then.
+void prefetchSignalsAhead(const Design& design, std::size_t at) {
+    constexpr std::size_t kAhead = 16;
+    if (at + kAhead < design.nets.size()) {
+        const NetRecord& net = design.nets[at + kAhead];
+        if (net.nodeCount > 0)
+            Prefetch(&design.nodes[design.netNodes[net.firstNode]]);
+    }
+    if (at + kAhead / 2 < design.nets.size()) {
+        const NetRecord& net = design.nets[at + kAhead / 2];
+        if (net.nodeCount > 0) {
+            const NodeRecord& node = design.nodes[design.netNodes[net.firstNode]];
+            PrefetchRecord(&design.parts[static_cast<std::size_t>(node.partIndex)]);
+        }
+    }
+}
+
 // Makes the net at NetCounter current, with its first node and that node's part.
 int nextSignal(State& s) {
     if (s.netCounter < 0 || static_cast<std::size_t>(s.netCounter) >= s.design.nets.size()) {
         return 0;
     }
+    prefetchSignalsAhead(s.design, static_cast<std::size_t>(s.netCounter));
     const NetRecord& net = s.design.nets[static_cast<std::size_t>(s.netCounter)];
     s.currentNet = net;
     ++s.netCounter;
@@ -132,7 +152,7 @@ void prefetchPartAhead(const State& s, int cursor) {
     Prefetch(part.reference);
     Prefetch(part.value);
     // A part's properties are stored one after another, with their texts.
-    if (const PropertyEntry* first = part.properties.first) {
+    if (const PropertyEntry* first = part.properties) {
         Prefetch(first);
         Prefetch(reinterpret_cast<const char*>(first) + 64);
     }
@@ -147,11 +167,13 @@ void prefetchPartAhead(const State& s, int cursor) {
             if (further < s.design.components.size())
                 Prefetch(s.design.components[further]);
         }
-        // Pins are stored one after another, each with its text: the lines that hold a small
-        // component's.
+        // Pins are stored one after another, each with its text and its name: the lines that
+        // hold a small component's.
         if (const ComponentPin* pin = record->firstPin) {
+            constexpr std::size_t kTextsOfAPin = 24;
             std::size_t bytes = std::min<std::size_t>(
-                static_cast<std::size_t>(record->pinCount) * (sizeof(ComponentPin) + 8), 1024);
+                static_cast<std::size_t>(record->pinCount) * (sizeof(ComponentPin) + kTextsOfAPin),
+                1024);
             for (std::size_t line = 0; line < bytes; line += 64)
                 Prefetch(reinterpret_cast<const char*>(pin) + line);
         }
@@ -283,7 +305,7 @@ int Formatter::SelectUnconnectedNode() {
     node.partIndex = s.partCursor;
     node.netIndex = -1;
     s.currentNode = node;
-    s.currentNodeProperties = s.walkPin != nullptr ? s.walkPin->properties.first : nullptr;
+    s.currentNodeProperties = s.walkPin != nullptr ? s.walkPin->properties() : nullptr;
     return 1;
 }
 

@@ -24,6 +24,9 @@ std::size_t mappedSize(std::size_t size) {
 // virtual machine, the host makes its own page as well), and pages are made side by side.
 constexpr std::size_t kTouchedAhead = std::size_t{8} << 20;
 
+// Whether this thread's blocks have their pages made ahead (PagesAsWritten).
+thread_local bool pagesMadeReady = true;
+
 void touchPages(char* begin, char* end) {
     for (volatile char* at = begin; at < end; at += 4096)
         *at = 0;
@@ -71,9 +74,17 @@ void* allocateLargeBlock(std::size_t size, bool hugePages) {
     auto* block = reinterpret_cast<void*>(aligned);
     // Only advice: without huge pages the block works the same.
     madvise(block, length, MADV_HUGEPAGE);
-    if (length >= kTouchedAhead)
+    if (length >= kTouchedAhead && pagesMadeReady)
         touchPagesOnThreads(block, length);
     return block;
+}
+
+PagesAsWritten::PagesAsWritten() : madeReady_(pagesMadeReady) {
+    pagesMadeReady = false;
+}
+
+PagesAsWritten::~PagesAsWritten() {
+    pagesMadeReady = madeReady_;
 }
 
 void releaseUnusedPages(void* begin, std::size_t length, std::size_t blockSize) {

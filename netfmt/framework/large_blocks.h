@@ -19,6 +19,18 @@ namespace netfmt {
 // freed on the read's threads would stay in those threads' heaps while the design grows.
 void* allocateLargeBlock(std::size_t size, bool hugePages = true);
 void releaseLargeBlock(void* block, std::size_t size, bool hugePages = true);
+// While one lives, the blocks this thread takes get their memory page by page as they are
+// first written, not made ready ahead: for a table written in order while another is given back.
+class PagesAsWritten {
+  public:
+    PagesAsWritten();
+    ~PagesAsWritten();
+    PagesAsWritten(const PagesAsWritten&) = delete;
+    PagesAsWritten& operator=(const PagesAsWritten&) = delete;
+
+  private:
+    bool madeReady_;
+};
 // Gives back the memory of the whole pages in [begin, begin + length), a stretch of a block of
 // `blockSize` bytes that holds nothing now; they read as zeros when they are used again.
 void releaseUnusedPages(void* begin, std::size_t length, std::size_t blockSize);

@@ -111,6 +111,44 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool
     }
 }
 
+// A node in its part's stretch, on its way to the node table.
+struct PlacedNode {
+    static constexpr std::uint32_t kLastOfNet = std::uint32_t{1} << 31;
+    std::uint32_t pin = 0;
+    std::uint32_t ordinal = 0;  // its place in file order
+    std::uint32_t net = 0;      // with kLastOfNet for the net's last node
+};
+
+// The node table, made in the order of `placed`, whose memory goes as it is read; the table
+// takes its memory as it is written.
+LargeTable<NodeRecord> MakeNodes(const Design& design, LargeTable<PlacedNode>& placed) {
+    constexpr std::size_t kAhead = 16;
+    // Given back a megabyte at a time.
+    constexpr std::size_t kStep = (std::size_t{1} << 20) / sizeof(PlacedNode);
+    std::size_t count = placed.size();
+    LargeTable<NodeRecord> nodes;
+    {
+        PagesAsWritten lazily;
+        nodes.reserve(count);
+    }
+    for (std::size_t from = 0; from < count; from += kStep) {
+        std::size_t to = std::min(count, from + kStep);
+        for (std::size_t k = from; k < to; ++k) {
+            if (k + kAhead < count)
+                Prefetch(&design.pins[placed[k + kAhead].pin]);
+            const PlacedNode& node = placed[k];
+            nodes.push_back({.pin = design.pins[node.pin],
+                             .partIndex = static_cast<int>(node.ordinal),
+                             .lastOfNet = (node.net & PlacedNode::kLastOfNet) != 0,
+                             .netIndex = static_cast<int>(node.net & ~PlacedNode::kLastOfNet)});
+        }
+        releaseUnusedPages(&placed[from], (to - from) * sizeof(PlacedNode),
+                           count * sizeof(PlacedNode));
+    }
+    ReleaseTable(placed);
+    return nodes;
+}
+
 // The tables the ordering of the parts' nodes works on.
 struct NodeTables {
     LargeTable<NodeRecord>& nodes;
@@ -224,7 +262,10 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
         ++start[pending[o].partIndex + 1];
     for (std::size_t i = 0; i < partCount; ++i)
         start[i + 1] += start[i];
-    LargeTable<NodeRecord> nodes(count);
+    // The nodes go to their parts' stretches of a table of placed nodes, which the node table is
+    // then made from in order: the pending nodes are gone before the node table comes, and the
+    // placed nodes go as it grows, so that no two of the three are whole at once.
+    LargeTable<PlacedNode> placed(count);
     // Each part's entry of `start` moves along its stretch as its nodes come, and so ends at
     // the start of the next part's; the table is then moved one place on.
     std::size_t net = 0;
@@ -240,18 +281,18 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
         if (o + 2 * kAhead < count)
             Prefetch(&start[pending[o + 2 * kAhead].partIndex]);
         if (o + kAhead < count)
-            Prefetch(&nodes[start[pending[o + kAhead].partIndex]]);
+            Prefetch(&placed[start[pending[o + kAhead].partIndex]]);
         const PendingNode& node = pending[o];
-        nodes[start[node.partIndex]++] = {
-            .pin = design.pins[node.pin],
-            .partIndex = static_cast<int>(o),
-            .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
-            .netIndex = static_cast<int>(net)};
+        bool last = o + 1 == std::size_t{record.firstNode} + record.nodeCount;
+        placed[start[node.partIndex]++] = {
+            .pin = node.pin,
+            .ordinal = static_cast<std::uint32_t>(o),
+            .net = static_cast<std::uint32_t>(net) | (last ? PlacedNode::kLastOfNet : 0)};
     }
     std::copy_backward(start.begin(), start.end() - 1, start.end());
     start[0] = 0;
-    // The nodes hold all that is needed of them now: their memory serves the tables below.
     design.pendingNodes.clear();
+    LargeTable<NodeRecord> nodes = MakeNodes(design, placed);
 
     // Each part's nodes in pin order; then each node's place goes to the nets' list, which is
     // in file order, and the node gets its part.

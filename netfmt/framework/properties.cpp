@@ -23,7 +23,7 @@ std::string_view Formatter::PartProperty(std::string_view name) const {
 }
 
 int Formatter::FirstPartProperty(int nameId, int valueId) {
-    state_->partPropertyCursor = state_->currentPart.properties.first;
+    state_->partPropertyCursor = state_->currentPart.properties;
     return NextPartProperty(nameId, valueId);
 }
 

@@ -51,6 +51,7 @@ int Formatter::RunFormat(const FormatHooks& hooks) {
     // that leaves it outside the net table ends the loop.
     s.netCounter = 0;
     const Design& design = s.design;
+    const bool seesNodes = hooks.FormatNode != EmptyHook;
     while (s.netCounter >= 0 && static_cast<std::size_t>(s.netCounter) < design.nets.size()) {
         const NetRecord& net = design.nets[static_cast<std::size_t>(s.netCounter)];
         s.currentNet = net;
@@ -59,12 +60,20 @@ int Formatter::RunFormat(const FormatHooks& hooks) {
         std::uint32_t first = net.firstNode;
         std::uint32_t end = net.firstNode + net.nodeCount;
         hooks.FormatNetBegin(*this);
-        for (std::uint32_t o = first; o < end; ++o) {
-            prefetchNetNodesAhead(design, o);
-            const NodeRecord& node = design.nodes[design.netNodes[o]];
+        if (seesNodes) {
+            for (std::uint32_t o = first; o < end; ++o) {
+                prefetchNetNodesAhead(design, o);
+                const NodeRecord& node = design.nodes[design.netNodes[o]];
+                SetCurrentNode(s, node);
+                s.currentPart = design.parts[static_cast<std::size_t>(node.partIndex)];
+                hooks.FormatNode(*this);
+            }
+        } else if (first < end) {
+            // A format that does nothing at a node sees only where the walk leaves the records:
+            // at the net's last node.
+            const NodeRecord& node = design.nodes[design.netNodes[end - 1]];
             SetCurrentNode(s, node);
             s.currentPart = design.parts[static_cast<std::size_t>(node.partIndex)];
-            hooks.FormatNode(*this);
         }
         hooks.FormatNetEnd(*this);
     }

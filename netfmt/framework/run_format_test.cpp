@@ -83,6 +83,31 @@ int leaveNc(Formatter& f) {
 
 constexpr FormatHooks kLeavingNc = {.FormatNetBegin = leaveNc};
 
+// What the hooks around the nodes see of the current net, part and node.
+int recordNetBegin(Formatter& f) {
+    f.FormatState<Trace>().calls.push_back("NetBegin " + netAndNode(f));
+    return 0;
+}
+int recordNetEnd(Formatter& f) {
+    f.FormatState<Trace>().calls.push_back("NetEnd " + netAndNode(f));
+    return 0;
+}
+int recordEnd(Formatter& f) {
+    f.FormatState<Trace>().calls.push_back("End " + netAndNode(f) + " #" +
+                                           std::to_string(f.SystemNumber(10)));
+    return 0;
+}
+int doNothingAtANode(Formatter&) {
+    return 0;
+}
+
+constexpr FormatHooks kEmptyNodes = {
+    .FormatNetBegin = recordNetBegin, .FormatNetEnd = recordNetEnd, .FormatEnd = recordEnd};
+constexpr FormatHooks kIdleNodes = {.FormatNetBegin = recordNetBegin,
+                                    .FormatNode = doNothingAtANode,
+                                    .FormatNetEnd = recordNetEnd,
+                                    .FormatEnd = recordEnd};
+
 class RunFormatTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -113,6 +138,26 @@ TEST_F(RunFormatTest, NetWithoutNodesGetsBeginAndEndOnly) {
     EXPECT_EQ(calls(),
               (std::vector<std::string>{"Init", "BeforeNets", "NetBegin EMPTY #1", "NetEnd",
                                         "NetBegin N #2", "Node N U1.1", "NetEnd", "End"}));
+}
+
+// A format without a node hook finds the records where the walk over the nodes leaves them,
+// also after a net without nodes.
+TEST(RunFormatWalk, WithoutANodeHookTheRecordsAreWhereTheNodesLeaveThem) {
+    const auto run = [](const std::string& netlist, const FormatHooks& hooks) {
+        Formatter formatter{"DESIGN", "", "NVSWITCHES ", nullptr};
+        EXPECT_EQ(formatter.ReadIntermediateNetlistText(netlist), 1);
+        formatter.RunFormat(hooks);
+        return formatter.FormatState<Trace>().calls;
+    };
+    for (const std::string& netlist :
+         {testing::testData("design.KNL"),
+          std::string("(pcb (placement (component A (place U1) (place U2))) (library (image A"
+                      " (pin 0 1) (pin 0 2))) (network (net N (pins U1-1 U2-2 U2-1)) (net EMPTY)"
+                      " (net M (pins U1-2)) (net LAST)))")}) {
+        const std::vector<std::string> walked = run(netlist, kIdleNodes);
+        EXPECT_EQ(run(netlist, kEmptyNodes), walked);
+        EXPECT_GT(walked.size(), 4u);
+    }
 }
 
 TEST_F(RunFormatTest, TheLoopContinuesWhereNetCounterStands) {

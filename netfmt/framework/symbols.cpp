@@ -7,24 +7,10 @@
 #include "call_state.h"
 #include "messages.h"
 #include "system_symbol_table.h"
+#include "until_nul.h"
 
 namespace netfmt {
 namespace {
-
-// Texts end at their first NUL character. Most are short: they are looked through here
-// rather than by a library call.
-std::string_view untilNul(std::string_view text) {
-    constexpr std::size_t kShort = 32;
-    if (text.size() > kShort) {
-        std::size_t nul = text.find('\0');
-        return nul == std::string_view::npos ? text : text.substr(0, nul);
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\0')
-            return text.substr(0, i);
-    }
-    return text;
-}
 
 char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -81,19 +67,6 @@ void normalizeEdif(std::string& text) {
     }
 }
 
-const UserSymbolEntry* userSymbol(const Formatter::CallState& state, int id) {
-    const auto& symbols = state.userSymbols;
-    if (id < kFirstUserSymbol || id >= kFirstUserSymbol + static_cast<int>(symbols.size())) {
-        return nullptr;
-    }
-    return &symbols[static_cast<std::size_t>(id - kFirstUserSymbol)];
-}
-
-UserSymbolEntry* userSymbol(Formatter::CallState& state, int id) {
-    const Formatter::CallState& constState = state;
-    return const_cast<UserSymbolEntry*>(userSymbol(constState, id));
-}
-
 // Room for `size` characters, in steps of eight; the room never shrinks.
 void reserveText(UserSymbolEntry& entry, int size) {
     int rounded = (std::max(size, 0) + 7) / 8 * 8;
@@ -104,9 +77,21 @@ void reserveText(UserSymbolEntry& entry, int size) {
 }
 
 void storeText(UserSymbolEntry& entry, std::string_view text) {
-    text = untilNul(text);
+    text = UntilNul(text);
+    // Formats set the same text again and again (ExitType on every warning).
+    if (!text.empty() && entry.text == text)
+        return;
     reserveText(entry, static_cast<int>(text.size()) + 1);
-    entry.text.assign(text);
+    // A text from elsewhere is appended to the emptied storage, which is cheaper than replacing;
+    // a part of the symbol's own text is moved in place.
+    const char* own = entry.text.data();
+    if (std::less<>()(text.data(), own) ||
+        std::less<>()(own + entry.text.capacity(), text.data())) {
+        entry.text.clear();
+        entry.text.append(text.data(), text.size());
+    } else {
+        entry.text.assign(text);
+    }
 }
 
 }  // namespace
@@ -114,7 +99,7 @@ void storeText(UserSymbolEntry& entry, std::string_view text) {
 int InsertText(std::string& text, std::string_view insertion, int position) {
     if (position < 0 || static_cast<std::size_t>(position) >= text.size())
         return 0;
-    text.replace(static_cast<std::size_t>(position), 1, untilNul(insertion));
+    text.replace(static_cast<std::size_t>(position), 1, UntilNul(insertion));
     return 1;
 }
 
@@ -137,7 +122,7 @@ std::string_view Formatter::SystemText(int id) const {
 }
 
 int Formatter::SymbolLength(int id) const {
-    if (const UserSymbolEntry* entry = userSymbol(*state_, id)) {
+    if (const UserSymbolEntry* entry = UserSymbolOf(*state_, id)) {
         return static_cast<int>(entry->text.size());
     }
     const SystemSymbolDefinition* definition = systemSymbol(id);
@@ -154,7 +139,7 @@ int Formatter::SymbolLength(int id) const {
 }
 
 int Formatter::SymbolChar(int position, int id) const {
-    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr || position < 0 ||
         static_cast<std::size_t>(position) >= entry->text.size()) {
         return 0;
@@ -163,7 +148,7 @@ int Formatter::SymbolChar(int position, int id) const {
 }
 
 int Formatter::FindCharInSymbol(int character, int id) const {
-    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return -1;
     std::size_t found = entry->text.find(static_cast<char>(character));
@@ -172,7 +157,7 @@ int Formatter::FindCharInSymbol(int character, int id) const {
 
 int Formatter::CompareSymbols(int a, int b) const {
     auto textOf = [&](int id, std::string_view& text) {
-        if (const UserSymbolEntry* entry = userSymbol(*state_, id)) {
+        if (const UserSymbolEntry* entry = UserSymbolOf(*state_, id)) {
             text = entry->text;
             return true;
         }
@@ -202,7 +187,7 @@ int Formatter::CompareSymbols(int a, int b) const {
 }
 
 int Formatter::HasOnlyLegalChars(int id) const {
-    const UserSymbolEntry* entry = userSymbol(*state_, id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr || state_->legalCharTables.empty() ||
         state_->legalCharTables[state_->legalCharTable].chars.empty())
         return 0;
@@ -214,7 +199,7 @@ int Formatter::HasOnlyLegalChars(int id) const {
 }
 
 int Formatter::DeclareSymbol(std::string_view name) {
-    name = untilNul(name);
+    name = UntilNul(name);
     auto& symbols = state_->userSymbols;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         if (equalsIgnoringCase(symbols[i].name, name))
@@ -229,7 +214,7 @@ int Formatter::DeclareSymbol(std::string_view name) {
 }
 
 UserSymbolEntry* Formatter::FindUserSymbol(int id) {
-    return const_cast<UserSymbolEntry*>(userSymbol(*state_, id));
+    return UserSymbolOf(*state_, id);
 }
 
 void Formatter::ReserveSymbolText(UserSymbolEntry& entry, int size) {
@@ -237,7 +222,7 @@ void Formatter::ReserveSymbolText(UserSymbolEntry& entry, int size) {
 }
 
 int Formatter::SetSymbolText(int id, std::string_view text) {
-    UserSymbolEntry* entry = userSymbol(*state_, id);
+    UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     storeText(*entry, text);
@@ -245,10 +230,10 @@ int Formatter::SetSymbolText(int id, std::string_view text) {
 }
 
 int Formatter::CopySymbol(int source, int target) {
-    UserSymbolEntry* targetEntry = userSymbol(*state_, target);
+    UserSymbolEntry* targetEntry = UserSymbolOf(*state_, target);
     if (targetEntry == nullptr)
         return 0;
-    if (const UserSymbolEntry* entry = userSymbol(*state_, source)) {
+    if (const UserSymbolEntry* entry = UserSymbolOf(*state_, source)) {
         if (source != target)
             storeText(*targetEntry, entry->text);
         return 1;
@@ -276,7 +261,7 @@ int Formatter::CopySymbol(int source, int target) {
 
 int Formatter::SetLegalChars(std::string_view text) {
     CallState& s = *state_;
-    text = untilNul(text);
+    text = UntilNul(text);
     auto& tables = s.legalCharTables;
     auto known =
         std::find_if(tables.begin(), tables.end(),
@@ -299,14 +284,14 @@ int Formatter::SetLegalChars(std::string_view text) {
 int Formatter::MakeLocalSignal(std::string_view suffix) {
     const NetRecord& net = state_->currentNet;
     std::string text(net.name);
-    text += untilNul(suffix);
+    text += UntilNul(suffix);
     text += FormatNumber(net.number);
     SetSymbolText(kLocalSignal, text);
     return 0;
 }
 
 int Formatter::PadSymbol(int id, int n) {
-    UserSymbolEntry* entry = userSymbol(*state_, id);
+    UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     std::size_t length = static_cast<std::size_t>(std::max(n, 0));

@@ -42,6 +42,8 @@ int netType(const State& s) {
     return static_cast<signed char>(s.currentNet.type);
 }
 
+}  // namespace
+
 constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols = {
     /* 0 */ text([](const State& s) -> std::string_view { return s.currentNet.name; }),
     /* 1 */ letter(netDirection),
@@ -51,7 +53,7 @@ constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols 
     /* 4 */ text([](const State& s) { return NodePinText(s.currentNode); }),
     /* 5 */
     text([](const State& s) -> std::string_view {
-        return s.currentNode.pin == nullptr ? kEmptyText : s.currentNode.pin->pinName;
+        return s.currentNode.pin == nullptr ? kEmptyText : s.currentNode.pin->pinName();
     }),
     /* 6 */ number([](const State&) { return 0; }),
     /* 7 */ text([](const State& s) -> std::string_view { return s.currentPart.value; }),
@@ -109,13 +111,5 @@ constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols 
     /* 39 */ letter(netType),
     /* 40 */ letter(netDirection),
 };
-
-}  // namespace
-
-const SystemSymbolDefinition* systemSymbol(int id) {
-    if (id < 0 || id >= kSystemSymbolCount)
-        return nullptr;
-    return &kSystemSymbols[static_cast<std::size_t>(id)];
-}
 
 }  // namespace netfmt

@@ -22,7 +22,6 @@ constexpr std::string_view kDigits = "0123456789";
 
 struct Symbols {
     int str = 0;
-    int pinNumberStr = 0;
     int padStr = 0;
     int tempNameString = 0;
     int padTypeStr = 0;
@@ -38,7 +37,6 @@ struct Symbols {
 int FormatInit(Formatter& formatter) {
     Symbols& s = formatter.FormatState<Symbols>();
     s.str = formatter.DeclareSymbol("Str");
-    s.pinNumberStr = formatter.DeclareSymbol("PinNumberStr");
     s.padStr = formatter.DeclareSymbol("PadStr");
     s.tempNameString = formatter.DeclareSymbol("TempNameString");
     s.padTypeStr = formatter.DeclareSymbol("PadTypeStr");
@@ -92,6 +90,13 @@ bool SplitAtPad(Formatter& formatter, const Symbols& s) {
 
 // A pad part takes its pad type from the component name or the value, whichever holds "PAD".
 bool IsPadPart(Formatter& formatter, const Symbols& s) {
+    // Most parts have "PAD" in neither name: the work symbols, read only for a pad part, are
+    // then left as they are.
+    const std::string_view pad = UserText(formatter, s.padStr);
+    if (formatter.SystemText(symbols::kComponentName).find(pad) == std::string_view::npos &&
+        formatter.SystemText(symbols::kPartValue).find(pad) == std::string_view::npos) {
+        return false;
+    }
     formatter.CopySymbol(symbols::kComponentName, s.tempNameString);
     const bool componentIsPad = SplitAtPad(formatter, s);
     formatter.SetSymbolText(
@@ -118,11 +123,10 @@ void WritePartEntry(Formatter& formatter, const Symbols& s) {
     if (first >= '0' && first <= '9')
         formatter.WriteString(kFirstOutputChannel, "_");
     WritePieces(formatter, kFirstOutputChannel, {Sym{s.str}, {" ("}});
-    WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr},
-                    "WARNING: ", [&formatter] {
-                        formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
-                        return formatter.SymbolLength(symbols::kNetName);
-                    });
+    WritePinEntries(formatter, {.nodes = s.nodes}, "WARNING: ", [&formatter] {
+        formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+        return formatter.SymbolLength(symbols::kNetName);
+    });
     if (pad) {
         WritePieces(formatter, kFirstOutputChannel, {{",\""}, Sym{s.padTypeStr}, {"\""}});
         if (formatter.SymbolLength(s.padNumStr) > 0) {

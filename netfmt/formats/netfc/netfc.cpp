@@ -37,7 +37,6 @@ struct PortList {
 };
 
 struct State {
-    int pinNumberStr = 0;
     int str = 0;
     int netName = 0;
     int newNetName = 0;
@@ -76,7 +75,6 @@ constexpr DirectionGroup kPinsGroups[] = {
 int FormatInit(Formatter& formatter) {
     SendMessage(formatter, {{"Creating Netlist..."}});
     State& s = formatter.FormatState<State>();
-    s.pinNumberStr = formatter.DeclareSymbol("PinNumberStr");
     s.str = formatter.DeclareSymbol("Str");
     s.netName = formatter.DeclareSymbol("NetName");
     s.newNetName = formatter.DeclareSymbol("NewNetName");
@@ -287,12 +285,11 @@ void WritePartEntry(Formatter& formatter, State& s) {
     if (first >= '0' && first <= '9')
         formatter.WriteString(kFirstOutputChannel, "_");
     WritePieces(formatter, kFirstOutputChannel, {Sym{symbols::kPartValue}, {" ("}});
-    WritePinEntries(formatter, {.nodes = s.nodes, .pinNumberStr = s.pinNumberStr},
-                    "WARNING:", [&formatter, &s] {
-                        SplitPortName(formatter, s);
-                        formatter.WriteSymbol(kFirstOutputChannel, s.newNetName);
-                        return formatter.SymbolLength(s.newNetName);
-                    });
+    WritePinEntries(formatter, {.nodes = s.nodes}, "WARNING:", [&formatter, &s] {
+        SplitPortName(formatter, s);
+        formatter.WriteSymbol(kFirstOutputChannel, s.newNetName);
+        return formatter.SymbolLength(s.newNetName);
+    });
     WriteLine(formatter, {{")  | "}, Sym{symbols::kReference}});
 }
 

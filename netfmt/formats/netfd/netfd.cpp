@@ -62,17 +62,29 @@ int FormatInit(Formatter& formatter) {
     return 0;
 }
 
+char UppercaseLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Whether the current net's name, upper-cased, begins with a prefix or is one of the whole
+// names. The name is read where it stands.
 bool IsLegalSignal(Formatter& formatter, const State& s) {
-    formatter.CopySymbol(symbols::kNetName, s.str);
-    formatter.UppercaseSymbol(s.str);
-    const auto isPrefix = [](int c) { return c == 'P' || c == 'L' || c == 'N'; };
-    const int first = formatter.SymbolChar(0, s.str);
+    const std::string_view name = formatter.SystemText(symbols::kNetName);
+    const auto at = [&name](std::size_t i) {
+        return i < name.size() ? UppercaseLetter(name[i]) : '\0';
+    };
+    const auto isPrefix = [](char c) { return c == 'P' || c == 'L' || c == 'N'; };
+    const char first = at(0);
     if (isPrefix(first))
         return true;
-    if ((first == '*' || first == '~') && isPrefix(formatter.SymbolChar(1, s.str)))
+    if ((first == '*' || first == '~') && isPrefix(at(1)))
         return true;
     for (int whole : {s.iplStr, s.iphStr, s.oneStr, s.zeroStr}) {
-        if (formatter.CompareSymbols(s.str, whole) == 0)
+        const std::string_view text = UserText(formatter, whole);
+        bool same = text.size() == name.size();
+        for (std::size_t i = 0; same && i < name.size(); ++i)
+            same = at(i) == text[i];
+        if (same)
             return true;
     }
     return false;
@@ -184,13 +196,10 @@ void WriteModelLine(Formatter& formatter, State& s) {
         bool firstParameter = true;
         for (int field = rom ? symbols::kFirstPartField + 1 : symbols::kFirstPartField;
              field <= symbols::kLastPartField; ++field) {
-            formatter.CopySymbol(field, s.fieldStr);
-            if (formatter.SymbolLength(s.fieldStr) <= 0 ||
-                formatter.SymbolChar(0, s.fieldStr) == '|') {
+            const std::string_view value = formatter.SystemText(field);
+            if (value.empty() || value[0] == '|')
                 continue;
-            }
-            formatter.WriteString(kFirstOutputChannel, firstParameter ? ";" : ",");
-            formatter.WriteSymbol(kFirstOutputChannel, s.fieldStr);
+            WritePieces(formatter, kFirstOutputChannel, {firstParameter ? ";" : ",", value});
             firstParameter = false;
         }
     }

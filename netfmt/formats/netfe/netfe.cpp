@@ -2,6 +2,7 @@
 // ports, a NETWORK section with one equation line per part, the design's EQUATIONS blocks and
 // "END$".
 
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -124,7 +125,7 @@ void WritePinGroup(Formatter& formatter, State& s, Takes takes, bool& firstEntry
 
 void WriteNetworkLine(Formatter& formatter, State& s, int partNumber) {
     const auto named = [&formatter](int id) {
-        return formatter.CompareSymbols(id, symbols::kPinName) == 0;
+        return UserText(formatter, id) == formatter.SystemText(symbols::kPinName);
     };
     bool firstEntry = true;
     WritePinGroup(
@@ -138,14 +139,18 @@ void WriteNetworkLine(Formatter& formatter, State& s, int partNumber) {
     WritePieces(formatter, kFirstOutputChannel, {Sym{s.partNameStr}, {"("}});
     firstEntry = true;
     WritePinGroup(
-        formatter, s, [&] { return !named(s.out) && !named(s.fbk); }, firstEntry);
-    formatter.WriteString(kFirstOutputChannel, ")");
-    if (!s.suppressComments) {
-        formatter.WriteString(kFirstOutputChannel, " % SYM ");
-        formatter.WriteNumber(kFirstOutputChannel, partNumber);
-        formatter.WriteString(kFirstOutputChannel, " %");
+        formatter, s,
+        [&] {
+            const std::string_view pinName = formatter.SystemText(symbols::kPinName);
+            return pinName != UserText(formatter, s.out) && pinName != UserText(formatter, s.fbk);
+        },
+        firstEntry);
+    if (s.suppressComments) {
+        WriteLine(formatter, {")"});
+    } else {
+        const std::string number = formatter.FormatNumber(partNumber);
+        WriteLine(formatter, {") % SYM ", std::string_view{number}, " %"});
     }
-    formatter.WriteNewLine(kFirstOutputChannel);
 }
 
 int FormatEnd(Formatter& formatter) {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kNameChars =
     "~`!@#$%^&*_-+=[]|\\':;/><.0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::string_view kDigits = "0123456789";
 constexpr int kNameWidth = 8;
 constexpr int kPinWidth = 4;
 
@@ -119,9 +118,8 @@ void WritePlaceholder(Formatter& formatter, State& s) {
 void WritePinLines(Formatter& formatter, State& s) {
     long long previousPin = 0;
     for (int more = formatter.IterateFirst(s.nodes); more; more = formatter.IterateNext(s.nodes)) {
-        formatter.SetLegalChars(kDigits);
+        // PinNumberStr holds the pin text from here on.
         const long long pin = ParsePinNumber(formatter, s.pinNumberStr);
-        formatter.SetLegalChars(kNameChars);
         const long long gap = PinGapToFill(formatter, previousPin, pin, "WARNING: ");
         for (long long missing = previousPin + 1; missing <= previousPin + gap; ++missing) {
             formatter.SetNumberWidth(1);
@@ -135,25 +133,26 @@ void WritePinLines(Formatter& formatter, State& s) {
 
         const NetTest test = TestNet(formatter, s);
         formatter.WriteString(kFirstOutputChannel, "  ( ");
-        formatter.CopySymbol(symbols::kPinText, s.pinNumberStr);
         HoldToWidth(formatter, s, s.pinNumberStr, kPinWidth);
-        WritePieces(formatter, kFirstOutputChannel, {Sym{s.pinNumberStr}, {" "}});
         switch (test.letter) {
             case 'L':
             case 'P':
             case 'S':
-                formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+                WriteLine(formatter, {Sym{s.pinNumberStr}, {" "}, Sym{symbols::kNetName}, {" )"}});
                 break;
             case 'N':
-                WritePieces(formatter, kFirstOutputChannel, {{"X"}, Sym{symbols::kNetCounter}});
+                WriteLine(formatter,
+                          {Sym{s.pinNumberStr}, {" X"}, Sym{symbols::kNetCounter}, {" )"}});
                 break;
             case 'U':
+                WritePieces(formatter, kFirstOutputChannel, {Sym{s.pinNumberStr}, {" "}});
                 WritePlaceholder(formatter, s);
+                WriteLine(formatter, {{" )"}});
                 break;
             default:
+                WriteLine(formatter, {Sym{s.pinNumberStr}, {"  )"}});
                 break;
         }
-        WriteLine(formatter, {{" )"}});
     }
 }
 

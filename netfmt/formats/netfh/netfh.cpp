@@ -61,10 +61,15 @@ int FormatInit(Formatter& formatter) {
 
 // `record`, the owner, and the property's name and value in double quotes.
 void WriteAttribute(Formatter& formatter, const State& s, std::string_view record, int owner) {
-    formatter.WriteNewLine(kFirstOutputChannel);
-    WritePieces(
-        formatter, kFirstOutputChannel,
-        {{record}, Sym{owner}, {" \""}, Sym{s.propName}, {"\" \""}, Sym{s.propValue}, {"\""}});
+    WritePieces(formatter, kFirstOutputChannel,
+                {{"\n"},
+                 {record},
+                 Sym{owner},
+                 {" \""},
+                 Sym{s.propName},
+                 {"\" \""},
+                 Sym{s.propValue},
+                 {"\""}});
 }
 
 int FormatBeforeNets(Formatter& formatter) {
@@ -89,8 +94,7 @@ int FormatNetBegin(Formatter& formatter) {
     s.nodesWritten = 0;
     s.firstNodeWritten = false;
     s.terLineStarted = false;
-    formatter.WriteNewLine(kFirstOutputChannel);
-    formatter.WriteString(kFirstOutputChannel, ".ADD_TER ");
+    formatter.WriteString(kFirstOutputChannel, "\n.ADD_TER ");
     switch (formatter.SymbolNumber(symbols::kNetType)) {
         case 'L':
         case 'P':
@@ -121,16 +125,12 @@ int FormatNode(Formatter& formatter) {
                      {"\""}});
         s.firstNodeWritten = true;
     } else {
-        formatter.WriteNewLine(kFirstOutputChannel);
-        if (!s.terLineStarted) {
-            formatter.WriteString(kFirstOutputChannel, ".TER     ");
-            formatter.WriteString(kFirstOutputChannel, " ");
-            s.terLineStarted = true;
-        } else {
-            formatter.WriteString(kFirstOutputChannel, kNodeIndent);
-        }
-        WritePieces(formatter, kFirstOutputChannel,
-                    {Sym{symbols::kReference}, {" "}, Sym{symbols::kPinText}, {" "}});
+        // A line end, the record or the indent, then the node.
+        const std::string_view opening = s.terLineStarted ? kNodeIndent : ".TER      ";
+        s.terLineStarted = true;
+        WritePieces(
+            formatter, kFirstOutputChannel,
+            {{"\n"}, {opening}, Sym{symbols::kReference}, {" "}, Sym{symbols::kPinText}, {" "}});
     }
     ++s.nodesWritten;
     return 0;

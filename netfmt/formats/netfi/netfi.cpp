@@ -21,6 +21,17 @@ constexpr std::string_view kPinTypeNames[] = {
     "Passive        ", "Hi-Z           ", "Open Emitter   ", "Power          ",
 };
 
+// The table slots that FormatInit sets; a pin type outside them (negative, or above 7) writes
+// nothing, as the empty slots and the slots that are none.
+std::string_view PinTypeName(int pinType) {
+    return pinType >= 0 && pinType < 8 ? kPinTypeNames[pinType] : std::string_view{};
+}
+
+constexpr int kPartValueWidth = 29;
+constexpr int kReferenceWidth = 9;
+constexpr int kPinTextWidth = 7;
+constexpr int kPinNameWidth = 15;
+
 constexpr std::string_view kNameTooLong = "WARNING: Name is too long '";
 constexpr std::string_view kReferenceTooLong = "WARNING: Reference is too long '";
 
@@ -73,10 +84,19 @@ int FormatBeforeNets(Formatter& formatter) {
     const WireList& w = formatter.FormatState<WireList>();
     WriteLine(formatter, {"<<< Component List >>>"});
     while (formatter.NextPart() == 1) {
-        FitToColumn(formatter, symbols::kPartValue, w.partNameStr, 29, kNameTooLong);
-        FitToColumn(formatter, symbols::kReference, w.referenceStr, 9, kReferenceTooLong);
         const int footprint = formatter.SymbolLength(symbols::kFootprint) > 0 ? symbols::kFootprint
                                                                               : symbols::kPartValue;
+        // A part whose texts fit their columns has no warning: its line goes in one piece.
+        if (formatter.SymbolLength(symbols::kPartValue) <= kPartValueWidth &&
+            formatter.SymbolLength(symbols::kReference) <= kReferenceWidth) {
+            WriteLine(formatter,
+                      {Padded{symbols::kPartValue, kPartValueWidth}, " ",
+                       Padded{symbols::kReference, kReferenceWidth}, " ", Sym{footprint}});
+            continue;
+        }
+        FitToColumn(formatter, symbols::kPartValue, w.partNameStr, kPartValueWidth, kNameTooLong);
+        FitToColumn(formatter, symbols::kReference, w.referenceStr, kReferenceWidth,
+                    kReferenceTooLong);
         WriteLine(formatter, {Sym{w.partNameStr}, " ", Sym{w.referenceStr}, " ", Sym{footprint}});
     }
     WriteLine(formatter, {});
@@ -97,23 +117,32 @@ int FormatNetBegin(Formatter& formatter) {
 
 int FormatNode(Formatter& formatter) {
     const WireList& w = formatter.FormatState<WireList>();
-    FitToColumn(formatter, symbols::kReference, w.referenceStr, 9);
+    const int pinType = formatter.SymbolNumber(symbols::kPinType);
+    // A node whose texts fit their columns has no warning: its line goes in one piece, and the
+    // work symbols, which nothing else reads, are left as they are.
+    if (!w.blankLetterPins && formatter.SymbolLength(symbols::kPinText) <= kPinTextWidth &&
+        formatter.SymbolLength(symbols::kPinName) <= kPinNameWidth) {
+        WriteLine(formatter, {"        ", Padded{symbols::kReference, kReferenceWidth}, "       ",
+                              Padded{symbols::kPinText, kPinTextWidth}, " ",
+                              Padded{symbols::kPinName, kPinNameWidth}, " ", PinTypeName(pinType),
+                              Sym{symbols::kPartValue}});
+        return 0;
+    }
+
+    FitToColumn(formatter, symbols::kReference, w.referenceStr, kReferenceWidth);
     WritePieces(formatter, kFirstOutputChannel, {"        ", Sym{w.referenceStr}, "       "});
 
     formatter.CopySymbol(symbols::kPinText, w.pinNumberStr);
     if (w.blankLetterPins && formatter.HasOnlyLegalChars(w.pinNumberStr) != 1) {
         formatter.WriteString(kFirstOutputChannel, "        ");
     } else {
-        FitToColumn(formatter, symbols::kPinText, w.pinNumberStr, 7, kNameTooLong);
+        FitToColumn(formatter, symbols::kPinText, w.pinNumberStr, kPinTextWidth, kNameTooLong);
         WritePieces(formatter, kFirstOutputChannel, {Sym{w.pinNumberStr}, " "});
     }
 
-    FitToColumn(formatter, symbols::kPinName, w.pinNameStr, 15, kNameTooLong);
+    FitToColumn(formatter, symbols::kPinName, w.pinNameStr, kPinNameWidth, kNameTooLong);
     WritePieces(formatter, kFirstOutputChannel, {Sym{w.pinNameStr}, " "});
-
-    // A pin type outside the table (negative, or above 15) writes nothing.
-    formatter.WriteTableText(kFirstOutputChannel, formatter.SymbolNumber(symbols::kPinType));
-    WriteLine(formatter, {Sym{symbols::kPartValue}});
+    WriteLine(formatter, {PinTypeName(pinType), Sym{symbols::kPartValue}});
     return 0;
 }
 

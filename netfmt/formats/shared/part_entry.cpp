@@ -19,7 +19,7 @@ void WritePinEntries(Formatter& formatter, const PinEntrySymbols& symbols,
     bool firstEntry = true;
     for (int more = formatter.IterateFirst(symbols.nodes); more;
          more = formatter.IterateNext(symbols.nodes)) {
-        const long long pin = ParsePinNumber(formatter, symbols.pinNumberStr);
+        const long long pin = PinNumberOf(formatter.SystemText(symbols::kPinText));
         for (long long missing = PinGapToFill(formatter, previousPin, pin, warningPrefix);
              missing > 0; --missing) {
             formatter.WriteString(kFirstOutputChannel, firstEntry ? "-" : ",-");
@@ -33,29 +33,30 @@ void WritePinEntries(Formatter& formatter, const PinEntrySymbols& symbols,
             count = 0;
             firstEntry = true;
         }
-        if (!firstEntry)
-            formatter.WriteString(kFirstOutputChannel, ",");
+        const std::string_view separator = firstEntry ? "" : ",";
         switch (formatter.SymbolNumber(symbols::kNetType)) {
             case 'L':
-                formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+                WritePieces(formatter, kFirstOutputChannel, {separator, Sym{symbols::kNetName}});
                 break;
             case 'P':
+                formatter.WriteString(kFirstOutputChannel, separator);
                 count += writePortName() + 1;
                 break;
             case 'S':
-                formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetName);
+                WritePieces(formatter, kFirstOutputChannel, {separator, Sym{symbols::kNetName}});
                 count += formatter.SymbolLength(symbols::kNetName) + 1;
                 break;
             case 'N':
-                formatter.WriteString(kFirstOutputChannel, "X");
-                formatter.WriteSymbol(kFirstOutputChannel, symbols::kNetCounter);
+                WritePieces(formatter, kFirstOutputChannel,
+                            {separator, "X", Sym{symbols::kNetCounter}});
                 count += 7;
                 break;
             case 'U':
-                formatter.WriteString(kFirstOutputChannel, "-");
+                WritePieces(formatter, kFirstOutputChannel, {separator, "-"});
                 count += 2;
                 break;
             default:
+                formatter.WriteString(kFirstOutputChannel, separator);
                 break;
         }
         firstEntry = false;

@@ -11,13 +11,12 @@
 namespace netfmt {
 
 struct PinEntrySymbols {
-    int nodes;         // user symbol holding "NODES", the pin iteration
-    int pinNumberStr;  // work symbol of ParsePinNumber
+    int nodes;  // user symbol holding "NODES", the pin iteration
 };
 
 // Writes the entries of the current part's pins, separated by ",". A port net (type "P") is
-// written by `writePortName`, which returns the length it wrote. LegalChars must be the ten
-// digits. A gap that is not filled (pin_gaps.h) is warned about with `warningPrefix`.
+// written by `writePortName`, which returns the length it wrote. A gap that is not filled
+// (pin_gaps.h) is warned about with `warningPrefix`.
 void WritePinEntries(Formatter& formatter, const PinEntrySymbols& symbols,
                      std::string_view warningPrefix, const std::function<int()>& writePortName);
 

@@ -4,18 +4,20 @@
 
 namespace netfmt {
 
-int ParsePinNumber(Formatter& formatter, int pinNumberStr) {
-    formatter.CopySymbol(symbols::kPinText, pinNumberStr);
-    if (!formatter.HasOnlyLegalChars(pinNumberStr))
-        return 0;
+int PinNumberOf(std::string_view pinText) {
     // Long digit runs wrap as the 32-bit original did, instead of overflowing.
     unsigned value = 0;
-    const int length = formatter.SymbolLength(pinNumberStr);
-    for (int position = 0; position < length; ++position) {
-        value =
-            value * 10u + static_cast<unsigned>(formatter.SymbolChar(position, pinNumberStr) - '0');
+    for (char c : pinText.substr(0, pinText.find('\0'))) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10u + static_cast<unsigned>(c - '0');
     }
     return static_cast<int>(value);
+}
+
+int ParsePinNumber(Formatter& formatter, int pinNumberStr) {
+    formatter.CopySymbol(symbols::kPinText, pinNumberStr);
+    return PinNumberOf(UserText(formatter, pinNumberStr));
 }
 
 }  // namespace netfmt

@@ -5,9 +5,12 @@
 
 namespace netfmt {
 
-// The number of the current node's pin: the decimal value of its pin text when LegalChars (the
-// formats set the ten digits first) accepts every character, else 0; an empty text gives 0.
-// `pinNumberStr` is the format's work symbol for the pin text.
+// The decimal value of a pin text, up to its first NUL, when every character is a digit, else 0;
+// an empty text gives 0.
+int PinNumberOf(std::string_view pinText);
+
+// The number of the current node's pin, as PinNumberOf gives it. `pinNumberStr` is the format's
+// work symbol, left holding the pin text.
 int ParsePinNumber(Formatter& formatter, int pinNumberStr);
 
 }  // namespace netfmt

@@ -371,14 +371,23 @@ struct Sym {
     int id;
 };
 
-// A fixed text, or a symbol written as WriteSymbol writes it.
+// Names a symbol among the pieces of a line, written as WriteSymbol writes it up to its first
+// NUL, then filled with blanks or cut to `width` characters (as PadSymbol would leave a copy).
+struct Padded {
+    int id;
+    int width;
+};
+
+// A fixed text, or a symbol written as WriteSymbol writes it (padded, for a Padded one).
 struct Piece {
     constexpr Piece(std::string_view fixed) : text(fixed) {}
     constexpr Piece(const char* fixed) : text(fixed) {}
     constexpr Piece(Sym named) : symbol(named.id) {}
+    constexpr Piece(Padded named) : symbol(named.id), width(named.width < 0 ? 0 : named.width) {}
 
     std::string_view text;
     int symbol = -1;
+    int width = -1;  // -1: as written
 };
 
 // A channel and pieces -> nothing; moves: writes the pieces to the channel in order, no line end.

@@ -135,32 +135,68 @@ std::string dumpOf(Formatter& formatter) {
 }
 
 // A netlist of several megabytes read from its file reads as its text does: the memory of
-// the text already read is given back, and the sections after it are read all the same.
-using LargeNetlistFileTest = testing::TempFolderTest;
+// the text already read is given back, on one thread as the entries are read, on several as
+// their scans are taken, and the entries that the scans refuse, the sections after it, are read
+// all the same.
+class LargeNetlistFileTest : public testing::TempFolderTest,
+                             public ::testing::WithParamInterface<unsigned> {};
 
-TEST_F(LargeNetlistFileTest, ReadsAsItsText) {
+TEST_P(LargeNetlistFileTest, ReadsAsItsText) {
     std::string netlist = "(pcb\n (placement\n  (component C\n";
     for (int part = 1; part <= 40000; ++part)
         netlist += "   (place U" + std::to_string(part) + " (property (VALUE 10K)))\n";
-    netlist += "  )\n )\n (library (image C (pin 0 1) (pin 0 2)))\n (network\n";
-    for (int net = 1; net <= 40000; ++net) {
-        netlist += "  (net N" + std::to_string(net) + " (pins U" + std::to_string(net) + "-1 U" +
-                   std::to_string(40001 - net) + "-2))\n";
+    netlist += "  )\n )\n (library (image C";
+    for (int pin = 1; pin <= 8; ++pin)
+        netlist += " (pin 0 " + std::to_string(pin) + ")";
+    netlist += "))\n (network\n";
+    auto node = [](int n, char dash = '-') {
+        return "U" + std::to_string(1 + n % 40000) + dash + std::to_string(1 + n / 40000);
+    };
+    // What the dump shows of the nets, each with its nodes.
+    std::string nets;
+    int refused = 300000;  // the nodes of the entries refused
+    for (int net = 0; net < 150000; ++net) {
+        std::string name = std::to_string(net);
+        if (net % 5000 != 1) {
+            netlist +=
+                "  (net N" + name + " (pins " + node(2 * net) + " " + node(2 * net + 1) + "))\n";
+            nets += "N" + name + ": " + node(2 * net, '.') + " " + node(2 * net + 1, '.') + ";";
+            continue;
+        }
+        // Refused by the entries, over more than a page of lines.
+        netlist += "  (net \"Q " + name + "\"\n   (pins";
+        nets += "Q " + name + ":";
+        for (int line = 0; line < 30; ++line) {
+            netlist += "\n   ";
+            for (int k = 0; k < 20; ++k) {
+                netlist += " " + node(refused);
+                nets += " " + node(refused++, '.');
+            }
+        }
+        netlist += " (property (a b)))\n  )\n";
+        nets += ";";
     }
     netlist +=
-        " )\n (description (title \"After the network\"))\n (library (image C (pin 0 3)))\n)\n";
-    ASSERT_GT(netlist.size(), std::size_t{2} << 20);
+        " )\n (description (title \"After the network\"))\n (library (image C (pin 0 9)))\n)\n";
+    // The network alone takes several steps of the text given back as it is read.
+    ASSERT_GT(netlist.size(), std::size_t{7} << 20);
     writeFile("DESIGN.KNL", netlist);
 
     Formatter fromText("DESIGN", "", "NVSWITCHES ", nullptr);
     ASSERT_EQ(fromText.ReadIntermediateNetlistText(netlist), 1);
     Formatter fromFile("DESIGN", "", "NVSWITCHES ", nullptr);
+    fromFile.state().readThreads = GetParam();
     ASSERT_EQ(fromFile.ReadIntermediateNetlist(path("DESIGN.KNL").string()), 1);
-    std::string expected = dumpOf(fromText);
-    std::string_view start = "40000 40000 80000 After the network\nN1: U1.1 U40000.2;";
-    EXPECT_EQ(expected.substr(0, start.size()), start);
+    std::string expected = "40000 150000 317940 After the network\n" + nets;
+    EXPECT_EQ(dumpOf(fromText), expected);
     EXPECT_EQ(dumpOf(fromFile), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reader, LargeNetlistFileTest, ::testing::Values(1U, 0U),
+                         [](const auto& info) {
+                             return info.param == 1 ? std::string("OneThread")
+                                                    : std::string("AllThreads");
+                         });
 
 }  // namespace
 }  // namespace netfmt

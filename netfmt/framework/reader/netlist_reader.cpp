@@ -29,6 +29,7 @@ class NetlistReader {
     void report(std::string text) { Report(state_, text); }
 
     int ReadPlacement();
+    int readPlacementSection();
     ScanEnd readPlacementEntries(PlacementEntries& entries, PendingScans<PlacementScan>& scans,
                                  PlacementPlace& at);
     ScanEnd takePlacementScan(PlacementScan& scan, PlacementPlace& at);
@@ -60,6 +61,11 @@ class NetlistReader {
     // property lists follow its name, so the next list of the same net appends here.
     int tailNet_ = -1;
     PropertyEntry* netPropertyTail_ = nullptr;
+    // The property list of the library pin last read, with its tail.
+    PropertyList lastPinProperties_;
+    // The part whose property list the reader made itself, and so may append to, with its tail.
+    int ownListPart_ = -1;
+    PropertyList ownList_;
 };
 
 int NetlistReader::read() {
@@ -120,16 +126,23 @@ int NetlistReader::ReadImageProperties(ComponentRecord& component) {
     });
 }
 
+// `pin` is the library pin last read.
 int NetlistReader::ReadPinProperties(ComponentPin& pin) {
+    auto details = [&]() -> PinDetails& {
+        if (pin.details == nullptr)
+            pin.details = design_.pool.make<PinDetails>();
+        return *pin.details;
+    };
     return readPairs([&](std::string_view name, std::string_view value) {
         if (name == "pinname") {
-            pin.pinName = design_.pool.copy(value);
+            details().pinName = design_.pool.copy(value);
         } else if (name == "lpinname") {
-            pin.logicalPinName = design_.pool.copy(value);
+            details().logicalPinName = design_.pool.copy(value);
         } else if (name == "pintype") {
             pin.pinType = (value.empty() ? 0 : static_cast<signed char>(value[0])) - '0';
         } else {
-            AppendProperty(design_, pin.properties, name, value);
+            AppendProperty(design_, lastPinProperties_, name, value);
+            details().properties = lastPinProperties_.first;
         }
     });
 }
@@ -168,22 +181,30 @@ int NetlistReader::SkipList() {
     return 0;
 }
 
+// The scans have all ended before the parts are sorted and the text read is given back.
+int NetlistReader::ReadPlacement() {
+    if (readPlacementSection() == 0)
+        return 0;
+    return checkReferences() ? 1 : 0;
+}
+
 // The plain entries are read by their own grammar, on several threads where the section is
 // large; this reads only what they refuse, token by token, and hands back to them wherever it
-// stands between two entries again.
-int NetlistReader::ReadPlacement() {
+// stands between two entries again. 1 at the section's end.
+int NetlistReader::readPlacementSection() {
     PlacementPlace at;
+    ownListPart_ = -1;
     PlacementEntries entries(design_, tokens_);
-    PendingScans<PlacementScan> scans(
-        ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads));
+    PendingScans<PlacementScan> scans =
+        ScanPlacement(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
     if (PlacementScan* first = scans.first()) {
         if (takePlacementScan(*first, at) == ScanEnd::kSectionEnd)
-            return checkReferences() ? 1 : 0;
+            return 1;
     }
     for (;;) {
         if (PlacementEntries::CanRead(at) &&
             readPlacementEntries(entries, scans, at) == ScanEnd::kSectionEnd) {
-            return checkReferences() ? 1 : 0;
+            return 1;
         }
         if (!next())
             return 0;
@@ -191,7 +212,7 @@ int NetlistReader::ReadPlacement() {
             ++at.depth;
         } else if (isClose(token_)) {
             if (--at.depth == 0)
-                return checkReferences() ? 1 : 0;
+                return 1;
         } else if (at.depth == 2 && EqualsKeyword(token_, "component")) {
             if (!next())
                 return 0;
@@ -204,11 +225,20 @@ int NetlistReader::ReadPlacement() {
                 return 0;
             AddPart(design_, token_, at.lastPart, at.componentIndex).value =
                 design_.components[static_cast<std::size_t>(at.componentIndex)]->name;
+            ownListPart_ = at.lastPart;
+            ownList_ = {};
         } else if (at.depth == 4 && EqualsKeyword(token_, "property")) {
             if (at.lastPart < 0)
                 return 0;
             PartRecord& part = design_.parts[static_cast<std::size_t>(at.lastPart)];
-            if (ReadPropertyList(part.properties) == 0)
+            // A part read whole by the entries may share its list: it is appended to in a copy.
+            if (ownListPart_ != at.lastPart) {
+                ownList_ = CopyPropertyList(design_, part.properties);
+                ownListPart_ = at.lastPart;
+            }
+            int read = ReadPropertyList(ownList_);
+            part.properties = ownList_.first;
+            if (read == 0)
                 return 0;
             --at.depth;
             part.value = ExpandCombineText(design_.pool, design_.partValueCombine, part.properties,
@@ -241,8 +271,7 @@ ScanEnd NetlistReader::readPlacementEntries(PlacementEntries& entries,
 ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at) {
     int inherited = at.componentIndex;
     auto firstComponent = static_cast<int>(design_.components.size());
-    for (std::string_view name : scan.components)
-        AddComponent(design_, name, at.componentIndex);
+    AddComponents(design_, scan.components, at.componentIndex);
     for (std::size_t i = 0; i < scan.parts.size(); ++i) {
         PartRecord part = scan.parts[i];
         part.componentIndex = part.componentIndex == PlacementScan::kInheritedComponent
@@ -255,6 +284,8 @@ ScanEnd NetlistReader::takePlacementScan(PlacementScan& scan, PlacementPlace& at
     }
     design_.pool.adopt(scan.pool);
     scan.parts.clear();
+    scan.components = {};
+    scan.tokens.reset();
     at.depth = scan.endDepth;
     tokens_.resume(scan.resume);
     // The reading goes on from where the scan ended: the text before it has done its work, and
@@ -283,6 +314,7 @@ int NetlistReader::ReadLibrary() {
     int imageIndex = -1;
     int imageDepth = 0;
     ComponentPin* lastPin = nullptr;
+    int nextImage = 0;  // where the component of the next image most likely is
     while (next()) {
         if (isOpen(token_)) {
             ++depth;
@@ -296,7 +328,9 @@ int NetlistReader::ReadLibrary() {
         } else if (EqualsKeyword(token_, "image")) {
             if (!next())
                 return 0;
-            image = FindComponent(design_, token_, imageIndex);
+            image = FindComponent(design_, token_, imageIndex, nextImage);
+            if (image != nullptr)
+                nextImage = imageIndex + 1;
             lastPin = nullptr;
             if (image == nullptr) {
                 if (SkipList() == 0)
@@ -310,6 +344,7 @@ int NetlistReader::ReadLibrary() {
             if (!next() || !next())
                 return 0;
             lastPin = AddComponentPin(design_, *image, imageIndex, token_);
+            lastPinProperties_ = {};
         } else if (image != nullptr && depth == 3 && EqualsKeyword(token_, "property")) {
             if (ReadImageProperties(*image) == 0)
                 return 0;
@@ -362,8 +397,10 @@ int NetlistReader::readNetworkSection(NetworkEntries& entries) {
     int netIndex = -1;
     design_.pendingNodes.clear();
     design_.pendingPropertyLinks.clear();
-    PendingScans<NetworkScan> scans(
-        ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads));
+    PendingScans<NetworkScan> scans =
+        ScanNetwork(design_, tokens_, state_.sectionStretchBytes, state_.readThreads);
+    // Without scans the text goes as the entries are read; with them, as their scans are taken.
+    entries.releaseTextAsRead(scans.empty());
     if (NetworkScan* first = scans.first()) {
         ScanEnd end = takeNetworkScan(*first, entries, netIndex);
         if (end == ScanEnd::kSectionEnd || end == ScanEnd::kFailed)
@@ -457,6 +494,7 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
         nodeFailure_ = NodeFailureMessage(scan.failedNode);
         return ScanEnd::kFailed;
     }
+    scan.tokens.reset();
     tokens_.resume(scan.resume);
     // The reading goes on from where the scan ended: the text before it has done its work, and
     // its memory goes while the section's nodes grow.

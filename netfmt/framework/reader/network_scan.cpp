@@ -11,6 +11,9 @@ namespace netfmt {
 namespace {
 
 constexpr std::size_t kBatch = 256;  // nodes looked up together
+// An entry with this many nodes has them looked up in a scan as they come, so that its queued
+// nodes take little room however many it has.
+constexpr std::size_t kLongEntry = 4096;
 
 // Looks the nodes up in a pipeline, so that the memory fetches of many lookups overlap: a
 // node's part slot is fetched as its hash is made, its part found and its pin keys fetched
@@ -51,9 +54,13 @@ PendingNode pendingNodeOf(const QueuedNode& node) {
 }
 
 // One entry "(net NAME (pins NODE ...))" after its "(": its name, its nodes queued; false for
-// anything else, with nothing queued.
+// anything else, with nothing queued. The entry's nodes are queued from `first` on. Where an
+// entry has very many nodes, `sink` may take them on in batches before the entry is known whole:
+// sink.takeEarly(name, first) takes what it will of the queue and says where the entry's nodes
+// left in it start; it drops what it took of the entry again if the entry is refused.
+template <class Sink>
 bool ReadNetEntry(TokenReader& tokens, std::string_view& token, std::string_view& name,
-                  std::vector<QueuedNode>& queued) {
+                  std::vector<QueuedNode>& queued, std::size_t& first, Sink& sink) {
     auto next = [&] { return tokens.NextToken(token) == 1; };
     if (!next() || !EqualsKeyword(token, "net"))
         return false;
@@ -62,7 +69,6 @@ bool ReadNetEntry(TokenReader& tokens, std::string_view& token, std::string_view
     name = token;
     if (!next() || !isOpen(token) || !next() || !EqualsKeyword(token, "pins"))
         return false;
-    std::size_t first = queued.size();
     auto refuse = [&] {
         queued.resize(first);
         return false;
@@ -77,6 +83,8 @@ bool ReadNetEntry(TokenReader& tokens, std::string_view& token, std::string_view
         if (isOpen(token) || !splitNode(token, node.reference, node.pin))
             return refuse();
         queued.push_back(node);
+        if (queued.size() - first >= kLongEntry)
+            first = sink.takeEarly(name, first);
     }
     if (!next() || !isClose(token))
         return refuse();
@@ -85,12 +93,11 @@ bool ReadNetEntry(TokenReader& tokens, std::string_view& token, std::string_view
 
 // Reads whole plain entries from between two entries, up to `bound`, the section's end, an
 // entry it does not take, or a node that fails (kFailed): each entry's net is begun with
-// beginNet(name), which says where it stands, and its nodes queued; keepNodes() takes the
-// nodes queued, false at one that fails. `resume` is where the reader goes on.
-template <class BeginNet, class KeepNodes>
+// sink.beginNet(name), which says where it stands, and its nodes queued; sink.keepNodes() takes
+// the nodes queued, false at one that fails. `resume` is where the reader goes on.
+template <class Sink>
 ScanEnd ReadNetEntries(TokenReader& tokens, std::size_t bound, std::size_t& endToken,
-                       std::vector<QueuedNode>& queued, const BeginNet& beginNet,
-                       const KeepNodes& keepNodes, TokenReader::Place& resume) {
+                       std::vector<QueuedNode>& queued, Sink& sink, TokenReader::Place& resume) {
     std::string_view token;
     ScanEnd end = ScanEnd::kStopped;
     for (;;) {
@@ -107,42 +114,150 @@ ScanEnd ReadNetEntries(TokenReader& tokens, std::size_t bound, std::size_t& endT
         }
         std::string_view name;
         std::size_t first = queued.size();
-        if (!isOpen(token) || !ReadNetEntry(tokens, token, name, queued)) {
+        if (!isOpen(token) || !ReadNetEntry(tokens, token, name, queued, first, sink)) {
+            sink.dropEarly();
             resume = before;
             break;
         }
-        int net = beginNet(name);
+        bool tookEarly = sink.tookEarly();
+        int net = sink.beginNet(name);
         for (std::size_t n = first; n < queued.size(); ++n)
             queued[n].net = net;
-        if (queued.size() >= kBatch && !keepNodes())
-            return ScanEnd::kFailed;
+        // A long entry's nodes are all kept at once, as a batch would be.
+        if (queued.size() >= kBatch || tookEarly) {
+            if (!sink.keepNodes())
+                return ScanEnd::kFailed;
+            // Nothing before the tokens is read again.
+            sink.kept();
+        }
     }
-    return keepNodes() ? end : ScanEnd::kFailed;
+    return sink.keepNodes() ? end : ScanEnd::kFailed;
 }
 
-// Scans one stretch into its scan.
-void ScanStretch(const Design& design, NetworkScan& scan, std::size_t bound) {
-    std::vector<QueuedNode> queued;
-    auto beginNet = [&](std::string_view name) {
-        scan.nets.push_back({.name = name});
-        return static_cast<int>(scan.nets.size()) - 1;
-    };
-    // The nodes before a failing one are kept, and the scan remembers the failing one.
-    auto keepNodes = [&] {
-        std::size_t kept = LookUpNodes(design, queued);
-        for (std::size_t n = 0; n < kept; ++n) {
-            ++scan.nets[static_cast<std::size_t>(queued[n].net)].nodeCount;
-            scan.nodes.push_back(pendingNodeOf(queued[n]));
+// Where a scan's entries go: its own nets and nodes. The nodes before a failing one are kept,
+// and the scan remembers the failing one.
+class IntoScan {
+  public:
+    IntoScan(const Design& design, NetworkScan& scan, std::vector<QueuedNode>& queued)
+        : design_(design), scan_(scan), queued_(queued) {}
+
+    int beginNet(std::string_view name) {
+        int net = entryNet_;
+        if (net < 0) {
+            scan_.nets.push_back({.name = name});
+            net = static_cast<int>(scan_.nets.size()) - 1;
         }
-        if (kept < queued.size()) {
-            scan.failedNode = queued[kept];
+        // The entry is whole: what failed in it fails the scan.
+        if (entryFailed_ && !failed_) {
+            failed_ = true;
+            scan_.failedNode = entryFailure_;
+        }
+        entryNet_ = -1;
+        entryFailed_ = false;
+        return net;
+    }
+    bool keepNodes() {
+        if (!failed_ && !keep(queued_, scan_.failedNode))
+            failed_ = true;
+        queued_.clear();
+        return !failed_;
+    }
+    // The nodes of the entries before are kept; those of this entry are kept in its own net,
+    // begun now, or dropped when something before failed. Nothing stays queued.
+    std::size_t takeEarly(std::string_view name, std::size_t first) {
+        if (entryNet_ < 0) {
+            std::span<QueuedNode> before(queued_.data(), first);
+            if (!failed_ && !keep(before, scan_.failedNode))
+                failed_ = true;
+            queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(first));
+            first = 0;
+            scan_.nets.push_back({.name = name});
+            entryNet_ = static_cast<int>(scan_.nets.size()) - 1;
+            entryNodes_ = scan_.nodes.size();
+        }
+        std::span<QueuedNode> entry(queued_.data() + first, queued_.size() - first);
+        for (QueuedNode& node : entry)
+            node.net = entryNet_;
+        if (!failed_ && !entryFailed_ && !keep(entry, entryFailure_))
+            entryFailed_ = true;
+        queued_.clear();
+        return 0;
+    }
+    bool tookEarly() const { return entryNet_ >= 0; }
+    void kept() {}
+    // The entry is refused: what was taken of it goes.
+    void dropEarly() {
+        if (entryNet_ < 0)
+            return;
+        scan_.nets.pop_back();
+        scan_.nodes.truncate(entryNodes_);
+        entryNet_ = -1;
+        entryFailed_ = false;
+    }
+
+  private:
+    // Looks the nodes up and keeps them up to the first that fails, which goes to `failure`.
+    bool keep(std::span<QueuedNode> nodes, QueuedNode& failure) {
+        std::size_t kept = LookUpNodes(design_, nodes);
+        for (std::size_t n = 0; n < kept; ++n) {
+            ++scan_.nets[static_cast<std::size_t>(nodes[n].net)].nodeCount;
+            scan_.nodes.push_back(pendingNodeOf(nodes[n]));
+        }
+        if (kept < nodes.size()) {
+            failure = nodes[kept];
             return false;
         }
-        queued.clear();
         return true;
-    };
-    scan.end = ReadNetEntries(*scan.tokens, bound, scan.endToken, queued, beginNet, keepNodes,
-                              scan.resume);
+    }
+
+    const Design& design_;
+    NetworkScan& scan_;
+    std::vector<QueuedNode>& queued_;
+    bool failed_ = false;
+    int entryNet_ = -1;           // the net of the entry being read, begun early
+    std::size_t entryNodes_ = 0;  // the scan's nodes when it was begun
+    bool entryFailed_ = false;
+    QueuedNode entryFailure_;
+};
+
+// Where the section reader's entries go: the design, through NetworkEntries.
+class IntoDesign {
+  public:
+    IntoDesign(Design& design, NetworkEntries& entries, TokenReader& tokens, bool releaseText,
+               int& netIndex)
+        : design_(design),
+          entries_(entries),
+          tokens_(tokens),
+          releaseText_(releaseText),
+          netIndex_(netIndex) {}
+    int beginNet(std::string_view name) {
+        AddNet(design_, name, netIndex_);
+        return netIndex_;
+    }
+    bool keepNodes() { return entries_.flush(); }
+    std::size_t takeEarly(std::string_view, std::size_t first) { return first; }
+    bool tookEarly() const { return false; }
+    void dropEarly() {}
+    void kept() {
+        if (releaseText_)
+            tokens_.ReleaseTextReadPast(kReleaseStep);
+    }
+
+  private:
+    // The text read goes in steps of this many bytes, each release a few calls to the system.
+    static constexpr std::size_t kReleaseStep = std::size_t{4} << 20;
+    Design& design_;
+    NetworkEntries& entries_;
+    TokenReader& tokens_;
+    bool releaseText_;
+    int& netIndex_;
+};
+
+// Scans one stretch into its scan.
+void ScanStretch(const Design& design, NetworkScan& scan) {
+    std::vector<QueuedNode> queued;
+    IntoScan sink(design, scan, queued);
+    scan.end = ReadNetEntries(*scan.tokens, scan.bound, scan.endToken, queued, sink, scan.resume);
 }
 
 }  // namespace
@@ -155,13 +270,9 @@ std::string NodeFailureMessage(const QueuedNode& node) {
 
 ScanEnd NetworkEntries::read(std::size_t bound, std::size_t& endToken, int& netIndex) {
     PrepareNodeLookups(design_);
-    auto beginNet = [&](std::string_view name) {
-        AddNet(design_, name, netIndex);
-        return netIndex;
-    };
+    IntoDesign sink(design_, *this, tokens_, releaseTextAsRead_, netIndex);
     TokenReader::Place resume;
-    ScanEnd end = ReadNetEntries(
-        tokens_, bound, endToken, queued_, beginNet, [this] { return flush(); }, resume);
+    ScanEnd end = ReadNetEntries(tokens_, bound, endToken, queued_, sink, resume);
     if (end != ScanEnd::kFailed)
         tokens_.resume(resume);
     return end;
@@ -204,8 +315,8 @@ bool NetworkEntries::flush() {
     return !failed_;
 }
 
-std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
-                                     std::size_t stretchBytes, unsigned threads) {
+PendingScans<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
+                                      std::size_t stretchBytes, unsigned threads) {
     StretchPlan plan = SplitIntoStretches(tokens, "net", stretchBytes, threads);
     const std::vector<Stretch>& stretches = plan.stretches;
     if (stretches.empty())
@@ -215,10 +326,10 @@ std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
     for (std::size_t k = 0; k < scans.size(); ++k) {
         scans[k].tokens = std::make_unique<TokenReader>(tokens, stretches[k].start);
         scans[k].startToken = stretches[k].startToken;
+        scans[k].bound = stretches[k].bound;
     }
-    ScanSideBySide(scans, plan.threads,
-                   [&](std::size_t k) { ScanStretch(design, scans[k], stretches[k].bound); });
-    return scans;
+    return {std::move(scans), plan.threads,
+            [&design](NetworkScan& scan) { ScanStretch(design, scan); }};
 }
 
 }  // namespace netfmt

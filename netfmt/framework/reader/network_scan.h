@@ -42,6 +42,7 @@ struct ScannedNet {
 struct NetworkScan {
     std::unique_ptr<TokenReader> tokens;
     std::size_t startToken = 0;  // where the stretch's first token starts
+    std::size_t bound = 0;       // where the next stretch's first token starts
     std::vector<ScannedNet> nets;
     ChunkedTable<PendingNode> nodes;  // the nets' nodes in turn, in file order
     ScanEnd end = ScanEnd::kStopped;
@@ -70,6 +71,9 @@ class NetworkEntries {
     bool flush();
     // What the failing node's message is (empty for none: a node before any net).
     const std::string& failureMessage() const { return failureMessage_; }
+    // Whether read() gives back the text of the entries it has read as it goes: only where no
+    // scan reads that text.
+    void releaseTextAsRead(bool release) { releaseTextAsRead_ = release; }
 
   private:
     Design& design_;
@@ -77,13 +81,15 @@ class NetworkEntries {
     std::vector<QueuedNode> queued_;
     bool failed_ = false;
     std::string failureMessage_;
+    bool releaseTextAsRead_ = false;
 };
 
 // Scans the network section from where `tokens` stands (between two of its entries) in
-// stretches of at least `stretchBytes` on up to `threads` threads (ThreadsToUse() bounds it).
-// Empty when the text left is too short to be worth it. Prepares the design's node lookups,
-// then only reads the design.
-std::vector<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
-                                     std::size_t stretchBytes, unsigned threads);
+// stretches of at least `stretchBytes` on up to `threads` threads (ThreadsToUse() bounds it),
+// while the reader goes on. Empty when the text left is too short to be worth it. Prepares the
+// design's node lookups; the scans then only read the design, of which the reader changes only
+// the nets, the pending nodes and the pool while they run.
+PendingScans<NetworkScan> ScanNetwork(Design& design, const TokenReader& tokens,
+                                      std::size_t stretchBytes, unsigned threads);
 
 }  // namespace netfmt

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,32 @@ std::vector<ScanCase> scanCases() {
              }
              return text + " (network\n" + netEntries(1, 100) + " )\n)\n";
          }()},
+        {"ComponentPerPartSomeNamedAgain",
+         [] {
+             // Components are added in batches as the scans are taken: a component a part, every
+             // seventh named as one before it, whose images' pins go to the first of the name;
+             // nets reach the parts of the first components only.
+             std::string text = "(pcb\n (placement\n";
+             auto componentOfPart = [](int part) { return part % 7 == 0 ? part / 7 : part; };
+             for (int part = 1; part <= 300; ++part) {
+                 text += "  (component K" + std::to_string(componentOfPart(part)) +
+                         "\n   (place U" + std::to_string(part) + "))\n";
+             }
+             text += " )\n (library\n";
+             // The images of K1 to K300 in no order; K7, K14 and the like name no component.
+             for (int image = 0; image < 300; ++image) {
+                 text += "  (image K" + std::to_string(1 + image * 37 % 300) +
+                         " (pin 0 1) (pin 0 2))\n";
+             }
+             text += " )\n (network\n";
+             for (int part = 1; part <= 300; ++part) {
+                 if (part % 7 != 0) {
+                     text += "  (net N" + std::to_string(part) + " (pins U" + std::to_string(part) +
+                             "-" + std::to_string(1 + part % 2) + "))\n";
+                 }
+             }
+             return text + " )\n)\n";
+         }()},
         {"KeywordsInOtherCase",
          network(netEntries(1, 50) + "  (NET M (PINS U63-17 U64-17))\n" + netEntries(51, 100))},
     };
@@ -322,6 +349,76 @@ TEST(ParallelNodeOrderTest, TheRepeatFirstInTheFileIsReported) {
     EXPECT_EQ(readAndDump(netlist, 1000, 8), expected);
 }
 
+// A net of `count` nodes, pin `pin` of U1 on, twenty a line, with odd tokens in place of some.
+std::string longNet(int count, const std::map<int, std::string>& odd = {}, int pin = 16,
+                    std::string_view name = "LONG") {
+    std::string text = "  (net " + std::string(name) + " (pins";
+    for (int node = 0; node < count; ++node) {
+        text += node % 20 == 0 ? "\n   " : " ";
+        auto found = odd.find(node);
+        text += found != odd.end() ? found->second
+                                   : "U" + std::to_string(1 + node) + "-" + std::to_string(pin);
+    }
+    return text + "))\n";
+}
+
+struct LongEntryCase {
+    const char* name;
+    std::string extra;
+};
+void PrintTo(const LongEntryCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class LongEntryTest : public ::testing::TestWithParam<LongEntryCase> {};
+
+// An entry of thousands of nodes is looked up as it is read, before it is known whole: what it
+// keeps, what fails in it or before it, and what it drops when refused, are as one thread reads.
+TEST_P(LongEntryTest, ReadsAsOneThreadDoes) {
+    std::string netlist = manyParts(GetParam().extra);
+    std::string alone = readAndDump(netlist, std::numeric_limits<std::size_t>::max(), 1);
+    for (std::size_t stretch : {1000, 20000}) {
+        for (unsigned threads : {2U, 8U})
+            EXPECT_EQ(readAndDump(netlist, stretch, threads), alone)
+                << "stretches of " << stretch << " bytes, " << threads << " threads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LongEntryTest,
+    ::testing::Values(
+        LongEntryCase{"Whole", longNet(9000)},
+        LongEntryCase{"AfterOtherNets",
+                      "  (net A (pins U20000-16))\n  (net B (pins U19999-16))\n" + longNet(9000)},
+        LongEntryCase{"TwoInTurn", longNet(5000) + "  (net MORE (pins U19000-16 U19001-16))\n" +
+                                       longNet(9000, {}, 15, "LONG2")},
+        LongEntryCase{"UnknownPartLate", longNet(9000, {{7000, "U99999-16"}})},
+        LongEntryCase{"UnknownPinEarly", longNet(9000, {{100, "U5-99"}})},
+        LongEntryCase{"UnknownPartThenRefused",
+                      longNet(9000, {{5000, "U99999-16"}, {8000, "(property (a b))"}})},
+        LongEntryCase{"RefusedLate", longNet(9000, {{8500, "(x)"}})},
+        LongEntryCase{"RefusedJustAfterTheFirstBatch", longNet(9000, {{4097, "net"}})},
+        LongEntryCase{"UnknownPartBefore", "  (net S (pins U99999-1))\n" + longNet(9000)},
+        LongEntryCase{"RepeatedPin", longNet(9000, {{6000, "U3-16"}})},
+        LongEntryCase{"CutShort", longNet(9000).substr(0, 50000)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Parts read whole that have equal property lists share them; a list that the reader then
+// appends to is the part's own.
+TEST(ParallelReadTest, AppendingToAPartWithAnEqualListLeavesTheOthers) {
+    std::string netlist = placementWith(40,
+                                        "   (place X1 (property (VALUE 2) (FOOTPRINT SO8)))\n"
+                                        "   (place X2 (property (VALUE 2) (FOOTPRINT SO8)))\n"
+                                        "   (other (property (A 1)))\n"
+                                        "   (place X3 (property (VALUE 2) (FOOTPRINT SO8)))\n");
+    for (std::size_t stretch : {std::numeric_limits<std::size_t>::max(), std::size_t{97}}) {
+        std::string dump = readAndDump(netlist, stretch, 3);
+        EXPECT_NE(dump.find("\nX1=2-x/SO8 VALUE:2 FOOTPRINT:SO8\n"), std::string::npos) << dump;
+        EXPECT_NE(dump.find("\nX2=2-x/SO8 VALUE:2 FOOTPRINT:SO8 A:1\n"), std::string::npos) << dump;
+        EXPECT_NE(dump.find("\nX3=2-x/SO8 VALUE:2 FOOTPRINT:SO8\n"), std::string::npos) << dump;
+    }
+}
+
 // The stretches of a plain section follow one another without a gap, the last one ending at
 // the section's end: the reader takes the whole section from them.
 TEST(NetworkScanTest, StretchesOfPlainEntriesJoinUp) {
@@ -334,16 +431,22 @@ TEST(NetworkScanTest, StretchesOfPlainEntriesJoinUp) {
         TokenReader::LineStart(netlist.find("(network") + std::string_view("(network\n").size());
     tokens.resume(start);
 
-    std::vector<NetworkScan> scans = ScanNetwork(design, tokens, 500, 2);
-    ASSERT_EQ(scans.size(), 8U);  // four a thread
+    PendingScans<NetworkScan> scans = ScanNetwork(design, tokens, 500, 2);
+    std::size_t count = 0;
     std::size_t nets = 0;
-    for (std::size_t k = 0; k + 1 < scans.size(); ++k) {
-        EXPECT_EQ(scans[k].end, ScanEnd::kBound);
-        EXPECT_EQ(scans[k].endToken, scans[k + 1].startToken);
-        nets += scans[k].nets.size();
+    for (NetworkScan* scan = scans.first(); scan != nullptr;
+         scan = scans.arrivedAt(scan->endToken, true)) {
+        ++count;
+        nets += scan->nets.size();
+        if (scan->end != ScanEnd::kBound) {
+            EXPECT_EQ(scan->end, ScanEnd::kSectionEnd);
+            EXPECT_EQ(scans.nextStart(), std::numeric_limits<std::size_t>::max());
+            break;
+        }
+        EXPECT_EQ(scans.nextStart(), scan->endToken);
     }
-    EXPECT_EQ(scans.back().end, ScanEnd::kSectionEnd);
-    EXPECT_EQ(nets + scans.back().nets.size(), 200U);
+    EXPECT_EQ(count, 8U);  // four a thread
+    EXPECT_EQ(nets, 200U);
 }
 
 }  // namespace

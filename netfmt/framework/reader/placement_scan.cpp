@@ -11,8 +11,10 @@ class IntoDesign {
   public:
     IntoDesign(Design& design, PlacementPlace& at) : design_(design), at_(at) {}
     PropertyStore store() {
-        return {
-            .pool = design_.pool, .names = design_.propertyNames, .values = design_.propertyValues};
+        return {.pool = design_.pool,
+                .names = design_.propertyNames,
+                .values = design_.propertyValues,
+                .lists = design_.partPropertyLists};
     }
     int beginComponent(std::string_view name) {
         AddComponent(design_, name, at_.componentIndex);
@@ -29,7 +31,10 @@ class IntoScan {
   public:
     explicit IntoScan(PlacementScan& scan) : scan_(scan) {}
     PropertyStore store() {
-        return {.pool = scan_.pool, .names = scan_.propertyNames, .values = scan_.propertyValues};
+        return {.pool = scan_.pool,
+                .names = scan_.propertyNames,
+                .values = scan_.propertyValues,
+                .lists = scan_.propertyLists};
     }
     int beginComponent(std::string_view name) {
         scan_.components.push_back(name);
@@ -102,6 +107,10 @@ class PlacementGrammar {
         part.referenceLength = static_cast<std::uint32_t>(token_.size());
         part.componentIndex = component_;
         part.value = nullptr;
+        // The part's properties are gathered, and its list made once it is read whole: it may
+        // then share the entries of an equal list.
+        pairs_.clear();
+        bool listed = false;
         for (;;) {
             if (!next())
                 return false;
@@ -111,10 +120,14 @@ class PlacementGrammar {
                 return false;
             bool whole =
                 ReadPairs(tokens_, token_, [&](std::string_view name, std::string_view value) {
-                    AppendProperty(store, part.properties, name, value);
+                    pairs_.push_back({.name = name, .value = value});
                 });
             if (!whole)
                 return false;
+            listed = true;
+        }
+        if (listed) {
+            part.properties = store.lists.take(store.pool, store.names, store.values, pairs_).first;
             part.value = ExpandCombineText(store.pool, design_.partValueCombine, part.properties,
                                            expansion_);
         }
@@ -129,6 +142,7 @@ class PlacementGrammar {
     int depth_;  // 1 between components, 2 inside one
     int component_;
     std::string_view token_;
+    std::vector<RecentPropertyLists::Pair> pairs_;
 };
 
 }  // namespace
@@ -151,25 +165,26 @@ ScanEnd PlacementEntries::read(std::size_t bound, std::size_t& endToken, Placeme
     return end;
 }
 
-std::vector<PlacementScan> ScanPlacement(const Design& design, const TokenReader& tokens,
-                                         std::size_t stretchBytes, unsigned threads) {
+PendingScans<PlacementScan> ScanPlacement(const Design& design, const TokenReader& tokens,
+                                          std::size_t stretchBytes, unsigned threads) {
     StretchPlan plan = SplitIntoStretches(tokens, "place", stretchBytes, threads);
     const std::vector<Stretch>& stretches = plan.stretches;
     std::vector<PlacementScan> scans(stretches.size());
     for (std::size_t k = 0; k < scans.size(); ++k) {
         scans[k].tokens = std::make_unique<TokenReader>(tokens, stretches[k].start);
         scans[k].startToken = stretches[k].startToken;
-    }
-    ScanSideBySide(scans, plan.threads, [&](std::size_t k) {
-        PlacementScan& scan = scans[k];
-        std::string expansion;
+        scans[k].bound = stretches[k].bound;
         // The first stretch starts between components, the others inside one.
-        PlacementGrammar<IntoScan> grammar(design, *scan.tokens, IntoScan(scan), expansion,
-                                           k == 0 ? 1 : 2, PlacementScan::kInheritedComponent);
-        scan.end = grammar.run(stretches[k].bound, scan.endToken, scan.resume);
-        scan.endDepth = grammar.depth();
-    });
-    return scans;
+        scans[k].startDepth = k == 0 ? 1 : 2;
+    }
+    return {std::move(scans), plan.threads, [&design](PlacementScan& scan) {
+                std::string expansion;
+                PlacementGrammar<IntoScan> grammar(design, *scan.tokens, IntoScan(scan), expansion,
+                                                   scan.startDepth,
+                                                   PlacementScan::kInheritedComponent);
+                scan.end = grammar.run(scan.bound, scan.endToken, scan.resume);
+                scan.endDepth = grammar.depth();
+            }};
 }
 
 }  // namespace netfmt

@@ -25,9 +25,12 @@ struct PlacementScan {
 
     std::unique_ptr<TokenReader> tokens;
     std::size_t startToken = 0;
-    TextPool pool;  // the parts' references, properties and values
+    std::size_t bound = 0;  // where the next stretch's first token starts
+    int startDepth = 1;     // 1 between components (the first stretch), 2 inside one
+    TextPool pool;          // the parts' references, properties and values
     RecentTexts propertyNames;
     RecentTexts propertyValues;
+    RecentPropertyLists propertyLists;
     std::vector<std::string_view> components;  // the names of the components begun, in order
     // In file order. A part that has no property list has a null value: its component's name.
     ChunkedTable<PartRecord> parts;
@@ -70,9 +73,10 @@ class PlacementEntries {
 };
 
 // Scans the placement section from where `tokens` stands, between components, in stretches of
-// at least `stretchBytes` on up to `threads` threads (ThreadsToUse() bounds it). Empty when the
-// text left is too short to be worth it. Reads the design only.
-std::vector<PlacementScan> ScanPlacement(const Design& design, const TokenReader& tokens,
-                                         std::size_t stretchBytes, unsigned threads);
+// at least `stretchBytes` on up to `threads` threads (ThreadsToUse() bounds it), while the
+// reader goes on. Empty when the text left is too short to be worth it. The scans read only the
+// design's part value template.
+PendingScans<PlacementScan> ScanPlacement(const Design& design, const TokenReader& tokens,
+                                          std::size_t stretchBytes, unsigned threads);
 
 }  // namespace netfmt

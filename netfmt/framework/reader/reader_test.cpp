@@ -219,6 +219,43 @@ TEST_F(ReaderTest, NetPropertyListsOfOneNetJoinInFileOrder) {
     EXPECT_EQ(nets, (std::vector<std::string>{"a=1 b=2 c=3 d=4 ", "e=5 ", "f=6 "}));
 }
 
+// A part's and a library pin's several property lists join in file order, and a part with a
+// list equal to another's keeps its own.
+TEST_F(ReaderTest, PartAndPinPropertyListsJoinInFileOrder) {
+    ASSERT_EQ(read("(pcb (placement (component A (place U1 (property (V 1)) (property (W 2)))"
+                   " (place U2 (property (V 1) (W 2))) (place U3 (property (V 1) (W 2)))))"
+                   " (library (image A (pin 0 1 (property (a 1) (pinname P)) (property (b 2)))"
+                   " (pin 0 2 (property (c 3)))))"
+                   " (network (net N (pins U1-2))))"),
+              1);
+    int name = formatter.DeclareSymbol("Name");
+    int value = formatter.DeclareSymbol("Value");
+    int reference = formatter.DeclareSymbol("Reference");
+    auto listed = [&](int more, auto nextProperty) {
+        std::string text;
+        for (; more == 1; more = nextProperty()) {
+            text += formatter.FindUserSymbol(name)->text + "=" +
+                    formatter.FindUserSymbol(value)->text + " ";
+        }
+        return text;
+    };
+    std::vector<std::string> lists;
+    for (const char* part : {"U1", "U2", "U3"}) {
+        formatter.SetSymbolText(reference, part);
+        ASSERT_EQ(formatter.SelectPartByRef(reference), 1);
+        lists.push_back(listed(formatter.FirstPartProperty(name, value),
+                               [&] { return formatter.NextPartProperty(name, value); }));
+    }
+    EXPECT_EQ(lists, (std::vector<std::string>{"V=1 W=2 ", "V=1 W=2 ", "V=1 W=2 "}));
+    // U1's unconnected pin 1 carries its library pin's properties.
+    formatter.SetSymbolText(reference, "U1");
+    ASSERT_EQ(formatter.SelectPartByRef(reference), 1);
+    ASSERT_EQ(formatter.FirstPartNode(), 1);
+    EXPECT_EQ(listed(formatter.FirstPinProperty(name, value),
+                     [&] { return formatter.NextPinProperty(name, value); }),
+              "a=1 b=2 ");
+}
+
 TEST_F(ReaderTest, ImageOfAnUnplacedComponentIsSkipped) {
     ASSERT_EQ(read("(pcb (placement (component A (place U1)))"
                    " (library (image B (pin 0 9) (pin x)) (image A (pin 0 1)))"
@@ -226,6 +263,72 @@ TEST_F(ReaderTest, ImageOfAnUnplacedComponentIsSkipped) {
               1);
     EXPECT_EQ(nets(), "N: U1.1;");
 }
+
+// Which component takes an image's pins: the first of that exact name, whatever the order of
+// the images, shown as each part's pins in the part-pin walk.
+struct ImageCase {
+    const char* name;
+    const char* placement;
+    const char* library;
+    const char* pins;
+};
+void PrintTo(const ImageCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+constexpr ImageCase kImageCases[] = {
+    {.name = "InTheOrderOfThePlacement",
+     .placement = "(component A (place U1)) (component B (place U2)) (component C (place U3))",
+     .library = "(image A (pin 0 1)) (image B (pin 0 2)) (image C (pin 0 3))",
+     .pins = "U1: 1;U2: 2;U3: 3;"},
+    {.name = "InAnotherOrder",
+     .placement = "(component A (place U1)) (component B (place U2)) (component C (place U3))",
+     .library = "(image C (pin 0 3)) (image A (pin 0 1)) (image B (pin 0 2))",
+     .pins = "U1: 1;U2: 2;U3: 3;"},
+    {.name = "UnknownImageBetween",
+     .placement = "(component A (place U1)) (component B (place U2))",
+     .library = "(image A (pin 0 1)) (image X (pin 0 9)) (image B (pin 0 2))",
+     .pins = "U1: 1;U2: 2;"},
+    // The component after the last one found has the image's name, but is the second of it.
+    {.name = "NameOfAnEarlierComponentAgain",
+     .placement = "(component A (place U1)) (component B (place U2)) (component A (place U3))",
+     .library = "(image B (pin 0 2)) (image A (pin 0 1))",
+     .pins = "U1: 1;U2: 2;U3:;"},
+    {.name = "NamesThatDifferOnlyAtTheirEnd",
+     .placement = "(component AB (place U1)) (component A (place U2)) (component ABC (place U3))",
+     .library =
+         "(image AB (pin 0 1)) (image ABC (pin 0 2)) (image A (pin 0 3)) (image ABCD (pin 0 4))",
+     .pins = "U1: 1;U2: 3;U3: 2;"},
+    {.name = "OneComponent",
+     .placement = "(component A (place U1) (place U2))",
+     .library = "(image A (pin 0 1) (pin 0 2))",
+     .pins = "U1: 1 2;U2: 1 2;"},
+};
+
+class ImageTest : public ReaderTest, public ::testing::WithParamInterface<ImageCase> {};
+
+TEST_P(ImageTest, PinsGoToTheFirstComponentOfTheName) {
+    const ImageCase& param = GetParam();
+    ASSERT_EQ(read(std::string("(pcb (placement ") + param.placement + ") (library " +
+                   param.library + "))"),
+              1);
+    int nodes = formatter.DeclareSymbol("nodes");
+    formatter.SetSymbolText(nodes, "NODES");
+    std::string pins;
+    formatter.ResetPartCursor();
+    while (formatter.NextPart() == 1) {
+        pins += std::string(formatter.SystemText(3)) + ":";
+        for (int more = formatter.IterateFirst(nodes); more == 1;
+             more = formatter.IterateNext(nodes)) {
+            pins += " " + std::string(formatter.SystemText(4));
+        }
+        pins += ";";
+    }
+    EXPECT_EQ(pins, param.pins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, ImageTest, ::testing::ValuesIn(kImageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderTest, DescriptionValues) {
     ASSERT_EQ(read("(pcb (description (title First) (TITLE \"\") (date D1) (date D2)"

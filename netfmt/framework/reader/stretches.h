@@ -5,11 +5,17 @@
 // reader trusts a scan only where it arrives, between two entries, at the stretch's first
 // token.
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "parallel.h"
@@ -50,29 +56,64 @@ StretchPlan SplitIntoStretches(const TokenReader& tokens, std::string_view entry
 std::optional<ScanEnd> NextTopToken(TokenReader& tokens, std::string_view& token, std::size_t bound,
                                     std::size_t& endToken);
 
-// The scans of a section's stretches that the reader has not yet reached, in file order. The
-// reader takes a scan where it stands between two entries, in the state the scan started in, at
-// the stretch's first token; a stretch whose first token it passes otherwise is dropped.
+// The scans of a section's stretches, run in file order on helper threads while the reader goes
+// on, so that the reader takes each scan soon after it is done and the text and the storage of
+// the scans taken go while the others run. The reader takes a scan where it stands between two
+// entries, in the state the scan started in, at the stretch's first token; a stretch whose first
+// token it passes otherwise is dropped. Waiting for a scan, the reader runs the next scan not yet
+// begun itself, so that all the threads, the reader's among them, are at most `threads`.
+// The scans read nothing the reader changes meanwhile, and only text at or after their
+// stretch's start; the reader gives text back only before a stretch whose scan has ended.
 template <class Scan>
 class PendingScans {
   public:
-    explicit PendingScans(std::vector<Scan> scans) : scans_(std::move(scans)) {}
+    PendingScans() = default;
+    // Runs scanOne(scan) for each of `scans` on up to `threads` threads (ThreadsToUse() bounds it).
+    PendingScans(std::vector<Scan> scans, unsigned threads, std::function<void(Scan&)> scanOne)
+        : scans_(std::move(scans)),
+          done_(std::make_unique<std::atomic<bool>[]>(scans_.size())),
+          scanOne_(std::move(scanOne)) {
+        std::size_t helpers =
+            std::min<std::size_t>(std::min(threads, ThreadsToUse()), scans_.size());
+        for (std::size_t i = 1; i < helpers; ++i) {
+            try {
+                helpers_.emplace_back([this] {
+                    for (std::size_t k = next_++; k < scans_.size() && !stop_; k = next_++)
+                        run(k);
+                });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+    }
+    PendingScans(const PendingScans&) = delete;
+    PendingScans& operator=(const PendingScans&) = delete;
+    // No scan begins after this; those running end first.
+    ~PendingScans() { stop(); }
+    void stop() {
+        stop_ = true;
+        for (std::thread& helper : helpers_)
+            helper.join();
+        helpers_.clear();
+    }
 
+    bool empty() const { return scans_.empty(); }
     // The scan of the first stretch, which starts where the reader stands (none: no scans).
-    Scan* first() { return next_ == 0 && !scans_.empty() ? &scans_[next_++] : nullptr; }
+    Scan* first() { return reached_ == 0 && !scans_.empty() ? &reach() : nullptr; }
     // Where the next stretch's first token starts (none: the largest place).
     std::size_t nextStart() const {
-        return next_ < scans_.size() ? scans_[next_].startToken
-                                     : std::numeric_limits<std::size_t>::max();
+        return reached_ < scans_.size() ? scans_[reached_].startToken
+                                        : std::numeric_limits<std::size_t>::max();
     }
     // The reader stands before the token at `token`, at or after nextStart(): the scan of the
     // stretch that starts there, if `canTake` (the reader is in the state that the stretch
-    // starts in), else none; either way the stretches up to there are left behind.
+    // starts in), else none; either way the stretches up to there are left behind, their scans
+    // ended. The failure of a scan reached is thrown again.
     Scan* arrivedAt(std::size_t token, bool canTake) {
-        while (next_ < scans_.size() && scans_[next_].startToken < token)
-            ++next_;
-        if (next_ < scans_.size() && scans_[next_].startToken == token) {
-            Scan& scan = scans_[next_++];
+        while (reached_ < scans_.size() && scans_[reached_].startToken < token)
+            reach();
+        if (reached_ < scans_.size() && scans_[reached_].startToken == token) {
+            Scan& scan = reach();
             if (canTake)
                 return &scan;
         }
@@ -80,28 +121,38 @@ class PendingScans {
     }
 
   private:
-    std::vector<Scan> scans_;
-    std::size_t next_ = 0;
-};
-
-// Runs scanOne(k) for each of the scans on up to `threads` threads; once all are done, the
-// failure of the first scan that failed is thrown again.
-template <class Scan, class ScanOne>
-void ScanSideBySide(std::vector<Scan>& scans, unsigned threads, const ScanOne& scanOne) {
-    RunSideBySide(
-        scans.size(),
-        [&](std::size_t k) {
-            try {
-                scanOne(k);
-            } catch (...) {
-                scans[k].failure = std::current_exception();
-            }
-        },
-        threads);
-    for (const Scan& scan : scans) {
-        if (scan.failure)
-            std::rethrow_exception(scan.failure);
+    void run(std::size_t k) {
+        try {
+            scanOne_(scans_[k]);
+        } catch (...) {
+            scans_[k].failure = std::current_exception();
+        }
+        done_[k].store(true, std::memory_order_release);
+        done_[k].notify_all();
     }
-}
+    // The next scan once it has ended.
+    Scan& reach() {
+        std::size_t k = reached_++;
+        while (!done_[k].load(std::memory_order_acquire)) {
+            std::size_t other = next_++;
+            if (other < scans_.size()) {
+                run(other);
+            } else {
+                done_[k].wait(false, std::memory_order_acquire);
+            }
+        }
+        if (scans_[k].failure)
+            std::rethrow_exception(scans_[k].failure);
+        return scans_[k];
+    }
+
+    std::vector<Scan> scans_;
+    std::unique_ptr<std::atomic<bool>[]> done_;
+    std::function<void(Scan&)> scanOne_;
+    std::atomic<std::size_t> next_{0};  // the next scan not yet begun
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> helpers_;
+    std::size_t reached_ = 0;  // the next scan the reader comes to
+};
 
 }  // namespace netfmt

@@ -215,6 +215,11 @@ void TokenReader::ReleaseTextRead() {
     }
 }
 
+void TokenReader::ReleaseTextReadPast(std::size_t step) {
+    if (block_ != nullptr && static_cast<std::size_t>(line_ - data_) - released_ >= step)
+        ReleaseTextRead();
+}
+
 std::optional<std::size_t> TokenReader::firstLongLine() const {
     // Each step looks at the next kLinePiece + 1 characters from a line's start: without a
     // line feed among them the line is too long, else the last one is the next line's start.

@@ -43,6 +43,9 @@ class TokenReader {
     // with (only a large file's), and of the tokens put together apart: nothing is read there
     // again, and texts kept from them are copies. Tokens handed out before are no longer valid.
     void ReleaseTextRead();
+    // The same where the text read since the last release has grown to `step` bytes; else
+    // nothing (tokens handed out before may be invalid either way).
+    void ReleaseTextReadPast(std::size_t step);
     // The number (from 1) of the first line longer than kLinePiece characters, which is read
     // as several lines; none when no line is.
     std::optional<std::size_t> firstLongLine() const;
