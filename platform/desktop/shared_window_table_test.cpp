@@ -5,6 +5,7 @@
 #include <sys/un.h>
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -353,6 +354,78 @@ TEST_F(SharedDesktopProcesses, AHandlerThatSendsKeysWithWaitingGoesOn) {
     ASSERT_TRUE(sendKeys(*table, "abc", KeyWait::NoWait));
     EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "abc\n"; }));
     EXPECT_EQ(readFile(log("viewer.log")), "abc\n");
+}
+
+// The keys that a handler sends on are part of its work: a sender that waited for the keys it
+// sent the handler goes on only once the handler is done.
+TEST_F(SharedDesktopProcesses, KeysWithWaitingWaitForAHandlerThatSendsKeysOn) {
+    auto viewer = startProbe("Dclock - Notepad", "viewer.log", {"block"});
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"forward", "Dclock - Notepad"});
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    std::atomic<bool> returned = false;
+    std::thread release([&] {
+        eventually([&] { return std::filesystem::exists(log("viewer.log.blocked")); });
+        // A sender let go too early would come back while the viewer holds the keys.
+        for (int wait = 0; wait < 60 && !returned; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::ofstream(log("viewer.log.go")) << "go\n";
+    });
+    ASSERT_TRUE(sendKeys(*table, "abc", KeyWait::Wait));
+    returned = true;
+    EXPECT_EQ(readFile(log("editor.log")), "abc\n");
+    release.join();
+    EXPECT_EQ(readFile(log("viewer.log")), "abc\n");
+}
+
+// Two programs whose key handlers send each other keys with waiting, while a third waits for
+// the first: each waits only for what the other can finish, and all three go on.
+TEST(SharedWindowTable, HandlersThatSendEachOtherKeysWithWaitingDoNotWaitForEachOther) {
+    struct Forwarding : WindowOwner {
+        SharedWindowTable* table = nullptr;
+        Handle to = 0;  // where keys are sent on, waiting; 0 to keep them
+        std::vector<std::string> received;
+        void receiveKeys(Handle, std::span<const forms::KeyStroke> keys) override {
+            received.push_back(forms::formatKeys(keys));
+            if (to != 0 && received.size() == 1) {
+                table->setForegroundWindow(to);
+                table->sendKeys(keys, KeyWait::Wait);
+            }
+            received.push_back("done");
+        }
+    };
+    TestDesktop desktop;
+    auto typist = desktop.join();
+    auto firstSide = desktop.join();
+    auto secondSide = desktop.join();
+    Forwarding first;
+    Forwarding second;
+    first.table = firstSide.get();
+    second.table = secondSide.get();
+    Handle firstWindow = firstSide->createWindow(firstSide->attachProcess("LESSONAR", &first),
+                                                 spec("LessonarForm", "Learning Skemra"));
+    Handle secondWindow = secondSide->createWindow(secondSide->attachProcess("SKEMRA", &second),
+                                                   spec("NvSkemraFrame", "Norvane Skemra"));
+    first.to = secondWindow;
+    second.to = firstWindow;
+    std::atomic<bool> stop = false;
+    auto loop = [&stop](SharedWindowTable& table) {
+        while (!stop) {
+            table.waitAndDeliver(10);
+        }
+    };
+    std::thread firstLoop(loop, std::ref(*firstSide));
+    std::thread secondLoop(loop, std::ref(*secondSide));
+    ASSERT_TRUE(typist->setForegroundWindow(firstWindow));
+    const bool sent = sendKeys(*typist, "x", KeyWait::Wait);
+    const std::vector<std::string> firstAtReturn = first.received;
+    stop = true;
+    firstLoop.join();
+    secondLoop.join();
+    EXPECT_TRUE(sent);
+    // The second's keys reached the first while its handler waited; the typist went on after.
+    EXPECT_EQ(firstAtReturn, (std::vector<std::string>{"x", "x", "done", "done"}));
+    EXPECT_EQ(second.received, (std::vector<std::string>{"x", "done"}));
 }
 
 TEST_F(SharedDesktopProcesses, KeysGoToTheProgramOfTheForegroundWindowOnly) {
