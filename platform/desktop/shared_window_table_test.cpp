@@ -5,6 +5,7 @@
 #include <sys/un.h>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -384,12 +385,15 @@ TEST(SharedWindowTable, HandlersThatSendEachOtherKeysWithWaitingDoNotWaitForEach
     struct Forwarding : WindowOwner {
         SharedWindowTable* table = nullptr;
         Handle to = 0;  // where keys are sent on, waiting; 0 to keep them
+        const std::atomic<bool>* typistBack = nullptr;
+        bool typistBackBeforeDone = false;
         std::vector<std::string> received;
         void receiveKeys(Handle, std::span<const forms::KeyStroke> keys) override {
             received.push_back(forms::formatKeys(keys));
             if (to != 0 && received.size() == 1) {
                 table->setForegroundWindow(to);
                 table->sendKeys(keys, KeyWait::Wait);
+                typistBackBeforeDone = *typistBack;
             }
             received.push_back("done");
         }
@@ -406,25 +410,35 @@ TEST(SharedWindowTable, HandlersThatSendEachOtherKeysWithWaitingDoNotWaitForEach
                                                  spec("LessonarForm", "Learning Skemra"));
     Handle secondWindow = secondSide->createWindow(secondSide->attachProcess("SKEMRA", &second),
                                                    spec("NvSkemraFrame", "Norvane Skemra"));
+    std::atomic<bool> typistBack = false;
     first.to = secondWindow;
     second.to = firstWindow;
+    first.typistBack = second.typistBack = &typistBack;
+    ASSERT_TRUE(typist->setForegroundWindow(firstWindow));
+    // Each program's loop runs until its handlers are done and the typist has gone on (or, if
+    // they never are, for ten seconds).
     std::atomic<bool> stop = false;
-    auto loop = [&stop](SharedWindowTable& table) {
-        while (!stop) {
+    auto loop = [&stop](SharedWindowTable& table, const Forwarding& owner) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto done = [&owner] {
+            return !owner.received.empty() &&
+                   2 * std::count(owner.received.begin(), owner.received.end(), "done") ==
+                       static_cast<std::ptrdiff_t>(owner.received.size());
+        };
+        while (!(stop && done()) && std::chrono::steady_clock::now() < deadline) {
             table.waitAndDeliver(10);
         }
     };
-    std::thread firstLoop(loop, std::ref(*firstSide));
-    std::thread secondLoop(loop, std::ref(*secondSide));
-    ASSERT_TRUE(typist->setForegroundWindow(firstWindow));
-    const bool sent = sendKeys(*typist, "x", KeyWait::Wait);
-    const std::vector<std::string> firstAtReturn = first.received;
+    std::thread firstLoop(loop, std::ref(*firstSide), std::cref(first));
+    std::thread secondLoop(loop, std::ref(*secondSide), std::cref(second));
+    EXPECT_TRUE(sendKeys(*typist, "x", KeyWait::Wait));
+    typistBack = true;
     stop = true;
     firstLoop.join();
     secondLoop.join();
-    EXPECT_TRUE(sent);
     // The second's keys reached the first while its handler waited; the typist went on after.
-    EXPECT_EQ(firstAtReturn, (std::vector<std::string>{"x", "x", "done", "done"}));
+    EXPECT_FALSE(first.typistBackBeforeDone);
+    EXPECT_EQ(first.received, (std::vector<std::string>{"x", "x", "done", "done"}));
     EXPECT_EQ(second.received, (std::vector<std::string>{"x", "done"}));
 }
 
