@@ -104,8 +104,10 @@ template <class T>
 // Copies a text of `size` bytes, from two to sixteen, as two words of T that may overlap.
 template <class T>
 [[gnu::always_inline]] inline bool copyPlainEnds(const char* from, char* to, std::size_t size) {
-    return copyPlainWord<T>(from, to) &
-           copyPlainWord<T>(from + size - sizeof(T), to + size - sizeof(T));
+    // Both words are copied, whatever the first holds.
+    bool first = copyPlainWord<T>(from, to);
+    bool last = copyPlainWord<T>(from + size - sizeof(T), to + size - sizeof(T));
+    return first && last;
 }
 
 // Copies a text that holds neither a line feed nor a NUL and fits the buffer; false, with

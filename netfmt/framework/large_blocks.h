@@ -20,7 +20,8 @@ namespace netfmt {
 void* allocateLargeBlock(std::size_t size, bool hugePages = true);
 void releaseLargeBlock(void* block, std::size_t size, bool hugePages = true);
 // While one lives, the blocks this thread takes get their memory page by page as they are
-// first written, not made ready ahead: for a table written in order while another is given back.
+// first written, not made ready ahead on several threads: for a table written in order while
+// another is given back, and while other threads are busy.
 class PagesAsWritten {
   public:
     PagesAsWritten();

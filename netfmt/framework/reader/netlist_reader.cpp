@@ -476,7 +476,8 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
     if (!entries.flush())
         return ScanEnd::kFailed;
     std::size_t node = 0;
-    for (const ScannedNet& scanned : scan.nets) {
+    for (std::size_t n = 0; n < scan.nets.size(); ++n) {
+        const ScannedNet& scanned = scan.nets[n];
         NetRecord& net = AddNet(design_, scanned.name, netIndex);
         if (scanned.nodeCount > 0) {
             net.firstNode =
@@ -488,7 +489,7 @@ ScanEnd NetlistReader::takeNetworkScan(NetworkScan& scan, NetworkEntries& entrie
     }
     design_.pinCount += static_cast<int>(node);
     scan.nodes.clear();
-    scan.nets = {};
+    scan.nets.clear();
     if (scan.end == ScanEnd::kFailed) {
         ++design_.pinCount;
         nodeFailure_ = NodeFailureMessage(scan.failedNode);

@@ -189,7 +189,7 @@ class IntoScan {
     void dropEarly() {
         if (entryNet_ < 0)
             return;
-        scan_.nets.pop_back();
+        scan_.nets.truncate(scan_.nets.size() - 1);
         scan_.nodes.truncate(entryNodes_);
         entryNet_ = -1;
         entryFailed_ = false;

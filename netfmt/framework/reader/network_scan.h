@@ -43,7 +43,8 @@ struct NetworkScan {
     std::unique_ptr<TokenReader> tokens;
     std::size_t startToken = 0;  // where the stretch's first token starts
     std::size_t bound = 0;       // where the next stretch's first token starts
-    std::vector<ScannedNet> nets;
+    // In tables of their own, not the heap: what a thread's heap is given back it keeps.
+    ChunkedTable<ScannedNet> nets;
     ChunkedTable<PendingNode> nodes;  // the nets' nodes in turn, in file order
     ScanEnd end = ScanEnd::kStopped;
     TokenReader::Place resume;  // where the reader goes on

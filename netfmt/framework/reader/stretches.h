@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "large_blocks.h"
 #include "parallel.h"
 #include "token_reader.h"
 
@@ -61,7 +62,9 @@ std::optional<ScanEnd> NextTopToken(TokenReader& tokens, std::string_view& token
 // the scans taken go while the others run. The reader takes a scan where it stands between two
 // entries, in the state the scan started in, at the stretch's first token; a stretch whose first
 // token it passes otherwise is dropped. Waiting for a scan, the reader runs the next scan not yet
-// begun itself, so that all the threads, the reader's among them, are at most `threads`.
+// begun itself, so that all the threads, the reader's among them, are at most `threads`. A scan
+// begins only a few stretches ahead of the reader: where the reader waits for a long stretch,
+// the scans after it would otherwise all end and hold what they read at once.
 // The scans read nothing the reader changes meanwhile, and only text at or after their
 // stretch's start; the reader gives text back only before a stretch whose scan has ended.
 template <class Scan>
@@ -75,16 +78,21 @@ class PendingScans {
           scanOne_(std::move(scanOne)) {
         std::size_t helpers =
             std::min<std::size_t>(std::min(threads, ThreadsToUse()), scans_.size());
+        ahead_ = 2 * std::max<std::size_t>(helpers, 1);
         for (std::size_t i = 1; i < helpers; ++i) {
             try {
                 helpers_.emplace_back([this] {
-                    for (std::size_t k = next_++; k < scans_.size() && !stop_; k = next_++)
-                        run(k);
+                    PagesAsWritten lazily;
+                    while (std::optional<std::size_t> k = claim(true))
+                        run(*k);
                 });
             } catch (const std::system_error&) {
                 break;
             }
         }
+        // While the helpers run, no thread starts more threads to make pages ready.
+        if (!helpers_.empty())
+            lazily_.emplace();
     }
     PendingScans(const PendingScans&) = delete;
     PendingScans& operator=(const PendingScans&) = delete;
@@ -92,6 +100,8 @@ class PendingScans {
     ~PendingScans() { stop(); }
     void stop() {
         stop_ = true;
+        reached_.store(std::numeric_limits<std::size_t>::max() / 2);
+        reached_.notify_all();
         for (std::thread& helper : helpers_)
             helper.join();
         helpers_.clear();
@@ -99,20 +109,20 @@ class PendingScans {
 
     bool empty() const { return scans_.empty(); }
     // The scan of the first stretch, which starts where the reader stands (none: no scans).
-    Scan* first() { return reached_ == 0 && !scans_.empty() ? &reach() : nullptr; }
+    Scan* first() { return reaching_ == 0 && !scans_.empty() ? &reach() : nullptr; }
     // Where the next stretch's first token starts (none: the largest place).
     std::size_t nextStart() const {
-        return reached_ < scans_.size() ? scans_[reached_].startToken
-                                        : std::numeric_limits<std::size_t>::max();
+        return reaching_ < scans_.size() ? scans_[reaching_].startToken
+                                         : std::numeric_limits<std::size_t>::max();
     }
     // The reader stands before the token at `token`, at or after nextStart(): the scan of the
     // stretch that starts there, if `canTake` (the reader is in the state that the stretch
     // starts in), else none; either way the stretches up to there are left behind, their scans
     // ended. The failure of a scan reached is thrown again.
     Scan* arrivedAt(std::size_t token, bool canTake) {
-        while (reached_ < scans_.size() && scans_[reached_].startToken < token)
+        while (reaching_ < scans_.size() && scans_[reaching_].startToken < token)
             reach();
-        if (reached_ < scans_.size() && scans_[reached_].startToken == token) {
+        if (reaching_ < scans_.size() && scans_[reaching_].startToken == token) {
             Scan& scan = reach();
             if (canTake)
                 return &scan;
@@ -121,6 +131,24 @@ class PendingScans {
     }
 
   private:
+    // The next scan not yet begun, once it is near enough the reader (a helper waits for that;
+    // the reader does not); none when there is none or the scans stop.
+    std::optional<std::size_t> claim(bool wait) {
+        for (;;) {
+            std::size_t k = next_.load();
+            if (k >= scans_.size() || stop_)
+                return std::nullopt;
+            std::size_t reached = reached_.load(std::memory_order_acquire);
+            if (k >= reached + ahead_) {
+                if (!wait)
+                    return std::nullopt;
+                reached_.wait(reached);
+                continue;
+            }
+            if (next_.compare_exchange_weak(k, k + 1))
+                return k;
+        }
+    }
     void run(std::size_t k) {
         try {
             scanOne_(scans_[k]);
@@ -132,11 +160,12 @@ class PendingScans {
     }
     // The next scan once it has ended.
     Scan& reach() {
-        std::size_t k = reached_++;
+        std::size_t k = reaching_++;
+        reached_.store(reaching_, std::memory_order_release);
+        reached_.notify_all();
         while (!done_[k].load(std::memory_order_acquire)) {
-            std::size_t other = next_++;
-            if (other < scans_.size()) {
-                run(other);
+            if (std::optional<std::size_t> other = claim(false)) {
+                run(*other);
             } else {
                 done_[k].wait(false, std::memory_order_acquire);
             }
@@ -152,7 +181,11 @@ class PendingScans {
     std::atomic<std::size_t> next_{0};  // the next scan not yet begun
     std::atomic<bool> stop_{false};
     std::vector<std::thread> helpers_;
-    std::size_t reached_ = 0;  // the next scan the reader comes to
+    std::size_t reaching_ = 0;  // the next scan the reader comes to
+    // The scans the reader has come to, which the scans begun go only a few beyond.
+    std::atomic<std::size_t> reached_{0};
+    std::size_t ahead_ = 2;
+    std::optional<PagesAsWritten> lazily_;  // the reader's
 };
 
 }  // namespace netfmt
