@@ -148,9 +148,12 @@ struct NetRecord {
     PropertyEntry* properties = nullptr;
     std::uint32_t firstNode = 0;  // the net's nodes: a stretch of Design::netNodes
     std::uint32_t nodeCount = 0;
+    std::uint32_t nameLength = 0;  // so that the walks need not measure it
     std::int16_t number = 0;
     std::uint8_t direction = 0;
     char type = 'L';
+
+    std::string_view nameText() const { return {name, nameLength}; }
 };
 static_assert(sizeof(NetRecord) == 32);
 

@@ -97,6 +97,7 @@ NetRecord& AddNet(Design& design, std::string_view name, int& index) {
     index = static_cast<int>(design.nets.size());
     NetRecord net;
     net.name = design.pool.copy(name);
+    net.nameLength = static_cast<std::uint32_t>(std::strlen(net.name));
     design.nets.push_back(net);
     return design.nets.back();
 }

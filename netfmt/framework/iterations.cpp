@@ -38,6 +38,7 @@ void pinToNet(State& s) {
         static_cast<std::size_t>(s.currentNode.netIndex) >= s.design.nets.size()) {
         NetRecord nc;
         nc.name = "NC";
+        nc.nameLength = 2;
         nc.type = 'U';
         nc.direction = s.currentNet.direction;
         nc.number = s.currentNet.number;

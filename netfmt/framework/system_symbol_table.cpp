@@ -45,7 +45,7 @@ int netType(const State& s) {
 }  // namespace
 
 constexpr std::array<SystemSymbolDefinition, kSystemSymbolCount> kSystemSymbols = {
-    /* 0 */ text([](const State& s) -> std::string_view { return s.currentNet.name; }),
+    /* 0 */ text([](const State& s) { return s.currentNet.nameText(); }),
     /* 1 */ letter(netDirection),
     /* 2 */ letter(netType),
     /* 3 */
