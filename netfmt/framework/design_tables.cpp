@@ -516,25 +516,36 @@ void RenumberNetNodes(Design& design) {
 
 namespace {
 
-// A key's first bytes as a number that orders as the bytes do, and its length: keys of at
-// most 8 bytes compare without the text (texts hold no NUL). The place breaks ties, which
-// keeps equal keys in their order.
+// Eight bytes of a key, from `offset`, as a number that orders as the bytes do (NUL-padded),
+// and the key's length: keys that agree before `offset` and are at most `offset` + 8 bytes long
+// compare without the text (texts hold no NUL). The place breaks ties, which keeps equal keys
+// in their order.
 struct SortEntry {
     std::uint64_t prefix;
     std::uint32_t length;
-    std::uint32_t part;
+    std::uint32_t place;
 };
 
-// A stable sort by prefix, a byte at a time from the last; bytes that all keys share are
-// passed over.
-void sortByPrefix(LargeTable<SortEntry>& entries) {
-    std::size_t count = entries.size();
+std::uint64_t bytesAt(std::string_view text, std::size_t offset) {
+    unsigned char bytes[8] = {};
+    if (offset < text.size())
+        std::memcpy(bytes, text.data() + offset, std::min<std::size_t>(text.size() - offset, 8));
+    std::uint64_t prefix = 0;
+    for (unsigned char byte : bytes)
+        prefix = prefix << 8 | byte;
+    return prefix;
+}
+
+// A stable sort of `count` entries by prefix, a byte at a time from the last, through
+// `scratch` of as many; bytes that all the entries share are passed over.
+void sortByPrefix(SortEntry* entries, SortEntry* scratch, std::size_t count) {
     std::array<std::array<std::uint32_t, 256>, 8> counts{};
-    for (const SortEntry& entry : entries) {
+    for (std::size_t i = 0; i < count; ++i) {
         for (std::size_t b = 0; b < 8; ++b)
-            ++counts[b][(entry.prefix >> (8 * b)) & 0xFF];
+            ++counts[b][(entries[i].prefix >> (8 * b)) & 0xFF];
     }
-    LargeTable<SortEntry> other(count);
+    SortEntry* from = entries;
+    SortEntry* to = scratch;
     for (std::size_t b = 0; b < 8; ++b) {
         auto& histogram = counts[b];
         if (std::find(histogram.begin(), histogram.end(), count) != histogram.end())
@@ -542,17 +553,96 @@ void sortByPrefix(LargeTable<SortEntry>& entries) {
         std::uint32_t start = 0;
         for (std::uint32_t& bucket : histogram)
             start += std::exchange(bucket, start);
-        for (const SortEntry& entry : entries)
-            other[histogram[(entry.prefix >> (8 * b)) & 0xFF]++] = entry;
-        entries.swap(other);
+        for (std::size_t i = 0; i < count; ++i)
+            to[histogram[(from[i].prefix >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
     }
+    if (from != entries)
+        std::copy(from, from + count, entries);
+}
+
+// How many times a run of keys that agree on their first bytes is ordered by the eight bytes
+// after those; a run that still holds equal bytes and longer keys is sorted by comparing its
+// keys whole.
+constexpr int kPrefixRounds = 8;
+
+// Orders entries sorted by their eight bytes at `offset`, whose keys agree before it: each run
+// of equal bytes that holds a longer key is ordered by the eight bytes after the start all its
+// keys share, and so on.
+template <class KeyOf>
+void orderRunsBeyond(SortEntry* entries, SortEntry* scratch, std::size_t count, std::size_t offset,
+                     int rounds, const KeyOf& keyOf) {
+    std::size_t next = offset + 8;
+    for (std::size_t first = 0; first < count;) {
+        std::size_t end = first + 1;
+        bool longKey = entries[first].length > next;
+        for (; end < count && entries[end].prefix == entries[first].prefix; ++end)
+            longKey = longKey || entries[end].length > next;
+        // Keys no longer than `next` with equal bytes are equal: such a run stays as it is.
+        if (longKey && rounds == 0) {
+            std::stable_sort(entries + first, entries + end,
+                             [&](const SortEntry& a, const SortEntry& b) {
+                                 return keyOf(a.place) < keyOf(b.place);
+                             });
+        } else if (longKey) {
+            // The start the run's keys share, which its next eight bytes follow.
+            std::string_view firstKey = keyOf(entries[first].place);
+            std::size_t shared = firstKey.size();
+            for (std::size_t i = first + 1; i < end && shared > next; ++i) {
+                std::string_view key = keyOf(entries[i].place);
+                std::size_t limit = std::min(shared, key.size());
+                shared = next;
+                while (shared < limit && key[shared] == firstKey[shared])
+                    ++shared;
+            }
+            for (std::size_t i = first; i < end; ++i)
+                entries[i].prefix = bytesAt(keyOf(entries[i].place), shared);
+            sortByPrefix(entries + first, scratch, end - first);
+            orderRunsBeyond(entries + first, scratch, end - first, shared, rounds - 1, keyOf);
+        }
+        first = end;
+    }
+}
+
+// The places 0 to count - 1 in the byte order of their keys, equal keys in the order of their
+// places, as std::stable_sort by the keys would give them; empty when they are in that order
+// already. Sorting texts by comparing them costs n log n comparisons that reach into the
+// texts all over the pool, the more where keys share a long start: here keys are ordered by
+// linear passes over eight bytes at a time, a shared start passed over in one.
+template <class KeyOf>
+LargeTable<std::uint32_t> orderByText(std::size_t count, const KeyOf& keyOf) {
+    LargeTable<SortEntry> entries(count);
+    bool sorted = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string_view text = keyOf(static_cast<std::uint32_t>(i));
+        std::uint64_t prefix = bytesAt(text, 0);
+        entries[i] = {
+            .prefix = prefix,
+            .length = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), UINT32_MAX)),
+            .place = static_cast<std::uint32_t>(i)};
+        if (i > 0 && sorted) {
+            const SortEntry& before = entries[i - 1];
+            sorted =
+                before.prefix < prefix || (before.prefix == prefix && keyOf(before.place) <= text);
+        }
+    }
+    if (sorted)
+        return {};
+    {
+        LargeTable<SortEntry> scratch(count);
+        sortByPrefix(entries.data(), scratch.data(), count);
+        orderRunsBeyond(entries.data(), scratch.data(), count, 0, kPrefixRounds, keyOf);
+    }
+    LargeTable<std::uint32_t> from(count);
+    for (std::size_t i = 0; i < count; ++i)
+        from[i] = entries[i].place;
+    return from;
 }
 
 }  // namespace
 
 void SortParts(Formatter::CallState& state, int key) {
     Design& design = state.design;
-    std::size_t count = design.parts.size();
     auto keyOf = [&](std::uint32_t i) -> std::string_view {
         const PartRecord& part = design.parts[i];
         switch (key) {
@@ -566,50 +656,21 @@ void SortParts(Formatter::CallState& state, int key) {
                 return part.referenceText();
         }
     };
-    LargeTable<SortEntry> entries(count);
-    bool sorted = true;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string_view text = keyOf(static_cast<std::uint32_t>(i));
-        unsigned char bytes[8] = {};
-        std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
-        std::uint64_t prefix = 0;
-        for (unsigned char byte : bytes)
-            prefix = prefix << 8 | byte;
-        entries[i] = {
-            .prefix = prefix,
-            .length = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), UINT32_MAX)),
-            .part = static_cast<std::uint32_t>(i)};
-        if (i > 0 && sorted) {
-            const SortEntry& before = entries[i - 1];
-            sorted =
-                before.prefix < prefix || (before.prefix == prefix && keyOf(before.part) <= text);
-        }
-    }
-    if (sorted)
+    LargeTable<std::uint32_t> from = orderByText(design.parts.size(), keyOf);
+    if (from.empty())
         return;
-    // By prefix in a few linear passes, keeping the places' order. Keys of at most 8 bytes
-    // with equal prefixes are equal; only runs that hold a longer key need the whole keys.
-    sortByPrefix(entries);
-    for (std::size_t first = 0; first < count;) {
-        std::size_t end = first + 1;
-        bool longKey = entries[first].length > 8;
-        for (; end < count && entries[end].prefix == entries[first].prefix; ++end)
-            longKey = longKey || entries[end].length > 8;
-        if (longKey) {
-            std::stable_sort(entries.begin() + first, entries.begin() + end,
-                             [&](const SortEntry& a, const SortEntry& b) {
-                                 return keyOf(a.part) < keyOf(b.part);
-                             });
-        }
-        first = end;
-    }
-    LargeTable<std::uint32_t> from(count);
-    for (std::size_t i = 0; i < count; ++i)
-        from[i] = entries[i].part;
-    ReleaseTable(entries);
     Permute(design.parts, from);
     design.partIndexValid = false;
     RenumberPartNodes(design);
+}
+
+void SortNets(Design& design) {
+    LargeTable<std::uint32_t> from = orderByText(
+        design.nets.size(), [&](std::uint32_t i) { return std::string_view(design.nets[i].name); });
+    if (from.empty())
+        return;
+    Permute(design.nets, from);
+    RenumberNetNodes(design);
 }
 
 }  // namespace netfmt

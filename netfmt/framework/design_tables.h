@@ -114,6 +114,8 @@ bool ParseCombine(Design& design, std::string_view text, CombineTemplate& combin
 
 // Sorting the part table by one of the four keys; every node's part index follows.
 void SortParts(Formatter::CallState& state, int key);
+// Sorting the net table by name, equal names in their order; every node's net index follows.
+void SortNets(Design& design);
 void RenumberPartNodes(Design& design);
 void RenumberNetNodes(Design& design);
 

@@ -148,16 +148,7 @@ int Formatter::SortPartsByRef() {
 }
 
 int Formatter::SortNetsByName() {
-    Design& design = state_->design;
-    std::size_t count = design.nets.size();
-    LargeTable<std::uint32_t> from(count);
-    for (std::size_t i = 0; i < count; ++i)
-        from[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(from.begin(), from.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return std::string_view(design.nets[a].name) < std::string_view(design.nets[b].name);
-    });
-    Permute(design.nets, from);
-    RenumberNetNodes(design);
+    SortNets(state_->design);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "call_state.h"
 #include "design_tables.h"
+#include "system_symbol_table.h"
 
 namespace netfmt {
 namespace {
@@ -167,13 +168,11 @@ void prefetchPartAhead(const State& s, int cursor) {
             if (further < s.design.components.size())
                 Prefetch(s.design.components[further]);
         }
-        // Pins are stored one after another, each with its text and its name: the lines that
-        // hold a small component's.
+        // Pins are stored one after another, each with its text: the lines that hold a small
+        // component's.
         if (const ComponentPin* pin = record->firstPin) {
-            constexpr std::size_t kTextsOfAPin = 24;
             std::size_t bytes = std::min<std::size_t>(
-                static_cast<std::size_t>(record->pinCount) * (sizeof(ComponentPin) + kTextsOfAPin),
-                1024);
+                static_cast<std::size_t>(record->pinCount) * (sizeof(ComponentPin) + 8), 1024);
             for (std::size_t line = 0; line < bytes; line += 64)
                 Prefetch(reinterpret_cast<const char*>(pin) + line);
         }
@@ -204,7 +203,7 @@ int Formatter::FindPartByRef(std::string_view reference, int count) const {
 }
 
 int Formatter::SelectPartByRef(int id) {
-    const UserSymbolEntry* entry = FindUserSymbol(id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;
@@ -314,7 +313,7 @@ int Formatter::IsLastNetNode() const {
 }
 
 int Formatter::IterateFirst(int id) {
-    const UserSymbolEntry* entry = FindUserSymbol(id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;
@@ -340,7 +339,7 @@ int Formatter::IterateFirst(int id) {
 }
 
 int Formatter::IterateNext(int id) {
-    const UserSymbolEntry* entry = FindUserSymbol(id);
+    const UserSymbolEntry* entry = UserSymbolOf(*state_, id);
     if (entry == nullptr)
         return 0;
     CallState& s = *state_;

@@ -243,6 +243,110 @@ TEST_F(IterationsTest, SortNetsByNameRenumbersNodes) {
     EXPECT_EQ(iterate("NODES"), (std::vector<std::string>{"R1.1@Z#3", "R1.2@B#1"}));
 }
 
+// Nets named in turn, each on pin k of R1 for the k-th net, and the order SortNetsByName
+// gives them: byte order, equal names in the file's order.
+struct NetSortCase {
+    const char* name;
+    std::vector<std::string> nets;
+    std::vector<std::string> sorted;  // name.pin of each net after the sort
+};
+void PrintTo(const NetSortCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class NetSortTest : public IterationsTest, public ::testing::WithParamInterface<NetSortCase> {};
+
+TEST_P(NetSortTest, SortsByNameKeepingTiesInFileOrder) {
+    const NetSortCase& param = GetParam();
+    std::string pins;
+    std::string nets;
+    for (std::size_t k = 1; k <= param.nets.size(); ++k) {
+        pins += "\n (pin 0 " + std::to_string(k) + ")";
+        nets += "\n (net \"" + param.nets[k - 1] + "\" (pins R1-" + std::to_string(k) + "))";
+    }
+    ASSERT_EQ(read("(pcb (placement (component R (place R1))) (library (image R" + pins +
+                   ")) (network" + nets + "))"),
+              1);
+    EXPECT_EQ(formatter.SortNetsByName(), 1);
+    std::vector<std::string> sorted;
+    for (const std::string& step : iterate("SIGNALS")) {
+        // R1.k@name#counter: the net's name with its node's pin.
+        std::size_t at = step.find('@');
+        sorted.push_back(step.substr(at + 1, step.rfind('#') - at - 1) + "." +
+                         step.substr(3, at - 3));
+    }
+    EXPECT_EQ(sorted, param.sorted);
+    // Each node follows its net.
+    formatter.SelectPartByRef(symbolWith("R1"));
+    for (const std::string& step : iterate("NODES")) {
+        std::size_t at = step.find('@');
+        int counter = std::stoi(step.substr(step.rfind('#') + 1));
+        ASSERT_GE(counter, 1);
+        EXPECT_EQ(sorted[static_cast<std::size_t>(counter - 1)],
+                  step.substr(at + 1, step.rfind('#') - at - 1) + "." + step.substr(3, at - 3));
+    }
+}
+
+// Names of 1 to 90 A's in no order, and 45 A's again: each name the start of the longer ones.
+NetSortCase nestedNames() {
+    NetSortCase nested{.name = "EachNameTheStartOfTheNext", .nets = {}, .sorted = {}};
+    for (int k = 0; k < 90; ++k)
+        nested.nets.push_back(std::string(static_cast<std::size_t>(1 + k * 7 % 90), 'A'));
+    nested.nets.push_back(std::string(45, 'A'));
+    for (int length = 1; length <= 90; ++length) {
+        for (std::size_t k = 0; k < nested.nets.size(); ++k) {
+            if (nested.nets[k].size() == static_cast<std::size_t>(length))
+                nested.sorted.push_back(nested.nets[k] + "." + std::to_string(k + 1));
+        }
+    }
+    return nested;
+}
+
+const NetSortCase kNetSortCases[] = {
+    nestedNames(),
+    {.name = "OneNet", .nets = {"N"}, .sorted = {"N.1"}},
+    {.name = "AlreadyInOrder", .nets = {"A", "B", "C"}, .sorted = {"A.1", "B.2", "C.3"}},
+    {.name = "EqualNamesKeepTheirOrder",
+     .nets = {"B", "A", "B", "A"},
+     .sorted = {"A.2", "A.4", "B.1", "B.3"}},
+    {.name = "AShorterNameBeforeItsLongerOnes",
+     .nets = {"ABC", "AB", "ABD", "A"},
+     .sorted = {"A.4", "AB.2", "ABC.1", "ABD.3"}},
+    {.name = "NamesThatDifferOnlyAfterEightBytes",
+     .nets = {"NET_0000B", "NET_0000", "NET_0000A2", "NET_0000A", "NET_0000A"},
+     .sorted = {"NET_0000.2", "NET_0000A.4", "NET_0000A.5", "NET_0000A2.3", "NET_0000B.1"}},
+    {.name = "LongNamesWithOneStart",
+     .nets = {"SIGNAL_OF_THE_BOARD_10", "SIGNAL_OF_THE_BOARD_2", "SIGNAL_OF_THE_BOARD_1",
+              "SIGNAL_OF_THE_BOARD_10"},
+     .sorted = {"SIGNAL_OF_THE_BOARD_1.3", "SIGNAL_OF_THE_BOARD_10.1", "SIGNAL_OF_THE_BOARD_10.4",
+                "SIGNAL_OF_THE_BOARD_2.2"}},
+    // A long shared start, and names each the start of the next, ordered eight bytes at a time
+    // and at last whole.
+    {.name = "NamesSharingSixtyThreeBytes",
+     .nets = {std::string(63, 'P') + "B", std::string(63, 'P') + "AB", std::string(63, 'P'),
+              std::string(63, 'P') + "A"},
+     .sorted = {std::string(63, 'P') + ".3", std::string(63, 'P') + "A.4",
+                std::string(63, 'P') + "AB.2", std::string(63, 'P') + "B.1"}},
+    {.name = "NamesSharingSeventyBytes",
+     .nets = {std::string(70, 'P') + "10", std::string(70, 'P') + "2", std::string(70, 'P') + "1",
+              std::string(70, 'P') + "10"},
+     .sorted = {std::string(70, 'P') + "1.3", std::string(70, 'P') + "10.1",
+                std::string(70, 'P') + "10.4", std::string(70, 'P') + "2.2"}},
+    {.name = "BytesAboveAsciiAfterIt",
+     .nets = {"\xC3\xA9", "z", "Z", "a b"},
+     .sorted = {"Z.3", "a b.4", "z.2", "\xC3\xA9.1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Iterations, NetSortTest, ::testing::ValuesIn(kNetSortCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IterationsTest, SortNetsByNameWithoutNets) {
+    ASSERT_EQ(read("(pcb (placement (component R (place R1))) (library (image R (pin 0 1))))"), 1);
+    EXPECT_EQ(formatter.SortNetsByName(), 1);
+    EXPECT_TRUE(iterate("SIGNALS").empty());
+    EXPECT_EQ(formatter.NetCount(), 0);
+}
+
 TEST_F(IterationsTest, PartGroups) {
     ASSERT_EQ(read(kValues), 1);
     EXPECT_EQ(formatter.SkipPartGroup(), 1);  // key 0: the part at the cursor

@@ -28,6 +28,14 @@ std::uint64_t hashWithPrefix(std::string_view text, std::uint64_t prefix) {
     return hash;
 }
 
+// What a slot holds of its reference, so that most probes end without a visit to the text: a
+// reference shorter than 8 bytes whole, NUL-padded, whose last byte is then 0 (references hold
+// no NUL); a longer one, whose first bytes many references may share ("BOARD_SECTION_..."), by
+// its hash with the last byte set, which no short one's tag equals.
+std::uint64_t tagOf(std::string_view reference, std::uint64_t prefix, std::uint64_t hash) {
+    return reference.size() < 8 ? prefix : hash | std::uint64_t{0xFF} << 56;
+}
+
 }  // namespace
 
 // The slot a hash starts at: the hash scaled to the table's size, so that the table need not
@@ -54,14 +62,15 @@ void PartIndex::build(const ChunkedTable<PartRecord>& parts,
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::string_view reference = parts[i].referenceText();
-        std::size_t at = home(hashes[i % kAhead]);
+        std::uint64_t hash = hashes[i % kAhead];
+        std::size_t at = home(hash);
         if (i + kAhead < parts.size()) {
             hashes[i % kAhead] = hashAt(i + kAhead);
             Prefetch(slots + home(hashes[i % kAhead]));
         }
         while (slots[at].index >= 0)
             at = at + 1 == room ? 0 : at + 1;
-        slots[at] = {.prefix = prefixOf(reference),
+        slots[at] = {.tag = tagOf(reference, prefixOf(reference), hash),
                      .index = static_cast<std::int32_t>(i),
                      .pinLookup = pinLookups[static_cast<std::size_t>(parts[i].componentIndex)]};
     }
@@ -80,16 +89,15 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
                     const ChunkedTable<PartRecord>& parts, std::uint32_t& pinLookup) const {
     if (slots_.empty())
         return -1;
-    std::uint64_t prefix = prefixOf(reference);
+    std::uint64_t tag = tagOf(reference, prefixOf(reference), hash);
     std::size_t room = slots_.size();
     for (std::size_t at = home(hash);; at = at + 1 == room ? 0 : at + 1) {
         const Slot& slot = slots_[at];
         if (slot.index < 0)
             return -1;
-        if (slot.prefix != prefix)
+        if (slot.tag != tag)
             continue;
-        // A reference shorter than 8 bytes is all in its prefix, with the NUL that ends it
-        // (references hold no NUL); a longer one is compared whole.
+        // A reference shorter than 8 bytes is all in its tag; a longer one is compared whole.
         if (reference.size() < 8 ||
             reference == parts[static_cast<std::size_t>(slot.index)].referenceText()) {
             pinLookup = slot.pinLookup;

@@ -33,8 +33,8 @@ class PartIndex {
 
   private:
     struct Slot {
-        std::uint64_t prefix = 0;  // the first 8 bytes, NUL-padded: the whole of a short one
-        std::int32_t index = -1;   // -1: empty
+        std::uint64_t tag = 0;    // of the reference: see tagOf in part_index.cpp
+        std::int32_t index = -1;  // -1: empty
         std::uint32_t pinLookup = 0;
     };
     std::size_t home(std::uint64_t hash) const;

@@ -116,6 +116,9 @@ class Broker {
         std::uint32_t id = 0;
         std::uint64_t lastBatch = 0;  // the reply waits until every batch up to it is done
         bool result = false;
+        // The sender's own batches whose handlers run beneath this call: they end only after
+        // it, so it does not wait for them.
+        std::vector<std::uint64_t> beneath = {};
     };
     // One message being served: its payload read off, its result written.
     struct Request {
@@ -157,6 +160,7 @@ class Broker {
     void drop(int id);
     void sweep();
     void releaseWaiters();
+    bool released(const Waiter& waiter) const;
     void dropEndedUnclaimed();
     void save();
     bool owns(int id, ProcessId process) const;
@@ -178,7 +182,7 @@ class Broker {
     int serving_ = 0;
     std::uint64_t nextBatch_ = 1;
     std::map<std::uint64_t, int> outstanding_;  // key batches not yet processed, by receiver
-    std::vector<Waiter> waiters_;
+    std::vector<Waiter> waiters_;               // oldest first
     Clock::time_point acceptPausedUntil_{};
 };
 
@@ -454,6 +458,10 @@ void Broker::destroyWindow(Request& request) {
 void Broker::sendKeys(Request& request) {
     std::vector<forms::KeyStroke> keys = request.in.get<std::vector<forms::KeyStroke>>();
     KeyWait wait = request.in.get<KeyWait>();
+    std::vector<std::uint64_t> beneath(request.in.get<std::uint32_t>());
+    for (std::uint64_t& batch : beneath) {
+        batch = request.in.get<std::uint64_t>();
+    }
     if (request.in.failed()) {
         return;
     }
@@ -463,7 +471,8 @@ void Broker::sendKeys(Request& request) {
         waiters_.push_back({.connection = request.connection,
                             .id = request.id,
                             .lastBatch = nextBatch_ - 1,
-                            .result = true});
+                            .result = true,
+                            .beneath = std::move(beneath)});
         request.answer = false;
     } else {
         wire::put(request.result, sent);
@@ -534,11 +543,45 @@ void Broker::sweep() {
     std::erase_if(connections_, [](const auto& entry) { return entry.second.closing; });
 }
 
+// Every batch up to the waiter's last is done, but those whose handlers run beneath its own
+// call or beneath the call of an older waiter. Those end only after that call, and when two
+// programs send each other keys from their key handlers, the older call waits in turn for the
+// newer one: the newest waits only for handlers that can run, so every waiter is released in
+// the end, and one that waits on nobody's behalf (a typist) waits for all the keys it sent.
+bool Broker::released(const Waiter& waiter) const {
+    const auto beneathOlderOrOwn = [&](std::uint64_t batch) {
+        for (const Waiter& other : waiters_) {
+            if (std::find(other.beneath.begin(), other.beneath.end(), batch) !=
+                other.beneath.end()) {
+                return true;
+            }
+            if (&other == &waiter) {
+                break;
+            }
+        }
+        return false;
+    };
+    for (const auto& [batch, receiver] : outstanding_) {
+        if (batch > waiter.lastBatch) {
+            break;
+        }
+        if (!beneathOlderOrOwn(batch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Broker::releaseWaiters() {
-    std::uint64_t oldest = outstanding_.empty() ? nextBatch_ : outstanding_.begin()->first;
+    std::vector<const Waiter*> ready;
+    for (const Waiter& waiter : waiters_) {
+        if (released(waiter)) {
+            ready.push_back(&waiter);
+        }
+    }
     std::vector<Waiter> released;
     std::erase_if(waiters_, [&](const Waiter& waiter) {
-        if (waiter.lastBatch < oldest) {
+        if (std::find(ready.begin(), ready.end(), &waiter) != ready.end()) {
             released.push_back(waiter);
             return true;
         }

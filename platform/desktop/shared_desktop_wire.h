@@ -30,7 +30,7 @@
 
 namespace desktop::wire {
 
-inline constexpr std::uint32_t protocolVersion = 2;
+inline constexpr std::uint32_t protocolVersion = 3;
 // No message of the protocol comes near this; a longer one is a fault, not a large window.
 inline constexpr std::uint32_t maximumMessage = 1u << 20;
 
@@ -63,7 +63,7 @@ enum class Kind : std::uint8_t {
     GetForegroundWindow,
     BringWindowToTop,
     GetLastActivePopup,
-    SendKeys,
+    SendKeys,  // keystrokes, wait, the sender's key batches beneath the call (count, then each)
     KeysDone,  // note: the keys of one batch have been processed
     Rejoin,    // the programs of this process that a broker before this one held
     // Events.

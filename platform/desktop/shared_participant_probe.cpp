@@ -1,14 +1,18 @@
 // A program that the shared-desktop tests run beside themselves:
 //   shared_participant_probe <program name> <window class> <window title> <log file>
-//                            [block | ask | forward <title>]
+//                            [block | ask | yield | forward <title>]
 // It joins the user's desktop, makes one top-level window and writes every batch of keys it
 // receives as a line to the log file before it counts as processed. With "block" it first
 // writes "<log file>.blocked" and waits for "<log file>.go" to exist. With "ask" a batch is
 // handled as a message box would be: the handler waits for the next batch, which answers it,
-// and writes both on one line. With "forward" the handler sends the batch on, waiting, to the
-// window titled <title> before it writes it. "{F12}" ends it.
+// and writes both on one line. With "yield" the handler first lets pending events run for a
+// moment, as a DoEvents before the box does, and then asks; a batch that arrives meanwhile
+// finds no box and is written on a line of its own as "early <keys>". With "forward" the
+// handler sends the batch on, waiting, to the window titled <title> before it writes it.
+// "{F12}" ends it.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,13 +31,27 @@ struct Probe final : desktop::WindowOwner {
     bool ended = false;
     std::vector<forms::KeyStroke> answer;  // of the box that a batch opened
     bool asking = false;
+    bool yielding = false;
 
     void receiveKeys(desktop::Handle, std::span<const forms::KeyStroke> keys) override {
         if (asking) {
             answer.assign(keys.begin(), keys.end());
             return;
         }
-        if (mode == "ask") {
+        if (yielding) {
+            std::ofstream(log, std::ios::app) << "early " << forms::formatKeys(keys) << "\n";
+            return;
+        }
+        if (mode == "yield") {
+            yielding = true;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            while (std::chrono::steady_clock::now() < until && table->connected()) {
+                table->deliverPendingKeys();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            yielding = false;
+        }
+        if (mode == "ask" || mode == "yield") {
             asking = true;
             table->waitingForInput();
             while (answer.empty() && table->connected()) {

@@ -362,9 +362,6 @@ struct JoinedWindowTable::State {
         if (stalled && read(0) == Arrival::Nothing) {
             return std::nullopt;
         }
-        if (pump) {
-            keysTaken();  // a handler that waits for another program is done with its keys
-        }
         std::uint32_t id = nextId++;
         if (nextId == 0) {
             nextId = 1;
@@ -458,8 +455,8 @@ struct JoinedWindowTable::State {
             Handle target = payload.get<std::uint32_t>();
             auto keys = payload.get<std::vector<forms::KeyStroke>>();
             // The batch counts as processed however its handler leaves, even by ending the
-            // program, so that nobody waits for it in vain; earlier when the handler waits
-            // (keysTaken).
+            // program, so that nobody waits for it in vain; earlier when the handler waits for
+            // the user (keysTaken).
             HandledBatch handled{.batch = batch, .generation = event.generation};
             struct Done {
                 State& state;
@@ -493,9 +490,24 @@ struct JoinedWindowTable::State {
         handled.done = true;
     }
 
-    // The program waits again inside a key handler, for input (a message box, DoEvents) or
-    // for another program: every key it was sent so far has reached it, and a sender that
-    // waits for them goes on (as it would have to answer that box).
+    // The batches whose handlers run now, of the broker joined: keys that this program sends
+    // with waiting from within those handlers do not wait for them.
+    std::vector<std::uint64_t> batchesBeneath() const {
+        std::vector<std::uint64_t> beneath;
+        for (const HandledBatch* handled : handling) {
+            if (!handled->done && handled->generation == generation) {
+                beneath.push_back(handled->batch);
+            }
+        }
+        return beneath;
+    }
+
+    // The program waits again inside a key handler, for the user's answer in a message box:
+    // every key it was sent so far has reached it, and a sender that waits for them goes on
+    // (as it would have to answer that box). A handler that only lets pending events run
+    // (DoEvents), or that waits for keys it sends on, is still at work: a sender told the
+    // keys were processed then would type its next keys before the window that is to take
+    // them is ready.
     void keysTaken() {
         for (HandledBatch* handled : handling) {
             finish(*handled);
@@ -535,7 +547,6 @@ int JoinedWindowTable::eventDescriptor() const {
 }
 
 bool JoinedWindowTable::waitAndDeliver(int timeoutMs) {
-    state_->keysTaken();
     if (state_->events.empty()) {
         state_->read(timeoutMs);
     }
@@ -665,6 +676,12 @@ bool JoinedWindowTable::sendKeys(std::span<const forms::KeyStroke> keys, KeyWait
     std::string payload;
     wire::put(payload, keys);
     wire::put(payload, wait);
+    const std::vector<std::uint64_t> beneath =
+        wait == KeyWait::Wait ? state_->batchesBeneath() : std::vector<std::uint64_t>{};
+    wire::put(payload, static_cast<std::uint32_t>(beneath.size()));
+    for (std::uint64_t batch : beneath) {
+        wire::put(payload, batch);
+    }
     std::optional<std::string> reply =
         state_->request(Kind::SendKeys, payload, wait == KeyWait::Wait);
     if (!reply) {

@@ -24,7 +24,10 @@ namespace desktop {
 // deliverPendingKeys hands to the owners (an event loop watches eventDescriptor); changes a
 // program makes to its own windows reach its owner before the call returns. While sendKeys
 // waits, the events of this program are delivered too, so two programs that send each other
-// keys with waiting do not wait for each other for ever.
+// keys with waiting do not wait for each other for ever. Keys sent with waiting count as
+// processed when their handler returns or waits for the user (waitingForInput): neither the
+// events it lets run meanwhile (DoEvents) nor keys it sends on end it, and keys that it sends
+// with waiting do not wait for the handlers beneath them.
 //
 // The broker keeps the table on disk as well. When it ends unasked (killed), each program
 // notices at once, as its connection closes, and joins again: the first starts a new broker,

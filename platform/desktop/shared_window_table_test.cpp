@@ -5,6 +5,8 @@
 #include <sys/un.h>
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -334,6 +336,17 @@ TEST_F(SharedDesktopProcesses, KeysWithWaitingReturnWhenTheirHandlerWaitsForAnAn
     EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "%Q Y\n"; }));
 }
 
+// A handler that lets pending events run before its box opens is not done with its keys yet:
+// the answer typed by a sender that waited for them must find the box there.
+TEST_F(SharedDesktopProcesses, KeysWithWaitingAreNotProcessedWhileTheirHandlerLetsEventsRun) {
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"yield"});
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    ASSERT_TRUE(sendKeys(*table, "%Q", KeyWait::Wait));
+    ASSERT_TRUE(sendKeys(*table, "Y", KeyWait::Wait));
+    EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "%Q Y\n"; }))
+        << readFile(log("editor.log"));
+}
+
 // A handler that sends keys on and waits for them does not wait for its own keys.
 TEST_F(SharedDesktopProcesses, AHandlerThatSendsKeysWithWaitingGoesOn) {
     auto viewer = startProbe("Dclock - Notepad", "viewer.log");
@@ -342,6 +355,91 @@ TEST_F(SharedDesktopProcesses, AHandlerThatSendsKeysWithWaitingGoesOn) {
     ASSERT_TRUE(sendKeys(*table, "abc", KeyWait::NoWait));
     EXPECT_TRUE(eventually([&] { return readFile(log("editor.log")) == "abc\n"; }));
     EXPECT_EQ(readFile(log("viewer.log")), "abc\n");
+}
+
+// The keys that a handler sends on are part of its work: a sender that waited for the keys it
+// sent the handler goes on only once the handler is done.
+TEST_F(SharedDesktopProcesses, KeysWithWaitingWaitForAHandlerThatSendsKeysOn) {
+    auto viewer = startProbe("Dclock - Notepad", "viewer.log", {"block"});
+    auto editor = startProbe("Norvane Skemra", "editor.log", {"forward", "Dclock - Notepad"});
+    ASSERT_TRUE(table->setForegroundWindow(table->findWindow("NvSkemraFrame", std::nullopt)));
+    std::atomic<bool> returned = false;
+    std::thread release([&] {
+        eventually([&] { return std::filesystem::exists(log("viewer.log.blocked")); });
+        // A sender let go too early would come back while the viewer holds the keys.
+        for (int wait = 0; wait < 60 && !returned; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::ofstream(log("viewer.log.go")) << "go\n";
+    });
+    ASSERT_TRUE(sendKeys(*table, "abc", KeyWait::Wait));
+    returned = true;
+    EXPECT_EQ(readFile(log("editor.log")), "abc\n");
+    release.join();
+    EXPECT_EQ(readFile(log("viewer.log")), "abc\n");
+}
+
+// Two programs whose key handlers send each other keys with waiting, while a third waits for
+// the first: each waits only for what the other can finish, and all three go on.
+TEST(SharedWindowTable, HandlersThatSendEachOtherKeysWithWaitingDoNotWaitForEachOther) {
+    struct Forwarding : WindowOwner {
+        SharedWindowTable* table = nullptr;
+        Handle to = 0;  // where keys are sent on, waiting; 0 to keep them
+        const std::atomic<bool>* typistBack = nullptr;
+        bool typistBackBeforeDone = false;
+        std::vector<std::string> received;
+        void receiveKeys(Handle, std::span<const forms::KeyStroke> keys) override {
+            received.push_back(forms::formatKeys(keys));
+            if (to != 0 && received.size() == 1) {
+                table->setForegroundWindow(to);
+                table->sendKeys(keys, KeyWait::Wait);
+                typistBackBeforeDone = *typistBack;
+            }
+            received.push_back("done");
+        }
+    };
+    TestDesktop desktop;
+    auto typist = desktop.join();
+    auto firstSide = desktop.join();
+    auto secondSide = desktop.join();
+    Forwarding first;
+    Forwarding second;
+    first.table = firstSide.get();
+    second.table = secondSide.get();
+    Handle firstWindow = firstSide->createWindow(firstSide->attachProcess("LESSONAR", &first),
+                                                 spec("LessonarForm", "Learning Skemra"));
+    Handle secondWindow = secondSide->createWindow(secondSide->attachProcess("SKEMRA", &second),
+                                                   spec("NvSkemraFrame", "Norvane Skemra"));
+    std::atomic<bool> typistBack = false;
+    first.to = secondWindow;
+    second.to = firstWindow;
+    first.typistBack = second.typistBack = &typistBack;
+    ASSERT_TRUE(typist->setForegroundWindow(firstWindow));
+    // Each program's loop runs until its handlers are done and the typist has gone on (or, if
+    // they never are, for ten seconds).
+    std::atomic<bool> stop = false;
+    auto loop = [&stop](SharedWindowTable& table, const Forwarding& owner) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto done = [&owner] {
+            return !owner.received.empty() &&
+                   2 * std::count(owner.received.begin(), owner.received.end(), "done") ==
+                       static_cast<std::ptrdiff_t>(owner.received.size());
+        };
+        while (!(stop && done()) && std::chrono::steady_clock::now() < deadline) {
+            table.waitAndDeliver(10);
+        }
+    };
+    std::thread firstLoop(loop, std::ref(*firstSide), std::cref(first));
+    std::thread secondLoop(loop, std::ref(*secondSide), std::cref(second));
+    EXPECT_TRUE(sendKeys(*typist, "x", KeyWait::Wait));
+    typistBack = true;
+    stop = true;
+    firstLoop.join();
+    secondLoop.join();
+    // The second's keys reached the first while its handler waited; the typist went on after.
+    EXPECT_FALSE(first.typistBackBeforeDone);
+    EXPECT_EQ(first.received, (std::vector<std::string>{"x", "x", "done", "done"}));
+    EXPECT_EQ(second.received, (std::vector<std::string>{"x", "done"}));
 }
 
 TEST_F(SharedDesktopProcesses, KeysGoToTheProgramOfTheForegroundWindowOnly) {
@@ -456,8 +554,11 @@ TEST(SharedDesktopBroker, TwoProgramsOfOneProcessGetTheirWindowsAndKeysFromTheNe
 
     ASSERT_TRUE(tutorialSide->setForegroundWindow(area));
     ASSERT_TRUE(sendKeys(*tutorialSide, "{ESC}", KeyWait::NoWait));
-    EXPECT_TRUE(eventually(
-        [&] { return editorSide->waitAndDeliver(10) || !editorOwner.received.empty(); }));
+    // The fronting reaches the editor as an event too, which may come before the key.
+    EXPECT_TRUE(eventually([&] {
+        editorSide->waitAndDeliver(10);
+        return !editorOwner.received.empty();
+    }));
     EXPECT_EQ(editorOwner.received, std::vector<std::string>{std::to_string(area) + ":{ESC}"});
     EXPECT_NE(editorSide->createWindow(editor, spec("#32770", "Open")), 0u)
         << "the program is its own again";

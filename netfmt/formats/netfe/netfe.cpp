@@ -124,14 +124,15 @@ void WritePinGroup(Formatter& formatter, State& s, Takes takes, bool& firstEntry
 }
 
 void WriteNetworkLine(Formatter& formatter, State& s, int partNumber) {
-    const auto named = [&formatter](int id) {
-        return UserText(formatter, id) == formatter.SystemText(symbols::kPinName);
-    };
+    // The two pin names, which no walk changes, and the current pin's.
+    const std::string_view out = UserText(formatter, s.out);
+    const std::string_view fbk = UserText(formatter, s.fbk);
+    const auto pinName = [&formatter] { return formatter.SystemText(symbols::kPinName); };
     bool firstEntry = true;
     WritePinGroup(
-        formatter, s, [&] { return named(s.out); }, firstEntry);
+        formatter, s, [&] { return pinName() == out; }, firstEntry);
     WritePinGroup(
-        formatter, s, [&] { return named(s.fbk); }, firstEntry);
+        formatter, s, [&] { return pinName() == fbk; }, firstEntry);
     if (!firstEntry)
         formatter.WriteString(kFirstOutputChannel, "=");
     formatter.CopySymbol(symbols::kPartValue, s.partNameStr);
@@ -141,8 +142,8 @@ void WriteNetworkLine(Formatter& formatter, State& s, int partNumber) {
     WritePinGroup(
         formatter, s,
         [&] {
-            const std::string_view pinName = formatter.SystemText(symbols::kPinName);
-            return pinName != UserText(formatter, s.out) && pinName != UserText(formatter, s.fbk);
+            const std::string_view name = pinName();
+            return name != out && name != fbk;
         },
         firstEntry);
     if (s.suppressComments) {

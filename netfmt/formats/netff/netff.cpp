@@ -3,6 +3,8 @@
 // value) with one line per pin giving its number and net. Names are held to 8 characters, pin
 // numbers to 4, unless switch S is given.
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <tuple>
 
@@ -21,13 +23,20 @@ namespace {
 constexpr std::string_view kNameChars =
     "~`!@#$%^&*_-+=[]|\\':;/><.0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kNameWidth = 8;
+
+// The characters of kNameChars, by byte.
+constexpr std::array<bool, 256> kIsNameChar = [] {
+    std::array<bool, 256> table{};
+    for (char c : kNameChars)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 constexpr int kPinWidth = 4;
 
 struct State {
     int str = 0;
     int tStr = 0;
     int pinNumberStr = 0;
-    int signalNameStr = 0;
     int partNameStr = 0;
     int moduleNameStr = 0;
     int referenceStr = 0;
@@ -49,10 +58,9 @@ int FormatInit(Formatter& formatter) {
     State& s = formatter.FormatState<State>();
     for (auto [id, name] :
          {std::pair{&s.str, "Str"}, std::pair{&s.tStr, "TStr"},
-          std::pair{&s.pinNumberStr, "PinNumberStr"}, std::pair{&s.signalNameStr, "SignalNameStr"},
-          std::pair{&s.partNameStr, "PartNameStr"}, std::pair{&s.moduleNameStr, "ModuleNameStr"},
-          std::pair{&s.referenceStr, "ReferenceStr"}, std::pair{&s.all, "ALL"},
-          std::pair{&s.nodes, "NODES"}}) {
+          std::pair{&s.pinNumberStr, "PinNumberStr"}, std::pair{&s.partNameStr, "PartNameStr"},
+          std::pair{&s.moduleNameStr, "ModuleNameStr"}, std::pair{&s.referenceStr, "ReferenceStr"},
+          std::pair{&s.all, "ALL"}, std::pair{&s.nodes, "NODES"}}) {
         *id = formatter.DeclareSymbol(name);
     }
     formatter.SetSymbolText(s.all, "ALL");
@@ -70,9 +78,12 @@ int FormatInit(Formatter& formatter) {
 NetTest TestNet(Formatter& formatter, const State& s) {
     NetTest test;
     test.letter = formatter.SymbolNumber(symbols::kNetType);
-    formatter.CopySymbol(symbols::kNetName, s.signalNameStr);
-    test.illegalChars = !formatter.HasOnlyLegalChars(s.signalNameStr);
-    test.tooLong = !s.ignoreLengths && formatter.SymbolLength(s.signalNameStr) > kNameWidth;
+    // The name is looked at where it stands: LegalChars holds the name characters throughout.
+    const std::string_view name = formatter.SystemText(symbols::kNetName);
+    test.illegalChars = !std::all_of(name.begin(), name.end(), [](char c) {
+        return kIsNameChar[static_cast<unsigned char>(c)];
+    });
+    test.tooLong = !s.ignoreLengths && name.size() > std::size_t{kNameWidth};
     if (test.illegalChars || test.tooLong)
         test.letter = 'N';
     return test;
@@ -97,6 +108,12 @@ int FormatNetBegin(Formatter& formatter) {
     return 0;
 }
 
+// The length of a system symbol's text as a copy of it holds it: up to its first NUL.
+int HeldLength(Formatter& formatter, int id) {
+    const std::string_view text = formatter.SystemText(id);
+    return static_cast<int>(text.substr(0, text.find('\0')).size());
+}
+
 // Cuts a name to `width` with a warning, unless switch S is given.
 void HoldToWidth(Formatter& formatter, const State& s, int id, int width) {
     if (s.ignoreLengths || formatter.SymbolLength(id) <= width)
@@ -118,8 +135,10 @@ void WritePlaceholder(Formatter& formatter, State& s) {
 void WritePinLines(Formatter& formatter, State& s) {
     long long previousPin = 0;
     for (int more = formatter.IterateFirst(s.nodes); more; more = formatter.IterateNext(s.nodes)) {
-        // PinNumberStr holds the pin text from here on.
-        const long long pin = ParsePinNumber(formatter, s.pinNumberStr);
+        // The pin text as a copy of it would hold it.
+        const std::string_view pinText = formatter.SystemText(symbols::kPinText);
+        const std::string_view held = pinText.substr(0, pinText.find('\0'));
+        const long long pin = PinNumberOf(held);
         const long long gap = PinGapToFill(formatter, previousPin, pin, "WARNING: ");
         for (long long missing = previousPin + 1; missing <= previousPin + gap; ++missing) {
             formatter.SetNumberWidth(1);
@@ -132,48 +151,76 @@ void WritePinLines(Formatter& formatter, State& s) {
         previousPin = pin;
 
         const NetTest test = TestNet(formatter, s);
-        formatter.WriteString(kFirstOutputChannel, "  ( ");
-        HoldToWidth(formatter, s, s.pinNumberStr, kPinWidth);
+        // A pin text that fits is written where it stands, with the line's opening; one cut to
+        // the width, with its warning, from PinNumberStr after the opening.
+        std::string_view opening = "  ( ";
+        Piece pinPiece = Sym{symbols::kPinText};
+        if (!s.ignoreLengths && held.size() > std::size_t{kPinWidth}) {
+            formatter.WriteString(kFirstOutputChannel, opening);
+            formatter.CopySymbol(symbols::kPinText, s.pinNumberStr);
+            HoldToWidth(formatter, s, s.pinNumberStr, kPinWidth);
+            opening = {};
+            pinPiece = Sym{s.pinNumberStr};
+        }
         switch (test.letter) {
             case 'L':
             case 'P':
             case 'S':
-                WriteLine(formatter, {Sym{s.pinNumberStr}, {" "}, Sym{symbols::kNetName}, {" )"}});
+                WriteLine(formatter, {opening, pinPiece, {" "}, Sym{symbols::kNetName}, {" )"}});
                 break;
             case 'N':
                 WriteLine(formatter,
-                          {Sym{s.pinNumberStr}, {" X"}, Sym{symbols::kNetCounter}, {" )"}});
+                          {opening, pinPiece, {" X"}, Sym{symbols::kNetCounter}, {" )"}});
                 break;
             case 'U':
-                WritePieces(formatter, kFirstOutputChannel, {Sym{s.pinNumberStr}, {" "}});
+                WritePieces(formatter, kFirstOutputChannel, {opening, pinPiece, {" "}});
                 WritePlaceholder(formatter, s);
                 WriteLine(formatter, {{" )"}});
                 break;
             default:
-                WriteLine(formatter, {Sym{s.pinNumberStr}, {"  )"}});
+                WriteLine(formatter, {opening, pinPiece, {"  )"}});
                 break;
         }
     }
+}
+
+// The part's line: its time stamp, footprint, reference and value.
+void WritePartLine(Formatter& formatter, State& s) {
+    formatter.CopySymbol(symbols::kTimeStamp, s.tStr);
+    formatter.UppercaseSymbol(s.tStr);
+    if (s.ignoreLengths || (HeldLength(formatter, symbols::kFootprint) <= kNameWidth &&
+                            HeldLength(formatter, symbols::kPartValue) <= kNameWidth &&
+                            HeldLength(formatter, symbols::kReference) <= kNameWidth)) {
+        // Nothing to cut and nothing to warn about: the texts are written where they stand.
+        const int footprint = formatter.SymbolLength(symbols::kFootprint) > 0 ? symbols::kFootprint
+                                                                              : symbols::kPartValue;
+        WriteLine(formatter, {{" ( "},
+                              Sym{s.tStr},
+                              {" "},
+                              Sym{footprint},
+                              {" "},
+                              Sym{symbols::kReference},
+                              {" "},
+                              Sym{symbols::kPartValue}});
+        return;
+    }
+    WritePieces(formatter, kFirstOutputChannel, {{" ( "}, Sym{s.tStr}, {" "}});
+    formatter.CopySymbol(symbols::kFootprint, s.moduleNameStr);
+    formatter.CopySymbol(symbols::kPartValue, s.partNameStr);
+    formatter.CopySymbol(symbols::kReference, s.referenceStr);
+    for (int id : {s.moduleNameStr, s.partNameStr, s.referenceStr}) {
+        HoldToWidth(formatter, s, id, kNameWidth);
+    }
+    const int footprint =
+        formatter.SymbolLength(symbols::kFootprint) > 0 ? s.moduleNameStr : s.partNameStr;
+    WriteLine(formatter, {Sym{footprint}, {" "}, Sym{s.referenceStr}, {" "}, Sym{s.partNameStr}});
 }
 
 int FormatEnd(Formatter& formatter) {
     State& s = formatter.FormatState<State>();
     s.placeholders = 0;
     for (int more = formatter.IterateFirst(s.all); more; more = formatter.IterateNext(s.all)) {
-        formatter.WriteString(kFirstOutputChannel, " ( ");
-        formatter.CopySymbol(symbols::kTimeStamp, s.tStr);
-        formatter.UppercaseSymbol(s.tStr);
-        WritePieces(formatter, kFirstOutputChannel, {Sym{s.tStr}, {" "}});
-        formatter.CopySymbol(symbols::kFootprint, s.moduleNameStr);
-        formatter.CopySymbol(symbols::kPartValue, s.partNameStr);
-        formatter.CopySymbol(symbols::kReference, s.referenceStr);
-        for (int id : {s.moduleNameStr, s.partNameStr, s.referenceStr}) {
-            HoldToWidth(formatter, s, id, kNameWidth);
-        }
-        const int footprint =
-            formatter.SymbolLength(symbols::kFootprint) > 0 ? s.moduleNameStr : s.partNameStr;
-        WriteLine(formatter,
-                  {Sym{footprint}, {" "}, Sym{s.referenceStr}, {" "}, Sym{s.partNameStr}});
+        WritePartLine(formatter, s);
         WritePinLines(formatter, s);
         WriteLine(formatter, {{" )"}});
     }

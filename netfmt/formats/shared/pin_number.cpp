@@ -1,7 +1,5 @@
 #include "pin_number.h"
 
-#include "system_symbol_ids.h"
-
 namespace netfmt {
 
 int PinNumberOf(std::string_view pinText) {
@@ -13,11 +11,6 @@ int PinNumberOf(std::string_view pinText) {
         value = value * 10u + static_cast<unsigned>(c - '0');
     }
     return static_cast<int>(value);
-}
-
-int ParsePinNumber(Formatter& formatter, int pinNumberStr) {
-    formatter.CopySymbol(symbols::kPinText, pinNumberStr);
-    return PinNumberOf(UserText(formatter, pinNumberStr));
 }
 
 }  // namespace netfmt

@@ -371,8 +371,7 @@ struct Sym {
     int id;
 };
 
-// Names a symbol among the pieces of a line, written as WriteSymbol writes it up to its first
-// NUL, then filled with blanks or cut to `width` characters (as PadSymbol would leave a copy).
+// A symbol as a piece, up to its first NUL, filled or cut to `width` as PadSymbol leaves a copy.
 struct Padded {
     int id;
     int width;

@@ -140,6 +140,11 @@ const FailureCase kFailureCases[] = {
      .netlist = "(pcb (placement (component A (place U1))) (library (image A (pin 0 1)))"
                 " (network (net N (pins U2-1))))",
      .messages = {"[FMT0024] Ref-des not found. Possible Logical/Physical annotation conflict."}},
+    {.name = "LongReferenceNotFoundAmongOnesOfTheSameStart",
+     .netlist = "(pcb (placement (component A (place LONG_REFERENCE_1) (place LONG_REFERENCE_10)"
+                " (place LONG_REF) (place LONG_RE))) (library (image A (pin 0 1)))"
+                " (network (net N (pins LONG_REFERENCE_1-1 LONG_REFERENCE_2-1))))",
+     .messages = {"[FMT0024] Ref-des not found. Possible Logical/Physical annotation conflict."}},
     {.name = "PinNotInLibrary",
      .netlist = "(pcb (placement (component A (place U1))) (library (image A (pin 0 1)))"
                 " (network (net N (pins U1-99))))",
@@ -329,6 +334,18 @@ TEST_P(ImageTest, PinsGoToTheFirstComponentOfTheName) {
 
 INSTANTIATE_TEST_SUITE_P(Reader, ImageTest, ::testing::ValuesIn(kImageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReaderTest, ReferencesSharingTheirFirstBytesAreFoundExactly) {
+    ASSERT_EQ(read("(pcb (placement (component A (place LONG_REFERENCE_1) (place LONG_REFERENCE_10)"
+                   " (place LONG_REFERENCE_2) (place LONG_REF) (place LONG_RE) (place L)))"
+                   " (library (image A (pin 0 1) (pin 0 2)))"
+                   " (network (net N (pins LONG_REFERENCE_10-1 LONG_REF-1 LONG_RE-1"
+                   " LONG_REFERENCE_1-1 L-1 LONG_REFERENCE_2-1 LONG_REF-2))))"),
+              1);
+    EXPECT_EQ(nets(),
+              "N: LONG_REFERENCE_10.1 LONG_REF.1 LONG_RE.1 LONG_REFERENCE_1.1 L.1"
+              " LONG_REFERENCE_2.1 LONG_REF.2;");
+}
 
 TEST_F(ReaderTest, DescriptionValues) {
     ASSERT_EQ(read("(pcb (description (title First) (TITLE \"\") (date D1) (date D2)"
