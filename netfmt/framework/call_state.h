@@ -192,6 +192,7 @@ struct Design {
     TextPool pool;
     RecentTexts propertyNames;   // copies in `pool`
     RecentTexts propertyValues;  // copies in `pool`: values such as "10K" come again and again
+    RecentTexts pinTexts;        // copies in `pool`: every component has its pin "1"
     RecentPropertyLists partPropertyLists;  // in `pool`
     ChunkedTable<PartRecord> parts;
     std::vector<ComponentRecord*> components;

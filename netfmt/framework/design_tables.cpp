@@ -211,7 +211,7 @@ ComponentPin* AddComponentPin(Design& design, ComponentRecord& component, int co
     auto* pin = design.pool.make<ComponentPin>();
     pin->id = static_cast<std::uint32_t>(design.pins.size());
     design.pins.push_back(pin);
-    pin->pinText = design.pool.copy(pinText);
+    pin->pinText = design.pinTexts.copy(design.pool, pinText);
     pin->pinTextLength = static_cast<std::uint32_t>(pinText.size());
     pin->componentIndex = componentIndex;
     pin->pinNumber = pinNumberOf(pinText);

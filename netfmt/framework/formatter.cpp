@@ -121,6 +121,7 @@ void Formatter::FreeDesign() {
     s.pipeTextStarted = false;
     s.design.propertyNames.clear();
     s.design.propertyValues.clear();
+    s.design.pinTexts.clear();
     s.design.partPropertyLists.clear();
     s.design.pool.clear();
 }

@@ -84,30 +84,36 @@ class TextPool {
 };
 
 // Copies of texts that come again and again (names and values of properties): a text equal
-// to one of the last few copied shares its copy. Shared copies are never written to.
+// to the one copied last into its place of a small table, placed by a hash of the text, shares
+// its copy. A part's two dozen property names, which come in turn, each keep a place of their
+// own. Shared copies are never written to.
 class RecentTexts {
   public:
     const char* copy(TextPool& pool, std::string_view text) {
-        for (const Entry& entry : entries_) {
-            if (entry.length == text.size() && entry.text != nullptr &&
-                std::memcmp(entry.text, text.data(), text.size()) == 0) {
-                return entry.text;
-            }
+        Entry& entry = entries_[placeOf(text)];
+        if (entry.text != nullptr && entry.length == text.size() &&
+            std::memcmp(entry.text, text.data(), text.size()) == 0) {
+            return entry.text;
         }
         const char* copied = pool.copy(text);
-        entries_[next_] = {.text = copied, .length = text.size()};
-        next_ = (next_ + 1) % entries_.size();
+        entry = {.text = copied, .length = text.size()};
         return copied;
     }
-    void clear() { *this = RecentTexts(); }
+    void clear() { entries_.fill({}); }
 
   private:
     struct Entry {
         const char* text = nullptr;
         std::size_t length = 0;
     };
-    std::array<Entry, 8> entries_{};
-    std::size_t next_ = 0;
+    static constexpr std::size_t kPlaces = 256;
+    static std::size_t placeOf(std::string_view text) {
+        std::uint32_t hash = 2166136261U;
+        for (char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+        return (hash ^ (hash >> 16)) % kPlaces;
+    }
+    std::array<Entry, kPlaces> entries_{};
 };
 
 }  // namespace netfmt
