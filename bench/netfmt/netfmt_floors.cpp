@@ -5,7 +5,7 @@
 // parentheses and tokens (token_count.h), run as a process of its own as netfmt is. Every
 // point runs the baseline and `netfmt FORMAT DESIGN OUTPUT` by turns, under the same
 // processor affinity, and takes the median of the pairs' figures; sizes that a growth
-// compares are run by turns as well. The floors are printed for people to read, with each
+// compares are run by turns as well, and the growth is the ratio of their median times. The floors are printed for people to read, with each
 // figure and whether it holds; the exit status says only whether the runs themselves worked.
 //
 // With FORMAT names only those formats are measured; --stage measures another staged build.
@@ -291,12 +291,10 @@ void printPoint(const Bench::Point& point, const Bench::Figures& figures) {
         median(figures.ratio), median(figures.peakBytes) / figures.netlistBytes);
 }
 
-// The tenfold growth of each pair of points (small, large) in turn, round by round.
+// The tenfold growth from one point to the other: the ratio of their times, each the median
+// of its runs.
 double medianGrowth(const Bench::Figures& small, const Bench::Figures& large) {
-    std::vector<double> growth;
-    for (std::size_t r = 0; r < small.subject.size(); ++r)
-        growth.push_back(large.subject[r] / small.subject[r]);
-    return median(growth);
+    return median(large.subject) / median(small.subject);
 }
 
 // Keeps the process, and so every program it starts, on its first allowed processor.

@@ -220,6 +220,9 @@ struct Design {
     std::vector<std::uint32_t> pinLookups;
     static constexpr std::uint32_t kMappedPins = std::uint32_t{1} << 31;
     static constexpr std::uint32_t kEndOfKeys = 0xFFFFFFFF;  // the length of an end key
+    // The length of the one key of a component whose pins are "1" to "n" in order, with ids
+    // one after another: its prefix is n, its pin the id of pin "1".
+    static constexpr std::uint32_t kNumberedPins = 0xFFFFFFFE;
     std::vector<std::unique_ptr<std::unordered_map<std::string_view, ComponentPin*>>> pinMaps;
     DescriptionTexts description;
     CombineTemplate partValueCombine;

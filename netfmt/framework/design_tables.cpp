@@ -135,12 +135,45 @@ void mapPinsByText(Design& design, ComponentRecord& component) {
         component.pinsByText->emplace(std::string_view(pin->pinText, pin->pinTextLength), pin);
 }
 
+// The number a pin text stands for when it is written as numbers are, without a sign or
+// leading zeros ("1" to "999999999"); 0 for any other text.
+std::uint32_t plainPinNumber(std::string_view text) {
+    if (text.empty() || text.size() > 9 || text[0] == '0')
+        return 0;
+    std::uint32_t number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return number;
+}
+
+// n when the component's pins are "1" to "n" in list order, their ids one after another, as
+// most libraries give them (a node's pin text then says its pin without a look at the
+// texts); else 0.
+std::uint32_t numberedInOrder(const ComponentRecord& component) {
+    if (component.firstPin == nullptr)
+        return 0;
+    std::uint32_t number = 1;
+    for (const ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next, ++number) {
+        if (plainPinNumber({pin->pinText, pin->pinTextLength}) != number ||
+            pin->id != component.firstPin->id + number - 1) {
+            return 0;
+        }
+    }
+    return number - 1;
+}
+
 void buildPinKeys(Design& design) {
     // Taken at its size: a table grown by doubling would make twice the pages.
     std::size_t keys = 0;
     for (const ComponentRecord* component : design.components) {
-        if (component->pinCount <= kLinearPinSearchLimit)
-            keys += static_cast<std::size_t>(component->pinCount) + 1;
+        if (component->pinCount <= kLinearPinSearchLimit) {
+            keys += numberedInOrder(*component) > 0
+                        ? 1
+                        : static_cast<std::size_t>(component->pinCount) + 1;
+        }
     }
     ReleaseTable(design.pinKeys);
     design.pinKeys.reserve(keys);
@@ -153,6 +186,11 @@ void buildPinKeys(Design& design) {
             continue;
         }
         design.pinLookups[c] = static_cast<std::uint32_t>(design.pinKeys.size());
+        if (std::uint32_t count = numberedInOrder(component)) {
+            design.pinKeys.push_back(
+                {.prefix = count, .length = Design::kNumberedPins, .pin = component.firstPin->id});
+            continue;
+        }
         for (ComponentPin* pin = component.firstPin; pin != nullptr; pin = pin->next) {
             std::string_view text(pin->pinText, pin->pinTextLength);
             design.pinKeys.push_back(
@@ -187,6 +225,11 @@ void putPinsInOrder(ComponentRecord& component) {
 
 int FindComponentPin(const Design& design, std::uint32_t pinLookup, std::string_view text) {
     if ((pinLookup & Design::kMappedPins) == 0) {
+        if (const PinKey& first = design.pinKeys[pinLookup]; first.length == Design::kNumberedPins) {
+            std::uint32_t number = plainPinNumber(text);
+            return number >= 1 && number <= first.prefix ? static_cast<int>(first.pin + number - 1)
+                                                         : -1;
+        }
         std::uint64_t prefix = pinPrefix(text);
         for (const PinKey* key = &design.pinKeys[pinLookup]; key->length != Design::kEndOfKeys;
              ++key) {

@@ -441,6 +441,95 @@ TEST_F(ReaderTest, PartNodesFollowTheComponentsPinOrder) {
     EXPECT_EQ(walk, (std::vector<std::string>{"1@B", "2@C", "MH1@A"}));
 }
 
+// A node's pin among a component's library pins: each found pin says its text and name; an
+// empty `found` is a node whose pin the component does not have.
+struct NodePinCase {
+    const char* name;
+    const char* pins;
+    const char* node;
+    const char* found;
+};
+
+void PrintTo(const NodePinCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+constexpr const char* kOneToThree =
+    "(pin 0 1 (property (pinname A))) (pin 0 2 (property (pinname B)))"
+    " (pin 0 3 (property (pinname C)))";
+
+constexpr NodePinCase kNodePinCases[] = {
+    {.name = "NumberOfPinsOneToN", .pins = kOneToThree, .node = "2", .found = "2/B"},
+    {.name = "LastOfPinsOneToN", .pins = kOneToThree, .node = "3", .found = "3/C"},
+    {.name = "LeadingZeroIsAnotherText", .pins = kOneToThree, .node = "02", .found = ""},
+    {.name = "ZeroIsNoPin", .pins = kOneToThree, .node = "0", .found = ""},
+    {.name = "NumberPastTheLast", .pins = kOneToThree, .node = "4", .found = ""},
+    {.name = "SignIsAnotherText", .pins = kOneToThree, .node = "+1", .found = ""},
+    {.name = "LettersAfterTheNumber", .pins = kOneToThree, .node = "1A", .found = ""},
+    {.name = "NumberBeyondAnyPin", .pins = kOneToThree, .node = "99999999999", .found = ""},
+    {.name = "PinsListedOutOfOrder",
+     .pins = "(pin 0 2 (property (pinname B))) (pin 0 1 (property (pinname A)))",
+     .node = "1",
+     .found = "1/A"},
+    {.name = "GapInTheNumbers",
+     .pins = "(pin 0 1 (property (pinname A))) (pin 0 3 (property (pinname C)))",
+     .node = "3",
+     .found = "3/C"},
+    {.name = "NumberInTheGap",
+     .pins = "(pin 0 1 (property (pinname A))) (pin 0 3 (property (pinname C)))",
+     .node = "2",
+     .found = ""},
+    {.name = "PinTextWithALeadingZero",
+     .pins = "(pin 0 01 (property (pinname A))) (pin 0 2 (property (pinname B)))",
+     .node = "01",
+     .found = "01/A"},
+    {.name = "NumberOfAPinWrittenWithALeadingZero",
+     .pins = "(pin 0 01 (property (pinname A))) (pin 0 2 (property (pinname B)))",
+     .node = "1",
+     .found = ""},
+    {.name = "RepeatedPinFindsTheFirst",
+     .pins = "(pin 0 1 (property (pinname A))) (pin 0 1 (property (pinname B)))",
+     .node = "1",
+     .found = "1/A"},
+};
+
+class NodePinTest : public ReaderTest, public ::testing::WithParamInterface<NodePinCase> {};
+
+TEST_P(NodePinTest, FindsExactlyThePinOfItsText) {
+    const NodePinCase& param = GetParam();
+    std::string netlist = std::string("(pcb (placement (component A (place U1))) (library (image A ") +
+                          param.pins + ")) (network (net N (pins U1-" + param.node + "))))";
+    if (std::string_view(param.found).empty()) {
+        EXPECT_EQ(read(netlist), 0);
+        EXPECT_EQ(messages, (std::vector<std::string>{std::string("[FMT0023] Lib/part pin mismatch "
+                                                                  "U1 pin ") +
+                                                      param.node}));
+        return;
+    }
+    ASSERT_EQ(read(netlist), 1);
+    formatter.NextPart();
+    int nodes = formatter.DeclareSymbol("it");
+    formatter.SetSymbolText(nodes, "NODES");
+    std::string found;
+    for (int more = formatter.IterateFirst(nodes); more == 1; more = formatter.IterateNext(nodes)) {
+        if (formatter.SystemText(0) == "N")
+            found = std::string(formatter.SystemText(4)) + "/" + std::string(formatter.SystemText(5));
+    }
+    EXPECT_EQ(found, param.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, NodePinTest, ::testing::ValuesIn(kNodePinCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pins of one component that two images give lie apart in the pin table.
+TEST_F(ReaderTest, PinsOfAComponentGivenTwiceAreFound) {
+    ASSERT_EQ(read("(pcb (placement (component A (place U1)) (component B (place U2)))"
+                   " (library (image A (pin 0 1)) (image B (pin 0 1)) (image A (pin 0 2)))"
+                   " (network (net N (pins U1-2 U2-1 U1-1))))"),
+              1);
+    EXPECT_EQ(nets(), "N: U1.2 U2.1 U1.1;");
+}
+
 TEST_F(ReaderTest, PinNumbersBeyondIntCountAsUnnumbered) {
     // 4294967297 would wrap to 1 in 32 bits and so repeat pin 1; it is a pin without number.
     ASSERT_EQ(read("(pcb (placement (component A (place U1)))"
