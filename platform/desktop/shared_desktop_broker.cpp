@@ -114,7 +114,7 @@ class Broker {
     struct Waiter {
         int connection = 0;
         std::uint32_t id = 0;
-        std::uint64_t lastBatch = 0;  // the reply waits until every batch up to it is done
+        std::uint64_t lastBatch = 0;  // the reply waits for the batches up to it (released)
         bool result = false;
         // The sender's own batches whose handlers run beneath this call: they end only after
         // it, so it does not wait for them.
