@@ -1,8 +1,6 @@
 #include "netfmt_host.h"
 
 #include <dlfcn.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +10,7 @@
 #include <string_view>
 
 #include "netfmt_framework.h"
+#include "termination_held.h"
 
 namespace netfmt::host {
 namespace {
@@ -30,25 +29,6 @@ void printMessage(const char* text) {
     if (!message.ends_with('\n'))
         std::fputc('\n', stdout);
 }
-
-// Holds back the signals that end a program from the shell, on every thread started meanwhile
-// too; a signal held back is delivered when this ends.
-class TerminationHeld {
-  public:
-    TerminationHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&held, number);
-        pthread_sigmask(SIG_BLOCK, &held, &previous_);
-    }
-    ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    TerminationHeld(const TerminationHeld&) = delete;
-    TerminationHeld& operator=(const TerminationHeld&) = delete;
-
-  private:
-    sigset_t previous_;
-};
 
 struct ModuleCloser {
     void operator()(void* handle) const { dlclose(handle); }
@@ -260,7 +240,7 @@ int runModule(const std::filesystem::path& module, const HostOptions& options, s
     {
         // A Ctrl+C, hang-up or kill during the call takes effect once the call has written or
         // emptied its outputs, never halfway through a file.
-        TerminationHeld held;
+        signals::TerminationHeld held;
         result = entry(options.designPath.c_str(), options.firstOutputPath.c_str(),
                        options.secondOutputPath.c_str(), options.switches.c_str(), printMessage,
                        handle.get());

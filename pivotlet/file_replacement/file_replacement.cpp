@@ -1,8 +1,6 @@
 #include "file_replacement.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +9,8 @@
 #include <chrono>
 #include <cstring>
 #include <streambuf>
+
+#include "termination_held.h"
 
 namespace pivotlet {
 namespace {
@@ -144,27 +144,6 @@ void KeepAttributes(int descriptor, const struct stat& old) {
     }
 }
 
-// Holds back the signals that end a program from the shell while a replacement lies beside
-// its file: one that arrives meanwhile takes effect once the file is replaced or left as it
-// was, never with the replacement left behind.
-class TerminationHeld {
-  public:
-    TerminationHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-            sigaddset(&held, number);
-        }
-        pthread_sigmask(SIG_BLOCK, &held, &previous_);
-    }
-    ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-    TerminationHeld(const TerminationHeld&) = delete;
-    TerminationHeld& operator=(const TerminationHeld&) = delete;
-
-  private:
-    sigset_t previous_;
-};
-
 }  // namespace
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& reason) {
@@ -203,7 +182,9 @@ bool ReplaceFile(const std::string& path, const std::function<void(std::ostream&
             return false;
         }
     }
-    TerminationHeld held;
+    // A signal that arrives while the replacement lies beside its file takes effect once the
+    // file is replaced or left as it was, never with the replacement left behind.
+    signals::TerminationHeld held;
     std::string created;
     const int descriptor = CreateBeside(path, created, reason);
     if (descriptor < 0) {

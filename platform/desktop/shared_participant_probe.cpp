@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +23,16 @@
 #include "keys.h"
 
 namespace {
+
+// Appends a line to a file the test reads; a line that cannot be written ends the probe with
+// a failure, so that a lost line never passes for one that was not sent.
+void writeLine(const std::string& file, const std::string& line, std::ios::openmode mode) {
+    std::ofstream out(file, mode);
+    out << line << "\n";
+    out.close();
+    if (!out)
+        std::_Exit(3);
+}
 
 struct Probe final : desktop::WindowOwner {
     desktop::SharedWindowTable* table = nullptr;
@@ -39,7 +50,7 @@ struct Probe final : desktop::WindowOwner {
             return;
         }
         if (yielding) {
-            std::ofstream(log, std::ios::app) << "early " << forms::formatKeys(keys) << "\n";
+            writeLine(log, "early " + forms::formatKeys(keys), std::ios::app);
             return;
         }
         if (mode == "yield") {
@@ -58,8 +69,8 @@ struct Probe final : desktop::WindowOwner {
                 table->waitAndDeliver(100);
             }
             asking = false;
-            std::ofstream(log, std::ios::app)
-                << forms::formatKeys(keys) << " " << forms::formatKeys(answer) << "\n";
+            writeLine(log, forms::formatKeys(keys) + " " + forms::formatKeys(answer),
+                      std::ios::app);
             answer.clear();
             return;
         }
@@ -68,12 +79,12 @@ struct Probe final : desktop::WindowOwner {
             table->sendKeys(keys, desktop::KeyWait::Wait);
         }
         if (mode == "block") {
-            std::ofstream(log + ".blocked") << "blocked\n";
+            writeLine(log + ".blocked", "blocked", std::ios::out);
             while (!std::filesystem::exists(log + ".go")) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         }
-        std::ofstream(log, std::ios::app) << forms::formatKeys(keys) << "\n";
+        writeLine(log, forms::formatKeys(keys), std::ios::app);
         for (const forms::KeyStroke& key : keys) {
             ended = ended || key.keyCode == forms::KeyF12;
         }
@@ -89,7 +100,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto table = desktop::SharedWindowTable::join(desktop::Settings::fromEnvironment(), &error);
     if (!table) {
-        std::ofstream(std::string(argv[4]) + ".error") << error << "\n";
+        writeLine(std::string(argv[4]) + ".error", error, std::ios::out);
         return 1;
     }
     Probe probe;
