@@ -111,42 +111,39 @@ void orderPartNodes(NodeRecord* begin, NodeRecord* end, std::uint32_t part, bool
     }
 }
 
-// A node in its part's stretch, on its way to the node table.
-struct PlacedNode {
-    static constexpr std::uint32_t kLastOfNet = std::uint32_t{1} << 31;
-    std::uint32_t pin = 0;
-    std::uint32_t ordinal = 0;  // its place in file order
-    std::uint32_t net = 0;      // with kLastOfNet for the net's last node
-};
-
-// The node table, made in the order of `placed`, whose memory goes as it is read; the table
-// takes its memory as it is written.
-LargeTable<NodeRecord> MakeNodes(const Design& design, LargeTable<PlacedNode>& placed) {
-    constexpr std::size_t kAhead = 16;
-    // Given back a megabyte at a time.
-    constexpr std::size_t kStep = (std::size_t{1} << 20) / sizeof(PlacedNode);
-    std::size_t count = placed.size();
-    LargeTable<NodeRecord> nodes;
-    {
-        PagesAsWritten lazily;
-        nodes.reserve(count);
-    }
-    for (std::size_t from = 0; from < count; from += kStep) {
-        std::size_t to = std::min(count, from + kStep);
-        for (std::size_t k = from; k < to; ++k) {
-            if (k + kAhead < count)
-                Prefetch(&design.pins[placed[k + kAhead].pin]);
-            const PlacedNode& node = placed[k];
-            nodes.push_back({.pin = design.pins[node.pin],
-                             .partIndex = static_cast<int>(node.ordinal),
-                             .lastOfNet = (node.net & PlacedNode::kLastOfNet) != 0,
-                             .netIndex = static_cast<int>(node.net & ~PlacedNode::kLastOfNet)});
+// Puts the pending nodes of the parts from `first` to `last` in their parts' stretches of
+// `nodes`, in file order, each with its net; `cursor` holds each part's next place, and only
+// the entries of these parts move. False when a node lies past the last net.
+bool scatterNodes(const Design& design, NodeRecord* nodes, std::uint32_t* cursor,
+                  std::uint32_t first, std::uint32_t last) {
+    constexpr std::size_t kAhead = 16;  // how many nodes ahead of a random access it is fetched
+    const ChunkedTable<PendingNode>& pending = design.pendingNodes;
+    std::size_t count = pending.size();
+    auto ours = [&](std::uint32_t part) { return part - first < last - first; };
+    std::size_t net = 0;
+    for (std::size_t o = 0; o < count; ++o) {
+        while (net < design.nets.size() &&
+               o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
+            ++net;
         }
-        releaseUnusedPages(&placed[from], (to - from) * sizeof(PlacedNode),
-                           count * sizeof(PlacedNode));
+        if (net == design.nets.size())
+            return false;
+        // Two steps ahead: the place of a part twice as far on, then its node's place.
+        if (o + 2 * kAhead < count && ours(pending[o + 2 * kAhead].partIndex))
+            Prefetch(&cursor[pending[o + 2 * kAhead].partIndex]);
+        if (o + kAhead < count && ours(pending[o + kAhead].partIndex))
+            Prefetch(&nodes[cursor[pending[o + kAhead].partIndex]]);
+        const PendingNode& node = pending[o];
+        if (!ours(node.partIndex))
+            continue;
+        const NetRecord& record = design.nets[net];
+        nodes[cursor[node.partIndex]++] = {
+            .pin = design.pins[node.pin],
+            .partIndex = static_cast<int>(o),
+            .lastOfNet = o + 1 == std::size_t{record.firstNode} + record.nodeCount,
+            .netIndex = static_cast<int>(net)};
     }
-    ReleaseTable(placed);
-    return nodes;
+    return true;
 }
 
 // The tables the ordering of the parts' nodes works on.
@@ -240,7 +237,6 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     ChunkedTable<PendingNode>& pending = design.pendingNodes;
     std::size_t count = pending.size();
     std::size_t partCount = design.parts.size();
-    constexpr std::size_t kAhead = 16;  // how many nodes ahead of a random access it is fetched
 
     // Each part's stretch, from the count of its nodes; the nodes go to their parts'
     // stretches in file order, each with its net (the nets' stretches of the list follow one
@@ -262,56 +258,46 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
         ++start[pending[o].partIndex + 1];
     for (std::size_t i = 0; i < partCount; ++i)
         start[i + 1] += start[i];
-    // The nodes go to their parts' stretches of a table of placed nodes, which the node table is
-    // then made from in order: the pending nodes are gone before the node table comes, and the
-    // placed nodes go as it grows, so that no two of the three are whole at once.
-    LargeTable<PlacedNode> placed(count);
-    // Each part's entry of `start` moves along its stretch as its nodes come, and so ends at
-    // the start of the next part's; the table is then moved one place on.
-    std::size_t net = 0;
-    for (std::size_t o = 0; o < count; ++o) {
-        while (net < design.nets.size() &&
-               o >= std::size_t{design.nets[net].firstNode} + design.nets[net].nodeCount) {
-            ++net;
-        }
-        if (net == design.nets.size())
-            throw std::logic_error("a node outside the nets");
-        const NetRecord& record = design.nets[net];
-        // Two steps ahead: the count of a part twice as far on, then its node's place.
-        if (o + 2 * kAhead < count)
-            Prefetch(&start[pending[o + 2 * kAhead].partIndex]);
-        if (o + kAhead < count)
-            Prefetch(&placed[start[pending[o + kAhead].partIndex]]);
-        const PendingNode& node = pending[o];
-        bool last = o + 1 == std::size_t{record.firstNode} + record.nodeCount;
-        placed[start[node.partIndex]++] = {
-            .pin = node.pin,
-            .ordinal = static_cast<std::uint32_t>(o),
-            .net = static_cast<std::uint32_t>(net) | (last ? PlacedNode::kLastOfNet : 0)};
+    // Parts are placed and ordered independently of one another: large tables are split into
+    // runs of parts with about as many nodes each, one thread each.
+    std::size_t runs = partCount >= kPartsPerRun ? (threads == 0 ? ThreadsToUse() : threads) : 1;
+    std::vector<std::uint32_t> runStart(runs + 1, static_cast<std::uint32_t>(partCount));
+    for (std::size_t r = 0; r < runs; ++r) {
+        runStart[r] = static_cast<std::uint32_t>(
+            std::lower_bound(start.begin(), start.end() - 1, count * r / runs) - start.begin());
     }
+    // The nodes go to their parts' stretches of the node table in file order; each run reads
+    // all the pending nodes and takes its own. The table's pages are made on several threads
+    // before it is written in no order.
+    LargeTable<NodeRecord> nodes(count);
+    std::vector<char> scattered(runs, 0);
+    RunSideBySide(
+        runs,
+        [&](std::size_t run) {
+            scattered[run] = scatterNodes(design, nodes.data(), start.data(), runStart[run],
+                                          runStart[run + 1])
+                                 ? 1
+                                 : 0;
+        },
+        runs);
+    if (std::find(scattered.begin(), scattered.end(), 0) != scattered.end())
+        throw std::logic_error("a node outside the nets");
+    // Each part's entry of `start` has moved along its stretch as its nodes came, and so ends
+    // at the start of the next part's; the table is moved one place on.
     std::copy_backward(start.begin(), start.end() - 1, start.end());
     start[0] = 0;
     design.pendingNodes.clear();
-    LargeTable<NodeRecord> nodes = MakeNodes(design, placed);
 
     // Each part's nodes in pin order; then each node's place goes to the nets' list, which is
     // in file order, and the node gets its part.
     std::vector<bool> byNumber = componentsWithRepeatedNumbers(design);
     LargeTable<std::uint32_t> netNodes(count);
-    // Parts are ordered independently of one another: large tables are split into runs of
-    // parts with about as many nodes each, one thread each.
-    std::size_t runs = partCount >= kPartsPerRun ? (threads == 0 ? ThreadsToUse() : threads) : 1;
     std::vector<Repeat> repeats(runs);
     RunSideBySide(
         runs,
         [&](std::size_t run) {
-            auto firstOf = [&](std::size_t r) {
-                return static_cast<std::size_t>(
-                    std::lower_bound(start.begin(), start.end() - 1, count * r / runs) -
-                    start.begin());
-            };
-            orderParts(design, {.nodes = nodes, .start = start, .netNodes = netNodes}, firstOf(run),
-                       run + 1 == runs ? partCount : firstOf(run + 1), byNumber, repeats[run]);
+            orderParts(design, {.nodes = nodes, .start = start, .netNodes = netNodes},
+                       runStart[run], runStart[run + 1], byNumber, repeats[run]);
         },
         runs);
     Repeat repeat;
