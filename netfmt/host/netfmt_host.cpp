@@ -1,6 +1,7 @@
 #include "netfmt_host.h"
 
 #include <dlfcn.h>
+#include <stdio.h>
 
 #include <algorithm>
 #include <cctype>
@@ -22,12 +23,13 @@ constexpr std::string_view kModuleSuffix = ".so";
 constexpr std::string_view kNetlistEnding = ".KNL";
 
 // The message callback: the module gives no context, so messages go to standard output,
-// each on its own line.
+// each on its own line. Only the thread that called the module prints while it runs, so the
+// stream is not locked for each message (a design can bring a million warnings).
 void printMessage(const char* text) {
     std::string_view message = text == nullptr ? std::string_view() : text;
-    std::fwrite(message.data(), 1, message.size(), stdout);
+    fwrite_unlocked(message.data(), 1, message.size(), stdout);
     if (!message.ends_with('\n'))
-        std::fputc('\n', stdout);
+        putc_unlocked('\n', stdout);
 }
 
 struct ModuleCloser {
