@@ -411,12 +411,20 @@ void AppendToMessageLine(Formatter::CallState& state, std::string_view text) {
 }
 
 void AppendMessagePieces(Formatter::CallState& state, std::initializer_list<Piece> pieces) {
-    forEachPieceText(state, pieces, [&state](const Piece& piece, std::string_view text) {
-        if (piece.width < 0) {
-            AppendToMessageLine(state, text);
-        } else {
+    std::string& line = state.messageLine;
+    forEachPieceText(state, pieces, [&](const Piece& piece, std::string_view text) {
+        if (piece.width >= 0) {
             AppendToMessageLine(state, PaddedCopy(text, piece.width));
+            return;
         }
+        // Nearly every piece fits the line and holds no NUL: it goes on as it stands. A
+        // design can bring a warning a part.
+        if (line.size() + text.size() <= kMessageLineRoom &&
+            std::memchr(text.data(), '\0', text.size()) == nullptr) {
+            line.append(text.data(), text.size());
+            return;
+        }
+        AppendToMessageLine(state, text);
     });
 }
 

@@ -31,7 +31,7 @@ int FormatNode(Formatter& formatter) {
     // The node in one write: the blank between nodes, the reference cut to its column, "."
     // and the pin text, each text up to its first NUL as writing it alone would take it.
     std::string_view reference =
-        untilNul(formatter.SystemText(symbols::kReference)).substr(0, kReferenceWidth);
+        untilNul(formatter.SystemText(symbols::kReference).substr(0, kReferenceWidth));
     std::string_view pin = untilNul(formatter.SystemText(symbols::kPinText));
     char node[1 + kReferenceWidth + 1 + kShortPin];
     if (pin.size() > kShortPin) {
