@@ -33,7 +33,7 @@ std::uint64_t hashWithPrefix(std::string_view text, std::uint64_t prefix) {
 // no NUL); a longer one, whose first bytes many references may share ("BOARD_SECTION_..."), by
 // its hash with the last byte set, which no short one's tag equals.
 std::uint64_t tagOf(std::string_view reference, std::uint64_t prefix, std::uint64_t hash) {
-    return reference.size() < 8 ? prefix : hash | std::uint64_t{0xFF} << 56;
+    return reference.size() < PartIndex::kComparedWhole ? prefix : hash | std::uint64_t{0xFF} << 56;
 }
 
 }  // namespace
@@ -85,6 +85,32 @@ void PartIndex::prefetch(std::uint64_t hash) const {
         PrefetchRecord(slots_.data() + home(hash));
 }
 
+const PartIndex::Slot& PartIndex::probe(std::uint64_t hash, std::uint64_t tag) const {
+    std::size_t room = slots_.size();
+    std::size_t at = home(hash);
+    while (slots_[at].index >= 0 && slots_[at].tag != tag)
+        at = at + 1 == room ? 0 : at + 1;
+    return slots_[at];
+}
+
+void PartIndex::prefetchCandidate(std::string_view reference, std::uint64_t hash,
+                                  const ChunkedTable<PartRecord>& parts, int step) const {
+    if (reference.size() < kComparedWhole || slots_.empty())
+        return;
+    const Slot& slot = probe(hash, tagOf(reference, prefixOf(reference), hash));
+    if (slot.index < 0)
+        return;
+    const PartRecord& part = parts[static_cast<std::size_t>(slot.index)];
+    if (step == 0) {
+        PrefetchRecord(&part);
+        return;
+    }
+    Prefetch(part.reference);
+    // A long reference reaches into the next line.
+    if (part.referenceLength > 32)
+        Prefetch(part.reference + 64);
+}
+
 int PartIndex::find(std::string_view reference, std::uint64_t hash,
                     const ChunkedTable<PartRecord>& parts, std::uint32_t& pinLookup) const {
     if (slots_.empty())
@@ -98,7 +124,7 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
         if (slot.tag != tag)
             continue;
         // A reference shorter than 8 bytes is all in its tag; a longer one is compared whole.
-        if (reference.size() < 8 ||
+        if (reference.size() < kComparedWhole ||
             reference == parts[static_cast<std::size_t>(slot.index)].referenceText()) {
             pinLookup = slot.pinLookup;
             return slot.index;

@@ -26,6 +26,12 @@ class PartIndex {
     // visit its part or its component).
     static std::uint64_t hashOf(std::string_view reference);
     void prefetch(std::uint64_t hash) const;
+    // A reference of kComparedWhole bytes or more is compared whole, at its part: once its
+    // slot has come, a prefetch of the part the slot names (`step` 0), and once that has come,
+    // of the part's reference (`step` 1). Shorter references are all in their slots.
+    static constexpr std::size_t kComparedWhole = 8;
+    void prefetchCandidate(std::string_view reference, std::uint64_t hash,
+                           const ChunkedTable<PartRecord>& parts, int step) const;
     int find(std::string_view reference, std::uint64_t hash, const ChunkedTable<PartRecord>& parts,
              std::uint32_t& pinLookup) const;
     void clear();
@@ -38,6 +44,8 @@ class PartIndex {
         std::uint32_t pinLookup = 0;
     };
     std::size_t home(std::uint64_t hash) const;
+    // The first slot from `hash`'s home on that is empty or holds `tag`.
+    const Slot& probe(std::uint64_t hash, std::uint64_t tag) const;
     LargeTable<Slot> slots_;
 };
 

@@ -270,14 +270,12 @@ std::optional<PendingNode> PlacePendingNodes(Design& design, unsigned threads) {
     // all the pending nodes and takes its own. The table's pages are made on several threads
     // before it is written in no order.
     LargeTable<NodeRecord> nodes(count);
-    std::vector<char> scattered(runs, 0);
+    std::vector<char> scattered(runs, 0);  // not vector<bool>, whose runs would share bytes
     RunSideBySide(
         runs,
         [&](std::size_t run) {
-            scattered[run] = scatterNodes(design, nodes.data(), start.data(), runStart[run],
-                                          runStart[run + 1])
-                                 ? 1
-                                 : 0;
+            scattered[run] = static_cast<char>(
+                scatterNodes(design, nodes.data(), start.data(), runStart[run], runStart[run + 1]));
         },
         runs);
     if (std::find(scattered.begin(), scattered.end(), 0) != scattered.end())

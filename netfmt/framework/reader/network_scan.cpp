@@ -16,12 +16,14 @@ constexpr std::size_t kBatch = 256;  // nodes looked up together
 constexpr std::size_t kLongEntry = 4096;
 
 // Looks the nodes up in a pipeline, so that the memory fetches of many lookups overlap: a
-// node's part slot is fetched as its hash is made, its part found and its pin keys fetched
-// some nodes later, its pin found some after that. The place of the first node whose part or
-// pin is missing, or the count.
+// node's part slot is fetched as its hash is made; for a long reference, the part its slot
+// names and then that part's reference are fetched some nodes later each; its part is found
+// and its pin keys fetched after that, its pin found some after that. The place of the first
+// node whose part or pin is missing, or the count.
 std::size_t LookUpNodes(const Design& design, std::span<QueuedNode> nodes) {
-    constexpr std::size_t kPartLookupDistance = 16;
-    constexpr std::size_t kPinLookupDistance = 8;
+    constexpr std::size_t kStepDistance = 8;
+    constexpr std::size_t kPartLookupDistance = 3 * kStepDistance;
+    constexpr std::size_t kPinLookupDistance = kStepDistance;
     constexpr std::size_t kDepth = kPartLookupDistance + kPinLookupDistance;
     std::size_t count = nodes.size();
     for (std::size_t i = 0; i < count + kDepth; ++i) {
@@ -29,6 +31,15 @@ std::size_t LookUpNodes(const Design& design, std::span<QueuedNode> nodes) {
             QueuedNode& node = nodes[i];
             node.hash = PartIndex::hashOf(node.reference);
             design.partIndex.prefetch(node.hash);
+        }
+        for (int step = 0; step < 2; ++step) {
+            std::size_t distance = kStepDistance * static_cast<std::size_t>(step + 1);
+            if (i >= distance && i - distance < count) {
+                const QueuedNode& node = nodes[i - distance];
+                if (node.reference.size() >= PartIndex::kComparedWhole)
+                    design.partIndex.prefetchCandidate(node.reference, node.hash, design.parts,
+                                                       step);
+            }
         }
         if (i >= kPartLookupDistance && i - kPartLookupDistance < count) {
             QueuedNode& node = nodes[i - kPartLookupDistance];
