@@ -54,6 +54,18 @@ TEST_F(ChannelsTest, MessageLineHolds125Characters) {
     EXPECT_EQ(messages_, (std::vector<std::string>{text + "bcdef", "g", std::string(125, 'h')}));
 }
 
+// Pieces fill the line as WriteString does: each up to its first NUL, and one that does not fit
+// sends the line so far and starts the next.
+TEST_F(ChannelsTest, MessagePiecesFillTheLineAsWritesDo) {
+    const std::string text(120, 'a');
+    const std::string many(200, 'h');
+    SendMessage(*formatter, {std::string_view(text), "bcdef", std::string_view("g\0gg", 4), "ij"});
+    SendMessage(*formatter, {"k", std::string_view(many), std::string_view("\0m", 2)});
+    SendMessage(*formatter, {"n", std::string_view("o\0p", 3), "q"});
+    EXPECT_EQ(messages_,
+              (std::vector<std::string>{text + "bcdef", "gij", "k", std::string(125, 'h'), "noq"}));
+}
+
 TEST_F(ChannelsTest, FilesGetCrLfLineEnds) {
     EXPECT_EQ(formatter->WriteString(1, "a\nb"), 1);
     EXPECT_EQ(formatter->WriteNewLine(1), 1);
