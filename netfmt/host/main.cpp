@@ -1,6 +1,9 @@
 // netfmt: calls a netlist formatter module as the editor does.
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +16,10 @@ int main(int argc, char** argv) {
     // and cleans up instead of dying of the signal.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // A design can bring a warning a part: where the messages go to a file or a pipe, they go
+    // out a large block at a time.
+    if (isatty(STDOUT_FILENO) == 0)
+        std::setvbuf(stdout, nullptr, _IOFBF, std::size_t{1} << 16);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
