@@ -398,7 +398,11 @@ void AppendPieces(Formatter::CallState& state, ChannelFile& file,
 }
 
 void AppendToMessageLine(Formatter::CallState& state, std::string_view text) {
-    text = UntilNul(text);
+    // Message texts are short, and a design can bring a warning a part: the library's search
+    // finds their NUL quicker than a look a word at a time.
+    if (const void* nul = std::memchr(text.data(), '\0', text.size()))
+        text =
+            text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
     std::string& line = state.messageLine;
     if (line.size() + text.size() <= kMessageLineRoom) {
         line.append(text.data(), text.size());
@@ -411,20 +415,12 @@ void AppendToMessageLine(Formatter::CallState& state, std::string_view text) {
 }
 
 void AppendMessagePieces(Formatter::CallState& state, std::initializer_list<Piece> pieces) {
-    std::string& line = state.messageLine;
-    forEachPieceText(state, pieces, [&](const Piece& piece, std::string_view text) {
-        if (piece.width >= 0) {
+    forEachPieceText(state, pieces, [&state](const Piece& piece, std::string_view text) {
+        if (piece.width < 0) {
+            AppendToMessageLine(state, text);
+        } else {
             AppendToMessageLine(state, PaddedCopy(text, piece.width));
-            return;
         }
-        // Nearly every piece fits the line and holds no NUL: it goes on as it stands. A
-        // design can bring a warning a part.
-        if (line.size() + text.size() <= kMessageLineRoom &&
-            std::memchr(text.data(), '\0', text.size()) == nullptr) {
-            line.append(text.data(), text.size());
-            return;
-        }
-        AppendToMessageLine(state, text);
     });
 }
 

@@ -85,19 +85,18 @@ void PartIndex::prefetch(std::uint64_t hash) const {
         PrefetchRecord(slots_.data() + home(hash));
 }
 
-const PartIndex::Slot& PartIndex::probe(std::uint64_t hash, std::uint64_t tag) const {
+std::size_t PartIndex::probe(std::size_t at, std::uint64_t tag) const {
     std::size_t room = slots_.size();
-    std::size_t at = home(hash);
     while (slots_[at].index >= 0 && slots_[at].tag != tag)
         at = at + 1 == room ? 0 : at + 1;
-    return slots_[at];
+    return at;
 }
 
 void PartIndex::prefetchCandidate(std::string_view reference, std::uint64_t hash,
                                   const ChunkedTable<PartRecord>& parts, int step) const {
     if (reference.size() < kComparedWhole || slots_.empty())
         return;
-    const Slot& slot = probe(hash, tagOf(reference, prefixOf(reference), hash));
+    const Slot& slot = slots_[probe(home(hash), tagOf(reference, prefixOf(reference), hash))];
     if (slot.index < 0)
         return;
     const PartRecord& part = parts[static_cast<std::size_t>(slot.index)];
@@ -105,10 +104,12 @@ void PartIndex::prefetchCandidate(std::string_view reference, std::uint64_t hash
         PrefetchRecord(&part);
         return;
     }
-    Prefetch(part.reference);
-    // A long reference reaches into the next line.
-    if (part.referenceLength > 32)
-        Prefetch(part.reference + 64);
+    // The reference's first line, and its last where it reaches into the next.
+    const char* first = part.reference;
+    const char* last = first + std::max<std::uint32_t>(part.referenceLength, 1) - 1;
+    Prefetch(first);
+    if ((reinterpret_cast<std::uintptr_t>(first) ^ reinterpret_cast<std::uintptr_t>(last)) >= 64)
+        Prefetch(last);
 }
 
 int PartIndex::find(std::string_view reference, std::uint64_t hash,
@@ -117,12 +118,9 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
         return -1;
     std::uint64_t tag = tagOf(reference, prefixOf(reference), hash);
     std::size_t room = slots_.size();
-    for (std::size_t at = home(hash);; at = at + 1 == room ? 0 : at + 1) {
+    for (std::size_t at = probe(home(hash), tag); slots_[at].index >= 0;
+         at = probe(at + 1 == room ? 0 : at + 1, tag)) {
         const Slot& slot = slots_[at];
-        if (slot.index < 0)
-            return -1;
-        if (slot.tag != tag)
-            continue;
         // A reference shorter than 8 bytes is all in its tag; a longer one is compared whole.
         if (reference.size() < kComparedWhole ||
             reference == parts[static_cast<std::size_t>(slot.index)].referenceText()) {
@@ -130,6 +128,7 @@ int PartIndex::find(std::string_view reference, std::uint64_t hash,
             return slot.index;
         }
     }
+    return -1;
 }
 
 void PartIndex::clear() {

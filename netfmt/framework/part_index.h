@@ -44,8 +44,8 @@ class PartIndex {
         std::uint32_t pinLookup = 0;
     };
     std::size_t home(std::uint64_t hash) const;
-    // The first slot from `hash`'s home on that is empty or holds `tag`.
-    const Slot& probe(std::uint64_t hash, std::uint64_t tag) const;
+    // The first slot from `at` on that is empty or holds `tag`.
+    std::size_t probe(std::size_t at, std::uint64_t tag) const;
     LargeTable<Slot> slots_;
 };
 
